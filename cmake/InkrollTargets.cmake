@@ -1,0 +1,53 @@
+# Helpers that give every target of ours the same warnings and sanitizer flags.
+
+function(inkroll_compile_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(INKROLL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                             -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# inkroll_library(NAME DIRS <dir>... [DEPS <targets>...])
+# A static library made of every .cpp below the given folders; headers are included as
+# "folder/File.h" relative to src/.
+function(inkroll_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A layer with headers only (or none yet) still carries its include path and deps.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  inkroll_compile_options(${name})
+endfunction()
+
+# inkroll_test(NAME DIRS <dir>... [DEPS <targets>...])
+# One GoogleTest executable made of every .cpp below the given folders, registered with CTest.
+function(inkroll_test name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} inkroll_test_support GTest::gtest GTest::gtest_main
+                                        GTest::gmock)
+  inkroll_compile_options(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT
+                       "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;INKROLL_ASSETS=${PROJECT_BINARY_DIR}/assets;INKROLL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,130 @@
+// Inkroll: the executable. A window for players, or headless for tests and soak runs.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/DemoScene.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/harness/HeadlessRunner.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  int frames = 0;  // headless: how many frames to run (0: 600)
+  int width = 540;
+  int height = 960;
+};
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+  return std::sscanf(std::string(text).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto next = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames") {
+      auto v = next();
+      if (!v) return std::nullopt;
+      o.frames = std::atoi(std::string(*v).c_str());
+    } else if (arg == "--size") {
+      auto v = next();
+      if (!v || !ParseSize(*v, o.width, o.height)) return std::nullopt;
+    } else if (arg == "--help") {
+      return std::nullopt;
+    } else {
+      std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+int RunHeadless(engine::Engine& engine, const Options& o) {
+  engine::HeadlessRunner runner(engine);
+  runner.LoadScene(app::kDemoSceneName);
+  runner.Step(o.frames > 0 ? o.frames : 600);
+  std::printf("{\"scene\":\"%s\",\"frames\":%llu,\"objects\":%zu}\n", engine.activeSceneName().c_str(),
+              static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());
+  return 0;
+}
+
+int RunWindow(engine::Engine& engine, const Options& o) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error("APP", std::string("cannot start SDL video: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("Inkroll", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                        o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    engine::Log::Error("APP", std::string("cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+
+  engine.LoadScene(app::kDemoSceneName);
+  engine.ApplyPendingChanges();
+  bool running = true;
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (running) {
+    SDL_Event e;
+    int drawW = 0;
+    int drawH = 0;
+    SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
+    engine.screen() = {drawW, drawH};
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        engine.input().FeedDown({static_cast<float>(e.button.x), static_cast<float>(drawH - e.button.y)});
+      } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+        engine.input().FeedUp({static_cast<float>(e.button.x), static_cast<float>(drawH - e.button.y)});
+      } else if (e.type == SDL_MOUSEMOTION) {
+        engine.input().FeedMove({static_cast<float>(e.motion.x), static_cast<float>(drawH - e.motion.y)});
+      }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last = now;
+    engine.Frame(dt);
+    app::DrawDemo(engine, renderer);
+    SDL_RenderPresent(renderer);
+    const int fps = engine.time().targetFrameRate();
+    if (fps > 0) {
+      const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /
+                          static_cast<float>(SDL_GetPerformanceFrequency());
+      const float budget = 1.0f / static_cast<float>(fps);
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0f));
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = Parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: inkroll [--headless [--frames N]] [--size WxH]\n");
+    return 2;
+  }
+  engine::Engine engine;
+  app::RegisterDemoScene(engine);
+  return options->headless ? RunHeadless(engine, *options) : RunWindow(engine, *options);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "foundation/TypeName.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+
+namespace inkroll {
+
+// Base of the scene services: components with one instance per scene, reached through
+// T::Instance(engine) instead of a stored reference. Each T has its own class-wide cache,
+// lock and flags.
+//
+// Instance finds the live instance among active objects (keeping the first the engine
+// lists and destroying the objects of any others) or creates an object named
+// "[singleton]" + class name with a fresh T on it. The cache is a Ref, so after a scene
+// change the previous scene's instance reads as absent and the lookup starts over.
+template <class T>
+class Singleton : public engine::Component {
+ public:
+  // When true, Instance retains the instance's object across scene loads.
+  static inline bool PersistBetweenScenes = false;
+
+  // The live T, or nullptr once the application is quitting. Use the result at once; do
+  // not keep it across scene loads.
+  static T* Instance(engine::Engine& engine) {
+    if (_applicationIsQuitting) return nullptr;
+    std::lock_guard<std::recursive_mutex> hold(_lock);
+    T* cached = _instance.Get();
+    if (cached == nullptr || &cached->engine() != &engine) {
+      cached = Lookup(engine);
+    }
+    if (PersistBetweenScenes && cached != nullptr) engine.DontDestroyOnLoad(cached->gameObject());
+    return cached;
+  }
+
+ protected:
+  // For tests of process shutdown; nothing in the game sets it.
+  static inline bool _applicationIsQuitting = false;
+
+ private:
+  static T* Lookup(engine::Engine& engine) {
+    const std::vector<T*> found = engine.FindObjectsOfType<T>();
+    if (!found.empty()) {
+      T* first = found.front();
+      _instance = first;
+      for (std::size_t i = 1; i < found.size(); ++i) {
+        // A second copy on the kept instance's own object would take the keeper with it.
+        if (&found[i]->gameObject() != &first->gameObject()) engine.Destroy(found[i]->gameObject());
+      }
+      return first;
+    }
+    if (_applicationIsQuitting) return nullptr;
+    engine::GameObject& holder = engine.CreateObject("[singleton]" + ClassName<T>());
+    T& created = holder.AddComponent<T>();
+    _instance = &created;
+    return &created;
+  }
+
+  static inline engine::Ref<T> _instance;
+  static inline std::recursive_mutex _lock;  // re-entrant: a T's Awake may ask for Instance
+};
+
+}  // namespace inkroll

@@ -1,0 +1,41 @@
+#include "platform/engine/core/AppPaths.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::optional<std::string> Env(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return std::nullopt;
+  return std::string(v);
+}
+
+}  // namespace
+
+AppPaths AppPaths::Resolve(const std::filesystem::path& executable, const std::optional<std::string>& assetsOption,
+                           const std::optional<std::string>& saveDirOption) {
+  AppPaths paths;
+  if (assetsOption) {
+    paths.assets = *assetsOption;
+  } else if (auto env = Env("INKROLL_ASSETS")) {
+    paths.assets = *env;
+  } else {
+    paths.assets = executable.parent_path() / "assets";
+  }
+
+  if (saveDirOption) {
+    paths.saveDir = *saveDirOption;
+  } else if (auto env = Env("INKROLL_SAVE_DIR")) {
+    paths.saveDir = *env;
+  } else if (auto xdg = Env("XDG_DATA_HOME")) {
+    paths.saveDir = std::filesystem::path(*xdg) / "inkroll";
+  } else if (auto home = Env("HOME")) {
+    paths.saveDir = std::filesystem::path(*home) / ".local" / "share" / "inkroll";
+  } else {
+    paths.saveDir = std::filesystem::current_path() / "inkroll-save";
+  }
+  return paths;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where the game finds its assets and keeps its save data.
+//
+// Assets: --assets DIR, else $INKROLL_ASSETS, else "assets" beside the executable.
+// Save data: --save-dir DIR, else $INKROLL_SAVE_DIR, else $XDG_DATA_HOME/inkroll, else
+// ~/.local/share/inkroll.
+struct AppPaths {
+  std::filesystem::path assets;
+  std::filesystem::path saveDir;
+
+  static AppPaths Resolve(const std::filesystem::path& executable, const std::optional<std::string>& assetsOption,
+                          const std::optional<std::string>& saveDirOption);
+  // Resolves an asset-relative path such as "Audio/Main.wav".
+  std::filesystem::path Asset(const std::string& relative) const { return assets / relative; }
+};
+
+}  // namespace engine

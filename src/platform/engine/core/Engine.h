@@ -1,0 +1,200 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/Invoker.h"
+#include "platform/engine/core/LayerRegistry.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneRegistry.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/core/Template.h"
+#include "platform/engine/core/Time.h"
+
+namespace engine {
+
+// Owns every game object and runs the frame. One frame (Frame) is, in order:
+//
+//   1. Start for every component enabled before this frame began and not yet started
+//   2. zero or more physics steps of 0.02 s of scaled time (at most kMaxStepsPerFrame):
+//      every FixedUpdate, then each system's FixedStep (the physics world, contacts)
+//   3. every Update
+//   4. timed invocations, then each system's Update (tweens)
+//   5. every LateUpdate, then each system's AfterLateUpdate (the virtual camera)
+//   6. each system's Render
+//   7. end of frame: objects passed to Destroy go away, then a requested scene load runs
+//
+// Structural changes made during a frame (new components, destruction, scene loads) take
+// effect at the points above, never in the middle of a walk over the update list.
+class Engine {
+ public:
+  static constexpr int kMaxStepsPerFrame = 8;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- objects ---
+  // A new, active, empty object under `parent` (a root when nullptr), in the active scene.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds a template's hierarchy under `parent`, keeping the template's world pose when
+  // worldPositionStays (the default), and awakens it once the build is complete.
+  GameObject& Instantiate(const Template& recipe, Transform* parent = nullptr, bool worldPositionStays = true);
+  // The object and its children go away at the end of the frame; until then they work as
+  // before and isDestroying() is true.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Keeps the object's whole hierarchy (its root) alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Every component of type T (or derived from it) on an object active in the hierarchy
+  // and not being destroyed: grouped by concrete type, in creation order within a type.
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& bucket : buckets_) {
+      if (bucket.items.empty()) continue;
+      // All items of a bucket share one dynamic type, so testing the first tells for all.
+      Component* probe = nullptr;
+      for (Component* c : bucket.items) {
+        if (c != nullptr) {
+          probe = c;
+          break;
+        }
+      }
+      if (probe == nullptr || dynamic_cast<T*>(probe) == nullptr) continue;
+      for (Component* c : bucket.items) {
+        if (c != nullptr && !c->destroyed_ && !c->gameObject().isDestroying() &&
+            c->gameObject().activeInHierarchy())
+          out.push_back(static_cast<T*>(c));
+      }
+    }
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType() const {
+    auto all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+  // The first active object with the tag, in creation order; nullptr when none.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // An active root object (or a path below one) by name.
+  GameObject* Find(std::string_view path) const;
+  std::size_t objectCount() const { return liveObjects_; }
+
+  // --- scenes ---
+  SceneRegistry& scenes() { return scenes_; }
+  // Requests a load at the end of this frame. Unknown names log one error and change
+  // nothing. The last request of a frame wins.
+  void LoadScene(std::string_view name);
+  void LoadScene(int buildIndex);
+  const std::string& activeSceneName() const { return activeSceneName_; }
+  int activeSceneBuildIndex() const { return activeSceneIndex_; }
+  bool sceneLoadPending() const { return pendingScene_ != nullptr; }
+
+  // --- the frame ---
+  // Runs one frame that lasted `unscaledDt` seconds of real time.
+  void Frame(float unscaledDt);
+  // Applies pending destruction and scene loads now; for start-up and test set-up only.
+  void ApplyPendingChanges();
+
+  // --- services ---
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  LayerRegistry& layers() { return layers_; }
+  Invoker& invoker() { return invoker_; }
+
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct Bucket {
+    std::type_index type;
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+  };
+  struct ConstructionScope;
+
+  // life cycle plumbing, called by GameObject and Component
+  void OnComponentAttached(Component& c);
+  void OnHierarchyActivated(GameObject& root);
+  void OnHierarchyDeactivated(GameObject& root);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void JoinUpdates(Component& c);
+  void LeaveUpdates(Component& c);
+  void Register(std::unique_ptr<GameObject> object);
+
+  void DestroyComponentNow(Component& c);
+  void RunPendingStarts();
+  void RunFixedSteps();
+  template <class Fn>
+  void ForEachRunning(Fn&& fn);
+  void FlushDestroyed();
+  void DestroyNow(GameObject& object);
+  void CallOnDestroy(GameObject& object);
+  void ReleaseHierarchy(GameObject& object);
+  void UnregisterComponent(Component& c);
+  void LoadPendingScene();
+  void Compact();
+
+  Time time_;
+  Random random_;
+  Input input_;
+  Screen screen_;
+  LayerRegistry layers_;
+  Invoker invoker_;
+  SceneRegistry scenes_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // every live object; nullptr holes
+  std::size_t objectHoles_ = 0;
+  std::size_t liveObjects_ = 0;
+  std::vector<Bucket> buckets_;
+  std::unordered_map<std::type_index, std::size_t> bucketOf_;
+
+  std::vector<Component*> updates_;  // running components in enable order; nullptr holes
+  std::size_t updateHoles_ = 0;
+  std::vector<Ref<Component>> pendingUpdates_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+
+  int constructionDepth_ = 0;
+  std::vector<Ref<Component>> awaitingConstruction_;  // attached while a build ran
+
+  const SceneDefinition* pendingScene_ = nullptr;
+  std::string activeSceneName_;
+  int activeSceneIndex_ = -1;
+};
+
+}  // namespace engine

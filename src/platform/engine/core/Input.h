@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/core/Vec2.h"
+
+namespace engine {
+
+// The primary pointer: the first touch, or the left mouse button. Positions are screen
+// pixels with the origin at the bottom left. Events are fed before a frame (by the SDL
+// event pump or a headless script) and the per-frame edges are cleared after it.
+class Input {
+ public:
+  bool GetMouseButtonDown() const { return pressedThisFrame_; }
+  bool GetMouseButtonUp() const { return releasedThisFrame_; }
+  bool GetMouseButton() const { return held_; }
+  Vec2 mousePosition() const { return position_; }
+
+  void FeedDown(Vec2 screenPixels);
+  void FeedMove(Vec2 screenPixels);
+  void FeedUp(Vec2 screenPixels);
+
+  // Called by the engine at the end of every frame.
+  void EndFrame();
+
+ private:
+  bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
+  bool held_ = false;
+  Vec2 position_{};
+};
+
+}  // namespace engine

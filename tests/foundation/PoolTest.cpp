@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "foundation/Pool.h"
+
+namespace {
+TEST(PoolPlaceholder, Builds) { SUCCEED(); }
+}  // namespace

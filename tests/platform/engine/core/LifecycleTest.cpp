@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/Engine.h"
+
+namespace {
+TEST(Placeholder, Builds) { SUCCEED(); }
+}  // namespace
