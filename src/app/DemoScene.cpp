@@ -36,7 +36,8 @@ class Spawner : public engine::Component {
     orbit.radius = radius;
     orbit.speed = e.random().Range(0.5f, 2.0f) * (e.random().Range(0, 2) == 0 ? -1.0f : 1.0f);
     orbit.phase = e.random().Range(0.0f, 6.28f);
-    orbit.color = {e.random().Range(0.3f, 1.0f), e.random().Range(0.3f, 1.0f), e.random().Range(0.3f, 1.0f), 1.0f};
+    orbit.color = {e.random().Range(0.3f, 1.0f), e.random().Range(0.3f, 1.0f), e.random().Range(0.3f, 1.0f),
+                   1.0f};
   }
 };
 
@@ -60,8 +61,8 @@ void DrawDemo(engine::Engine& engine, SDL_Renderer* renderer) {
     const auto p = o->transform().position();
     const float size = unit * 0.5f;
     SDL_FRect r{w * 0.5f + p.x * unit - size / 2, h * 0.5f - p.y * unit - size / 2, size, size};
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(o->color.r * 255), static_cast<Uint8>(o->color.g * 255),
-                           static_cast<Uint8>(o->color.b * 255), 255);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(o->color.r * 255),
+                           static_cast<Uint8>(o->color.g * 255), static_cast<Uint8>(o->color.b * 255), 255);
     SDL_RenderFillRectF(renderer, &r);
   }
 }

@@ -42,6 +42,8 @@ void Pool::PushObject(const std::string& name, engine::GameObject& obj) {
   registry_[name].emplace_back(obj);
 }
 
-void Pool::Clear() { registry_.clear(); }
+void Pool::Clear() {
+  registry_.clear();
+}
 
 }  // namespace inkroll

@@ -5,13 +5,16 @@
 namespace testing_support {
 
 LogCapture::LogCapture() {
-  previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view subsystem, std::string_view msg) {
-    lines_.push_back(std::string(subsystem) + ": " + std::string(msg));
-    levels_.push_back(level);
-  });
+  previous_ =
+      engine::Log::SetSink([this](engine::LogLevel level, std::string_view subsystem, std::string_view msg) {
+        lines_.push_back(std::string(subsystem) + ": " + std::string(msg));
+        levels_.push_back(level);
+      });
 }
 
-LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  engine::Log::SetSink(std::move(previous_));
+}
 
 std::size_t LogCapture::Count(engine::LogLevel level) const {
   return static_cast<std::size_t>(std::count(levels_.begin(), levels_.end(), level));

@@ -13,7 +13,8 @@ std::optional<std::string> Env(const char* name) {
 
 }  // namespace
 
-AppPaths AppPaths::Resolve(const std::filesystem::path& executable, const std::optional<std::string>& assetsOption,
+AppPaths AppPaths::Resolve(const std::filesystem::path& executable,
+                           const std::optional<std::string>& assetsOption,
                            const std::optional<std::string>& saveDirOption) {
   AppPaths paths;
   if (assetsOption) {

@@ -15,7 +15,8 @@ struct AppPaths {
   std::filesystem::path assets;
   std::filesystem::path saveDir;
 
-  static AppPaths Resolve(const std::filesystem::path& executable, const std::optional<std::string>& assetsOption,
+  static AppPaths Resolve(const std::filesystem::path& executable,
+                          const std::optional<std::string>& assetsOption,
                           const std::optional<std::string>& saveDirOption);
   // Resolves an asset-relative path such as "Audio/Main.wav".
   std::filesystem::path Asset(const std::string& relative) const { return assets / relative; }

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -24,8 +28,12 @@ void Component::ScheduleInvoke(std::function<void()> call, float delay) {
   engine().invoker().Schedule(*this, std::move(call), delay);
 }
 
-void Component::CancelInvoke() { engine().invoker().Cancel(*this); }
+void Component::CancelInvoke() {
+  engine().invoker().Cancel(*this);
+}
 
-bool Component::IsInvoking() const { return engine().invoker().HasPending(*this); }
+bool Component::IsInvoking() const {
+  return engine().invoker().HasPending(*this);
+}
 
 }  // namespace engine

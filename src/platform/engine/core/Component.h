@@ -80,12 +80,12 @@ class Component : public Object {
   void ScheduleInvoke(std::function<void()> call, float delay);
 
   GameObject* owner_ = nullptr;
-  bool enabled_ = true;    // the component's own flag
-  bool awoken_ = false;    // Awake has run
-  bool running_ = false;   // OnEnable has run and OnDisable has not since
-  bool started_ = false;   // Start has run
-  bool destroyed_ = false; // Destroy was called on it or its object
-  bool finalized_ = false; // OnDestroy has run (or was skipped because Awake never ran)
+  bool enabled_ = true;     // the component's own flag
+  bool awoken_ = false;     // Awake has run
+  bool running_ = false;    // OnEnable has run and OnDisable has not since
+  bool started_ = false;    // Start has run
+  bool destroyed_ = false;  // Destroy was called on it or its object
+  bool finalized_ = false;  // OnDestroy has run (or was skipped because Awake never ran)
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   std::size_t updateSlot_ = kNoSlot;  // index in the engine's update list
   bool pendingUpdate_ = false;        // waiting to join the update list next frame

@@ -81,7 +81,9 @@ void Engine::Destroy(Component& component) {
   pendingComponentDestroy_.emplace_back(component);
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().retained_ = true; }
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  object.transform().root().gameObject().retained_ = true;
+}
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
   for (const auto& obj : objects_) {
@@ -369,7 +371,8 @@ void Engine::UnregisterComponent(Component& c) {
 void Engine::LoadScene(std::string_view name) {
   const SceneDefinition* scene = scenes_.FindByName(name);
   if (scene == nullptr) {
-    Log::Error("SCENE", "no scene named \"" + std::string(name) + "\"; staying on \"" + activeSceneName_ + "\"");
+    Log::Error("SCENE",
+               "no scene named \"" + std::string(name) + "\"; staying on \"" + activeSceneName_ + "\"");
     return;
   }
   pendingScene_ = scene;

@@ -50,7 +50,8 @@ class Engine {
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds a template's hierarchy under `parent`, keeping the template's world pose when
   // worldPositionStays (the default), and awakens it once the build is complete.
-  GameObject& Instantiate(const Template& recipe, Transform* parent = nullptr, bool worldPositionStays = true);
+  GameObject& Instantiate(const Template& recipe, Transform* parent = nullptr,
+                          bool worldPositionStays = true);
   // The object and its children go away at the end of the frame; until then they work as
   // before and isDestroying() is true.
   void Destroy(GameObject& object);

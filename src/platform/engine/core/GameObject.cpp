@@ -60,6 +60,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   engine_.OnComponentAttached(c);
 }
 
-bool GameObject::ComponentDestroyed(const Component& c) { return c.destroyed_; }
+bool GameObject::ComponentDestroyed(const Component& c) {
+  return c.destroyed_;
+}
 
 }  // namespace engine

@@ -111,7 +111,8 @@ class GameObject : public Object {
     for (const auto& c : components_) {
       if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !ComponentDestroyed(*c)) out.push_back(t);
     }
-    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
+    for (Transform* child : transform_.children())
+      child->gameObject().CollectInChildren(out, includeInactive);
   }
 
   void Attach(std::unique_ptr<Component> component);

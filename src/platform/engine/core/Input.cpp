@@ -8,7 +8,9 @@ void Input::FeedDown(Vec2 screenPixels) {
   held_ = true;
 }
 
-void Input::FeedMove(Vec2 screenPixels) { position_ = screenPixels; }
+void Input::FeedMove(Vec2 screenPixels) {
+  position_ = screenPixels;
+}
 
 void Input::FeedUp(Vec2 screenPixels) {
   position_ = screenPixels;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-LayerRegistry::LayerRegistry() { names_[0] = "Default"; }
+LayerRegistry::LayerRegistry() {
+  names_[0] = "Default";
+}
 
 bool LayerRegistry::SetName(int layer, std::string name) {
   if (layer < 0 || layer >= kCount) return false;

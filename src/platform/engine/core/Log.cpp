@@ -40,10 +40,12 @@ void Log::Write(LogLevel level, std::string_view subsystem, std::string_view mes
     sink(level, subsystem, message);
     return;
   }
-  std::fprintf(stderr, "%.*s: %s: %.*s\n", static_cast<int>(subsystem.size()), subsystem.data(), LevelName(level),
-               static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "%.*s: %s: %.*s\n", static_cast<int>(subsystem.size()), subsystem.data(),
+               LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+  return std::exchange(CurrentSink(), std::move(sink));
+}
 
 }  // namespace engine

@@ -14,15 +14,15 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: reads like a nullable pointer on purpose
+  Ref(std::nullptr_t) {}           // NOLINT: reads like a nullable pointer on purpose
   Ref(T* target) : ptr_(target) {  // NOLINT
     if (target != nullptr) life_ = static_cast<const Object*>(target)->LifeToken();
   }
   Ref(T& target) : Ref(&target) {}  // NOLINT
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
   // The target, or nullptr when there is none or it was destroyed.
   T* Get() const { return life_.expired() ? nullptr : ptr_; }

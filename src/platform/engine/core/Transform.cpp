@@ -128,9 +128,13 @@ void Transform::SetRotation(float worldDegrees) {
   SetLocalRotation(parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
-Vec2 Transform::TransformPoint(Vec2 local) const { return World().Apply(local); }
+Vec2 Transform::TransformPoint(Vec2 local) const {
+  return World().Apply(local);
+}
 
-Vec2 Transform::InverseTransformPoint(Vec2 world) const { return World().Inverse().Apply(world); }
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+  return World().Inverse().Apply(world);
+}
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
   const float rad = rotation() * kDegToRad;
@@ -141,7 +145,8 @@ Vec2 Transform::TransformDirection(Vec2 local) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  assert((newParent == nullptr || !newParent->IsChildOf(*this)) && "Transform: a parent cannot be its own descendant");
+  assert((newParent == nullptr || !newParent->IsChildOf(*this)) &&
+         "Transform: a parent cannot be its own descendant");
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();

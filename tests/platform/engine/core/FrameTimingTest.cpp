@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/harness/HeadlessRunner.h"
+
+namespace {
+
+class StepCounter : public engine::Component {
+ public:
+  int steps = 0;
+  int frames = 0;
+  float stepTime = 0.0f;
+
+ protected:
+  void FixedUpdate() override {
+    ++steps;
+    stepTime = engine().time().deltaTime();
+  }
+  void Update() override { ++frames; }
+};
+
+class Delayed : public engine::Component {
+ public:
+  int fired = 0;
+  void Fire() { ++fired; }
+};
+
+TEST(FrameTiming, FiftyPhysicsStepsPerSecondAtAnyFrameRate) {
+  for (const float frameTime : {1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 144.0f}) {
+    engine::Engine e;
+    auto& counter = e.CreateObject("C").AddComponent<StepCounter>();
+    engine::HeadlessRunner runner(e, frameTime);
+    runner.Step();  // Start
+    counter.steps = 0;
+    runner.StepSeconds(1.0f);
+    EXPECT_NEAR(counter.steps, 50, 1) << "frame time " << frameTime;
+    EXPECT_FLOAT_EQ(counter.stepTime, 0.02f);
+  }
+}
+
+TEST(FrameTiming, TimeScaleZeroStopsStepsAndScaledTimers) {
+  engine::Engine e;
+  auto& counter = e.CreateObject("C").AddComponent<StepCounter>();
+  auto& delayed = e.CreateObject("D").AddComponent<Delayed>();
+  engine::HeadlessRunner runner(e);
+  runner.Step();
+  delayed.Invoke(&Delayed::Fire, 0.5f);
+  e.time().SetTimeScale(0.0f);
+  const int stepsBefore = counter.steps;
+  runner.StepSeconds(2.0f);
+  EXPECT_EQ(counter.steps, stepsBefore);
+  EXPECT_EQ(delayed.fired, 0);
+  EXPECT_GT(counter.frames, 100);  // frames still run
+  e.time().SetTimeScale(1.0f);
+  runner.StepSeconds(0.6f);
+  EXPECT_EQ(delayed.fired, 1);
+}
+
+TEST(FrameTiming, LongFrameIsCappedInsteadOfCatchingUp) {
+  engine::Engine e;
+  auto& counter = e.CreateObject("C").AddComponent<StepCounter>();
+  e.Frame(0.0f);
+  e.Frame(5.0f);  // a five-second hitch
+  EXPECT_LE(counter.steps, engine::Engine::kMaxStepsPerFrame);
+  EXPECT_FLOAT_EQ(e.time().deltaTime(), engine::Time::kMaximumDeltaTime);
+}
+
+TEST(FrameTiming, InvocationIsCancelledWhenItsObjectIsDestroyed) {
+  engine::Engine e;
+  engine::HeadlessRunner runner(e);
+  auto& a = e.CreateObject("A").AddComponent<Delayed>();
+  auto& b = e.CreateObject("B").AddComponent<Delayed>();
+  engine::Ref<Delayed> aRef(a);
+  a.Invoke(&Delayed::Fire, 1.0f);
+  b.Invoke(&Delayed::Fire, 1.0f);
+  b.Invoke(&Delayed::Fire, 0.1f);
+  EXPECT_TRUE(a.IsInvoking());
+  e.Destroy(a.gameObject());
+  runner.StepSeconds(0.5f);
+  EXPECT_EQ(b.fired, 1);
+  b.CancelInvoke();
+  runner.StepSeconds(1.0f);
+  EXPECT_EQ(b.fired, 1);
+  EXPECT_FALSE(aRef);
+}
+
+}  // namespace
