@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+#include "platform/clock/ClockSources.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace clockservice {
+
+// The current date and time, unaffected by changes to the device clock.
+//
+// The clock anchors itself once per boot of the machine: it notes the wall time and the
+// time since boot, and from then on answers anchor wall time + time elapsed since boot.
+// The anchor is kept in the preference store, so restarting the game within one boot
+// reuses it and a device clock moved while the game was closed changes nothing either.
+// After a reboot the clock re-anchors on the wall clock, but never earlier than the last
+// time it handed out. docs/clock.md says what this protects against and what it cannot.
+class TrustedClock {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  // The store key holding the anchor; no other code reads or writes it.
+  static constexpr std::string_view kAnchorKey = "TrustedClock.Anchor";
+  // How far the last time handed out may run ahead of the saved one before it is saved
+  // again (one store write per this much play at most).
+  static constexpr std::chrono::seconds kProgressSaveInterval{60};
+
+  TrustedClock(prefs::PreferenceStore& store, ClockSources sources = ClockSources::System());
+
+  TimePoint Now();
+  // Today's date in the device's time zone, from Now().
+  std::chrono::year_month_day Today();
+
+ private:
+  struct Anchor {
+    std::string bootId;
+    std::chrono::nanoseconds sinceBoot{0};
+    std::chrono::milliseconds wall{0};    // since the epoch
+    std::chrono::milliseconds latest{0};  // the last time handed out, since the epoch
+  };
+
+  bool Restore();
+  void Reanchor(std::chrono::nanoseconds sinceBoot, std::string bootId);
+  void Save();
+
+  prefs::PreferenceStore& store_;
+  ClockSources sources_;
+  Anchor anchor_;
+  bool anchored_ = false;
+};
+
+}  // namespace clockservice

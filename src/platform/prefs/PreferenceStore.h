@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace prefs {
+
+class SqliteDatabase;
+
+// The game's persistent key-value store: 32-bit ints, 32-bit floats and texts under
+// case-sensitive text keys, one kind per key.
+//
+// Every value lives in memory; a store opened on a save directory also writes each change
+// to an SQLite database (WAL journal) and commits it before the setter returns, so a value
+// survives the process being killed right after the call. Reads never touch the disk.
+//
+// Failures never reach the caller. A file that cannot be opened or written leaves the
+// store running on its memory values with one log line; a write that failed is retried
+// with the next write, so nothing set during a bad spell (a full disk) is lost once the
+// disk recovers. A corrupt file is moved aside, never deleted; a file in a read-only
+// directory is read but never modified.
+class PreferenceStore {
+ public:
+  // The database file inside the save directory.
+  static constexpr std::string_view kFileName = "inkroll-prefs.sqlite3";
+
+  // Never fails: on any problem with the directory or the file, the store runs in memory
+  // (holding whatever could still be read) and logs one line saying why.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& saveDir);
+  // A store that keeps nothing beyond the process (tests, and the fallback above).
+  static std::unique_ptr<PreferenceStore> InMemory();
+
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // A read of an absent key, or of a key stored under another kind, returns `def`.
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0) const;
+  std::string GetString(std::string_view key, std::string_view def = "") const;
+
+  // A write replaces the key's value and, if it held another kind, its kind.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+
+  // True while changes reach the database file: false for an in-memory store, a store
+  // that fell back to memory, and while writes are failing.
+  bool persistent() const;
+  // The database file, empty for a store that never had one.
+  const std::filesystem::path& filePath() const { return filePath_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  PreferenceStore();
+  void Put(std::string_view key, Value value);
+  void Persist(const std::string& key);
+  bool WriteToDisk(const std::string& key);
+  void LoadFrom(SqliteDatabase& db);
+
+  std::map<std::string, Value, std::less<>> values_;
+  std::unique_ptr<SqliteDatabase> db_;  // null when running in memory only
+  std::filesystem::path filePath_;
+  std::set<std::string, std::less<>> unsaved_;  // keys whose last change is not on disk yet
+  bool failing_ = false;                        // a write failed; logged once per spell
+};
+
+}  // namespace prefs

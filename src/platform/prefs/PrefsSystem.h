@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/core/EngineSystem.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace prefs {
+
+// Holds the game's preference store for the engine's lifetime, so game code and the
+// platform libraries that keep values of their own (the clock, localisation) share it.
+class PrefsSystem : public engine::EngineSystem {
+ public:
+  explicit PrefsSystem(std::unique_ptr<PreferenceStore> store);
+  PreferenceStore& store() { return *store_; }
+
+ private:
+  std::unique_ptr<PreferenceStore> store_;
+};
+
+// Opens the store in `saveDir` (see PreferenceStore::Open) and installs it. Install once,
+// before anything reads a preference.
+PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir);
+
+// The installed store; when none is installed, installs an in-memory one and logs one line
+// (values then last only as long as the process).
+PreferenceStore& StoreOf(engine::Engine& engine);
+
+}  // namespace prefs
