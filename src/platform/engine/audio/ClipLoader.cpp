@@ -1,0 +1,74 @@
+#include "platform/engine/audio/ClipLoader.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace engine {
+
+namespace {
+
+int BytesPerFrame(SDL_AudioFormat format, int channels) {
+  return static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ClipLoader::Resolve(std::string_view resourcePath) const {
+  const std::filesystem::path relative(resourcePath);
+  if (resourcePath.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
+  for (const auto& part : relative) {
+    if (part == "..") return std::nullopt;
+  }
+  if (!relative.has_filename()) return std::nullopt;
+  std::filesystem::path file = assetsDir_ / relative;
+  if (relative.extension() != kExtension) file += kExtension;
+  return file;
+}
+
+std::shared_ptr<const AudioClip> ClipLoader::Load(std::string_view resourcePath, bool withDevice,
+                                                  std::string& error) const {
+  const auto file = Resolve(resourcePath);
+  if (!file) {
+    error = "refusing clip path \"" + std::string(resourcePath) + "\" (not a path inside the assets)";
+    return nullptr;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*file, ec)) {
+    error = "missing clip \"" + std::string(resourcePath) + "\" (" + file->string() + ")";
+    return nullptr;
+  }
+  const std::string name = file->stem().string();
+  auto fail = [&](const char* what) -> std::shared_ptr<const AudioClip> {
+    error = "cannot read clip \"" + std::string(resourcePath) + "\": " + what;
+    return nullptr;
+  };
+
+  if (withDevice) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file->c_str(), "rb"), 1);
+    if (chunk == nullptr) return fail(Mix_GetError());
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    const int frame = BytesPerFrame(format, channels);
+    if (chunk->alen == 0 || freq <= 0 || frame <= 0) {
+      Mix_FreeChunk(chunk);
+      return fail("no samples");
+    }
+    const float seconds = static_cast<float>(chunk->alen / frame) / static_cast<float>(freq);
+    return std::make_shared<const AudioClip>(name, seconds, chunk);
+  }
+
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(file->c_str(), &spec, &buffer, &length) == nullptr) return fail(SDL_GetError());
+  SDL_FreeWAV(buffer);
+  const int frame = BytesPerFrame(spec.format, spec.channels);
+  if (length == 0 || spec.freq <= 0 || frame <= 0) return fail("no samples");
+  const float seconds =
+      static_cast<float>(length / static_cast<Uint32>(frame)) / static_cast<float>(spec.freq);
+  return std::make_shared<const AudioClip>(name, seconds, nullptr);
+}
+
+}  // namespace engine
