@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/core/Vec3.h"
+#include "platform/engine/render/Gradient.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Sprite.h"
+
+namespace engine {
+
+enum class LineTextureMode {
+  Stretch,  // the texture spans the whole line once
+  Tile,     // the texture repeats every (texture aspect x width) along the line
+};
+
+// A smooth stroke through a list of points: anti-aliased edges, round joins and (when
+// roundCaps) round ends. The width goes from startWidth to endWidth along the line and the
+// colour follows colorGradient (0 at the first point, 1 at the last). Points are in world
+// space, or in the object's local space when useWorldSpace is false.
+class LineRenderer : public Renderer {
+ public:
+  float startWidth = 0.1f;
+  float endWidth = 0.1f;
+  float widthMultiplier = 1.0f;
+  Gradient colorGradient;
+  bool useWorldSpace = true;
+  bool loop = false;
+  bool roundCaps = true;
+  SpriteRef texture;  // optional; multiplied by the gradient
+  LineTextureMode textureMode = LineTextureMode::Stretch;
+
+  int positionCount() const { return static_cast<int>(positions_.size()); }
+  // Grows with copies of the last point (or the origin) or drops points from the end.
+  void SetPositionCount(int count);
+  void SetPosition(int index, Vec3 p);
+  Vec3 GetPosition(int index) const;
+  void SetPositions(const std::vector<Vec3>& points);
+  const std::vector<Vec3>& positions() const { return positions_; }
+  void SetWidth(float start, float end) {
+    startWidth = start;
+    endWidth = end;
+  }
+
+  void Draw(WorldCanvas& canvas) override;
+
+ private:
+  std::vector<Vec3> positions_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/render/RenderPass.h"
+#include "platform/engine/render/SortingLayers.h"
+#include "platform/engine/render/TextureCache.h"
+
+namespace engine {
+
+class Engine;
+
+// Draws every frame: clears to the main camera's background colour, then runs the render
+// passes by order. It draws either on a window's renderer (the app presents it) or, when
+// given none, headless on a software renderer over a surface of its own, which needs no
+// display. Before every frame's updates see it, engine.screen() holds the output size.
+class RenderSystem : public EngineSystem {
+ public:
+  // `windowRenderer` may be nullptr: headless, on a width x height surface.
+  RenderSystem(SDL_Renderer* windowRenderer, int width, int height);
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  void AddPass(std::unique_ptr<RenderPass> pass);
+
+  // Headless only: a new output size (the window's size follows the window).
+  void Resize(int width, int height);
+  // Reads the drawable size of the output into engine.screen().
+  void SyncScreen(Engine& engine);
+
+  // Draws one frame now (the engine also calls this as the frame's last step).
+  void Render(Engine& engine) override;
+  void SceneLoaded(Engine& engine) override;
+
+  // Writes the current frame as a PNG; false (and one logged line) when it cannot.
+  bool SaveFrame(const std::filesystem::path& file);
+  // The current frame's pixels as an Image (RGBA, rows top to bottom).
+  Image ReadFrame();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  bool headless() const { return surface_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureCache& textures() { return *textures_; }
+  SortingLayers& sortingLayers() { return sortingLayers_; }
+  const SortingLayers& sortingLayers() const { return sortingLayers_; }
+  // Number of frames drawn so far.
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  bool CreateHeadless(int width, int height);
+  void DestroyHeadless();
+  void SortPasses();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target, owned
+  int width_ = 0;
+  int height_ = 0;
+  std::unique_ptr<TextureCache> textures_;
+  std::vector<std::unique_ptr<RenderPass>> passes_;
+  SortingLayers sortingLayers_;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+// Installs the render system (and its world pass) on the engine and sets engine.screen().
+// With windowRendererOrNull null it renders headless on a width x height software surface.
+RenderSystem& InstallRender(Engine& engine, SDL_Renderer* windowRendererOrNull, int width, int height);
+
+}  // namespace engine

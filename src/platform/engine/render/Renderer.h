@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+
+class WorldCanvas;
+
+// Base of everything the world pass draws. Renderers are drawn back to front by sorting
+// layer, then by sortingOrder, then by depth (larger z further away, drawn first); ties keep
+// creation order. A disabled renderer or one on an inactive object is not drawn.
+class Renderer : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+
+  // Draws in world units through the canvas; called only from the world pass.
+  virtual void Draw(WorldCanvas& canvas) = 0;
+  // Depth used for sorting: the object's world z.
+  virtual float SortDepth() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The names of the sorting layers, back to front. A renderer on a layer drawn later covers
+// one on a layer drawn earlier, whatever their orders. An unknown name sorts as "Default"
+// and is reported once.
+class SortingLayers {
+ public:
+  SortingLayers();
+  // Replaces the list; "Default" is added at the front when missing.
+  void Set(std::vector<std::string> backToFront);
+  const std::vector<std::string>& names() const { return names_; }
+  // Position of the layer in drawing order; "Default"'s position for an unknown name.
+  int IndexOf(std::string_view name) const;
+
+ private:
+  std::vector<std::string> names_;
+  mutable std::vector<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/engine/core/Color.h"
+#include "platform/engine/core/Vec2.h"
+#include "platform/engine/render/RenderContext.h"
+#include "platform/engine/render/Sprite.h"
+
+namespace engine {
+
+class Camera;
+
+// What renderers draw on: world-unit drawing calls mapped through the main camera onto the
+// frame's SDL renderer. Strokes and discs get a one-pixel soft edge so they look smooth.
+class WorldCanvas {
+ public:
+  WorldCanvas(RenderContext& context, const Camera& camera);
+
+  RenderContext& context() { return context_; }
+  float pixelsPerUnit() const { return ppu_; }
+  // World point to SDL pixel (y down) and the visible world rectangle.
+  SDL_FPoint ToPixels(Vec2 world) const;
+  Vec2 viewMin() const { return viewMin_; }
+  Vec2 viewMax() const { return viewMax_; }
+  bool Visible(Vec2 centre, float radius) const;
+
+  // A sprite placed by its pivot at `position`, `size` world units, rotated counter-clockwise.
+  void DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX, bool flipY,
+                  Color tint);
+  // A stroke through world points, each with its own width and colour; round joins and, on
+  // request, round caps. With a texture, `along` gives each point's texture u coordinate.
+  struct StrokePoint {
+    Vec2 position;
+    float width = 0.1f;
+    Color color;
+    float u = 0.0f;
+  };
+  void DrawStroke(const std::vector<StrokePoint>& points, bool roundCaps, bool closed,
+                  SDL_Texture* texture = nullptr);
+  void DrawDisc(Vec2 centre, float radius, Color color);
+
+  // Triangles in SDL pixels, flushed together (the particle systems' batches).
+  std::vector<SDL_Vertex>& scratchVertices() { return vertices_; }
+  std::vector<int>& scratchIndices() { return indices_; }
+  void FlushGeometry(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // A white disc texture with a soft edge for particles without a sprite.
+  SDL_Texture* SoftDot();
+
+ private:
+  RenderContext& context_;
+  float ppu_ = 1.0f;
+  Vec2 camera_{};
+  Vec2 viewMin_{};
+  Vec2 viewMax_{};
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

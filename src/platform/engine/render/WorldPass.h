@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/render/RenderPass.h"
+
+namespace engine {
+
+class Renderer;
+class SortingLayers;
+
+// Draws the world through the main camera: every active renderer, back to front by
+// sorting layer, order and depth, then the light of the scene's 2D lights over it.
+class WorldPass : public RenderPass {
+ public:
+  static constexpr int kOrder = 0;
+
+  explicit WorldPass(const SortingLayers& layers) : layers_(layers) {}
+  int order() const override { return kOrder; }
+  void Draw(Engine& engine, RenderContext& context) override;
+
+ private:
+  const SortingLayers& layers_;
+  std::vector<Renderer*> drawList_;  // reused every frame
+};
+
+}  // namespace engine
