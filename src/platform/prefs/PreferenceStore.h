@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/prefs/PrefValue.h"
+
 namespace prefs {
 
 class SqliteDatabase;
@@ -59,15 +61,14 @@ class PreferenceStore {
   const std::filesystem::path& filePath() const { return filePath_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
-
   PreferenceStore();
-  void Put(std::string_view key, Value value);
+  void Put(std::string_view key, PrefValue value);
   void Persist(const std::string& key);
-  bool WriteToDisk(const std::string& key);
-  void LoadFrom(SqliteDatabase& db);
+  bool WriteToDisk(const std::string& key, std::string& error);
+  // Adds every readable row; returns why the file could not be read, empty on success.
+  std::string LoadFrom(SqliteDatabase& db);
 
-  std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, PrefValue, std::less<>> values_;
   std::unique_ptr<SqliteDatabase> db_;  // null when running in memory only
   std::filesystem::path filePath_;
   std::set<std::string, std::less<>> unsaved_;  // keys whose last change is not on disk yet

@@ -1,0 +1,26 @@
+#include "platform/prefs/PrefsSystem.h"
+
+#include <cassert>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+
+namespace prefs {
+
+PrefsSystem::PrefsSystem(std::unique_ptr<PreferenceStore> store) : store_(std::move(store)) {
+  assert(store_ != nullptr && "PrefsSystem needs a store");
+}
+
+PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir) {
+  assert(engine.GetSystem<PrefsSystem>() == nullptr &&
+         "the preference store is installed once, before anything reads a preference");
+  return engine.AddSystem(std::make_unique<PrefsSystem>(PreferenceStore::Open(saveDir))).store();
+}
+
+PreferenceStore& StoreOf(engine::Engine& engine) {
+  if (auto* system = engine.GetSystem<PrefsSystem>()) return system->store();
+  engine::Log::Error("PREFS", "no preference store was installed; using one in memory, nothing will be kept");
+  return engine.AddSystem(std::make_unique<PrefsSystem>(PreferenceStore::InMemory())).store();
+}
+
+}  // namespace prefs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace prefs {
+
+// Keeps a damaged save file out of the way without destroying it, so the game can start
+// afresh while the old bytes stay on disk for whoever wants to recover them.
+class SaveFileRescue {
+ public:
+  // Renames `file` (and its "-wal" and "-shm" companions, when present) to
+  // "<file>.damaged-YYYYMMDD-HHMMSS[-N]" beside it. Returns the new name of the main file,
+  // or an empty path with `error` set when the rename failed (nothing is then changed).
+  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace prefs

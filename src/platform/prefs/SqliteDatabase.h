@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PrefValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace prefs {
+
+// The preference table in one SQLite file: a key column and an untyped value column whose
+// storage class (integer, real, text) is the value's kind. Every statement binds its key
+// and value as parameters; no input is ever part of the SQL text.
+class SqliteDatabase {
+ public:
+  enum class Outcome {
+    Ok,
+    Corrupt,      // the file is not a database or fails its integrity check
+    Unavailable,  // cannot be created, opened or written (permissions, full disk, I/O)
+  };
+
+  struct OpenResult {
+    std::unique_ptr<SqliteDatabase> db;  // set when outcome is Ok
+    Outcome outcome = Outcome::Unavailable;
+    std::string error;  // what went wrong, for the log
+  };
+
+  // Opens (creating when absent) the file for reading and writing in WAL mode and checks
+  // its integrity.
+  static OpenResult OpenForWriting(const std::filesystem::path& file);
+  // Opens an existing file for reading only, without changing it.
+  static OpenResult OpenReadOnly(const std::filesystem::path& file);
+
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  // Calls `row` for every stored value; `skipped` counts rows that hold no value of ours
+  // (a blob, an integer beyond 32 bits), which a hand-edited file may contain.
+  Outcome ReadAll(const std::function<void(std::string key, PrefValue value)>& row, int& skipped,
+                  std::string& error);
+  // Each call is one committed transaction.
+  bool Write(std::string_view key, const PrefValue& value, std::string& error);
+  bool Erase(std::string_view key, std::string& error);
+
+ private:
+  explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+  static OpenResult Open(const std::string& name, int flags);
+  static OpenResult Fail(sqlite3* db, int code, const std::string& what);
+  bool PrepareStatements(int& rc);
+  bool Run(sqlite3_stmt* statement, std::string& error);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+};
+
+}  // namespace prefs
