@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/core/Object.h"
 #include "platform/engine/core/Vec2.h"
 #include "platform/engine/core/Vec3.h"
 
@@ -13,8 +14,8 @@ class GameObject;
 
 // Position, z rotation and scale of a game object relative to its parent, and the
 // hierarchy itself. Local values are the truth; the world pose is cached behind a dirty
-// flag and rebuilt on demand.
-class Transform {
+// flag and rebuilt on demand. A Ref<Transform> reads as absent once its object is gone.
+class Transform : public Object {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
