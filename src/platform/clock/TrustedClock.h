@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 #include "platform/clock/ClockSources.h"
@@ -41,12 +42,14 @@ class TrustedClock {
   };
 
   bool Restore();
-  void Reanchor(std::chrono::nanoseconds sinceBoot, std::string bootId);
+  void Reanchor(std::chrono::nanoseconds sinceBoot);
   void Save();
 
   prefs::PreferenceStore& store_;
   ClockSources sources_;
   Anchor anchor_;
+  std::string bootId_;                        // read once: it cannot change while we run
+  std::chrono::milliseconds savedLatest_{0};  // anchor_.latest as last written to the store
   bool anchored_ = false;
 };
 
