@@ -21,8 +21,8 @@ std::string DeviceLanguage();
 // code gives the code itself, as the locale service does.
 std::string LanguageDisplayName(std::string_view localeOrName);
 
-// Overrides the device language for the rest of the process (a command-line option, a
-// test); nothing clears the override.
+// Overrides the device language (a command-line option, a test); nullopt removes the
+// override. Call it from the main thread before anything reads the device language.
 void SetLanguageOverride(std::optional<std::string> localeOrName);
 
 }  // namespace device
