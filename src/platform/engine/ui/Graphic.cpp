@@ -1,0 +1,12 @@
+#include "platform/engine/ui/Graphic.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform& Graphic::rectTransform() const {
+  return RectTransform::Of(gameObject());
+}
+
+}  // namespace engine

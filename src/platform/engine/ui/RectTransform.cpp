@@ -1,0 +1,154 @@
+#include "platform/engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+Vec2 Mul(Vec2 a, Vec2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
+
+}  // namespace
+
+RectTransform& RectTransform::Of(GameObject& object) {
+  if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+  return object.AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() {
+  Refresh();
+}
+
+RectTransform* RectTransform::ParentRect() const {
+  Transform* parent = transform().parent();
+  return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform::Rect RectTransform::rect() const {
+  const RectTransform* parent = ParentRect();
+  const Vec2 parentSize = parent != nullptr ? parent->rect().size : Vec2{};
+  Rect r;
+  r.size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  r.min = -Mul(pivot_, r.size);
+  return r;
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  const RectTransform* parent = ParentRect();
+  if (parent == nullptr) return {};
+  const Rect pr = parent->rect();
+  return pr.min + Mul(pr.size, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+}
+
+void RectTransform::Adopt() const {
+  const Vec2 local = transform().localPosition().xy();
+  if (!wrote_) {
+    anchoredPosition_ = local - AnchorReference();
+    written_ = local;
+    wrote_ = true;
+  } else if (local != written_) {
+    anchoredPosition_ += local - written_;
+    written_ = local;
+  }
+}
+
+void RectTransform::WriteLocalPosition() const {
+  const Vec2 target = AnchorReference() + anchoredPosition_;
+  const Vec3 local = transform().localPosition();
+  if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target, local.z});
+  written_ = target;
+  wrote_ = true;
+}
+
+void RectTransform::Refresh() const {
+  if (const RectTransform* parent = ParentRect()) parent->Refresh();
+  Adopt();
+  WriteLocalPosition();
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+  Adopt();
+  return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  Adopt();
+  anchoredPosition_ = v;
+  WriteLocalPosition();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+  SetAnchors(v, anchorMax_);
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+  SetAnchors(anchorMin_, v);
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  Adopt();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  WriteLocalPosition();
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+  Adopt();
+  pivot_ = v;
+  WriteLocalPosition();
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+  Adopt();
+  sizeDelta_ = v;
+  WriteLocalPosition();
+}
+
+void RectTransform::SetSize(Vec2 size) {
+  const RectTransform* parent = ParentRect();
+  const Vec2 parentSize = parent != nullptr ? parent->rect().size : Vec2{};
+  SetSizeDelta(size - Mul(parentSize, anchorMax_ - anchorMin_));
+}
+
+void RectTransform::Fill() {
+  Adopt();
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  sizeDelta_ = {};
+  anchoredPosition_ = {};
+  WriteLocalPosition();
+}
+
+std::array<Vec2, 4> RectTransform::ScreenCorners() const {
+  Refresh();
+  const Rect r = rect();
+  const Transform& t = transform();
+  return {t.TransformPoint(r.min), t.TransformPoint({r.min.x, r.max().y}), t.TransformPoint(r.max()),
+          t.TransformPoint({r.max().x, r.min.y})};
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screenPixels) const {
+  Refresh();
+  return transform().InverseTransformPoint(screenPixels);
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 p) const {
+  // Tested against the corners on screen, so a rectangle scaled to nothing (a window
+  // that is still popping in) contains no point at all.
+  const auto c = ScreenCorners();
+  const float area = Vec2::Cross(c[1] - c[0], c[3] - c[0]);
+  if (std::fabs(area) < 1e-6f) return false;
+  const float sign = area > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = c[i];
+    const Vec2 b = c[(i + 1) % 4];
+    if (sign * Vec2::Cross(b - a, p - a) < -1e-6f * std::fabs(area)) return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Vec2.h"
+
+namespace engine {
+
+class GameObject;
+
+// A rectangle in the parent's rectangle, placed the way UI layouts are: anchors (fractions
+// of the parent's rectangle, min and max), a pivot (a fraction of this rectangle), the
+// pivot's offset from the anchors (anchoredPosition) and the size beyond the anchors'
+// spread (sizeDelta). Units are canvas units.
+//
+// The object's Transform stays the truth for local position, rotation and scale, so the
+// tweens and code that move a transform move a UI element too: its local position is the
+// pivot's position relative to the parent's pivot. When the parent's rectangle changes (a
+// screen of another shape), the element keeps its anchored position and its local position
+// follows; a local position set directly is folded into the anchored position.
+class RectTransform : public Component {
+ public:
+  // The element's rectangle in its own local space: min corner and size.
+  struct Rect {
+    Vec2 min{};
+    Vec2 size{};
+    Vec2 max() const { return min + size; }
+    Vec2 center() const { return min + size * 0.5f; }
+    bool Contains(Vec2 p) const {
+      return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+  };
+
+  // The element's RectTransform, added (centred, zero size) when the object has none.
+  static RectTransform& Of(GameObject& object);
+
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 anchoredPosition() const;
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(Vec2 v);
+  void SetAnchorMax(Vec2 v);
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetPivot(Vec2 v);
+  void SetAnchoredPosition(Vec2 v);
+  void SetSizeDelta(Vec2 v);
+  // Sets sizeDelta so that the rectangle has this size with the current anchors.
+  void SetSize(Vec2 size);
+  // Stretches over the whole parent: anchors (0,0)-(1,1), no offsets.
+  void Fill();
+
+  Rect rect() const;
+  Vec2 size() const { return rect().size; }
+
+  // Screen pixels (origin bottom left) of the four corners: bottom left, top left, top
+  // right, bottom right. Meaningful under a Canvas.
+  std::array<Vec2, 4> ScreenCorners() const;
+  Vec2 ScreenToLocal(Vec2 screenPixels) const;
+  // True when the screen point lies inside the rectangle (edges included), rotation and
+  // scale of this element and its ancestors considered.
+  bool ContainsScreenPoint(Vec2 screenPixels) const;
+
+  // Brings the transform's local position up to date with the anchors and the parent's
+  // rectangle. Called by every read; the UI system also calls it every frame.
+  void Refresh() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  RectTransform* ParentRect() const;
+  Vec2 AnchorReference() const;  // the anchors' reference point, relative to the parent's pivot
+  void WriteLocalPosition() const;
+  void Adopt() const;  // folds a local position set from outside into the anchored position
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeDelta_{};
+  mutable Vec2 anchoredPosition_{};
+  mutable Vec2 written_{};  // the local position last written, to notice outside changes
+  mutable bool wrote_ = false;
+};
+
+}  // namespace engine

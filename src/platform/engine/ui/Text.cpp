@@ -1,0 +1,107 @@
+#include "platform/engine/ui/Text.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextTranslator.h"
+#include "platform/engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Text::SetText(std::string text) {
+  if (text == source_) return;
+  source_ = std::move(text);
+  resolved_ = false;
+}
+
+UiSystem& Text::ui() const {
+  if (ui_ == nullptr) ui_ = UiSystem::Find(engine());
+  assert(ui_ != nullptr && "Text: no UI system; install it with engine::InstallUi first");
+  return *ui_;
+}
+
+const std::string& Text::text() const {
+  if (translationKey.empty()) return source_;
+  const TextTranslator* translator = ui().translator();
+  if (translator == nullptr) return source_;
+  if (!resolved_ || resolvedKey_ != translationKey || resolvedRevision_ != translator->revision()) {
+    auto translated = translator->Translate(translationKey);
+    shown_ = translated ? std::move(*translated) : source_;
+    resolvedKey_ = translationKey;
+    resolvedRevision_ = translator->revision();
+    resolved_ = true;
+  }
+  return shown_;
+}
+
+int Text::PixelSize(float pixelsPerUnit) const {
+  const long px = std::lround(fontSize * pixelsPerUnit);
+  return static_cast<int>(std::clamp<long>(px, FontLibrary::kMinPixelSize, FontLibrary::kMaxPixelSize));
+}
+
+TextPaint Text::PaintAt(float pixelsPerUnit) const {
+  TextPaint p;
+  p.alignment = alignment;
+  p.color = color.WithAlpha(1.0f);  // alpha is applied when drawing, so fades never repaint
+  p.outlineWidth = std::max(0.0f, outlineWidth) * pixelsPerUnit;
+  p.outlineColor = outlineColor;
+  p.shadowOffset = shadowOffset * pixelsPerUnit;
+  p.shadowColor = shadowColor;
+  return p;
+}
+
+const Text::Measured& Text::Measure() const {
+  const float ppu = Canvas::ScaleFor(engine().screen());
+  const std::string& s = text();
+  const int px = PixelSize(ppu);
+  if (!hasMeasure_ || measured_.text != s || measured_.pixelSize != px || measured_.pixelsPerUnit != ppu) {
+    const TextLayout layout = ui().shaper().Shape(s, px);
+    measured_ = {s, px, ppu, static_cast<float>(layout.width) / ppu, static_cast<float>(layout.height) / ppu};
+    hasMeasure_ = true;
+  }
+  return measured_;
+}
+
+float Text::preferredWidth() const {
+  return Measure().width;
+}
+
+float Text::preferredHeight() const {
+  return Measure().height;
+}
+
+void Text::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
+  const std::string& s = text();
+  if (s.empty()) return;
+  const int px = PixelSize(pixelsPerUnit);
+  const TextPaint paint = PaintAt(pixelsPerUnit);
+  if (!hasBitmap_ || px != bitmapPixelSize_ || paint != bitmapPaint_ || s != bitmapText_) {
+    bitmap_ = ui.rasterizer().Paint(ui.shaper().Shape(s, px), paint);
+    bitmapText_ = s;
+    bitmapPixelSize_ = px;
+    bitmapPaint_ = paint;
+    hasBitmap_ = true;
+  }
+  if (!bitmap_.image) return;
+
+  const RectTransform::Rect r = rectTransform().rect();
+  const Vec2 block = bitmap_.blockSize / pixelsPerUnit;
+  const Vec2 pad = bitmap_.padding / pixelsPerUnit;
+  float left = r.center().x - block.x * 0.5f;
+  if (alignment == TextAlignment::Left) left = r.min.x;
+  if (alignment == TextAlignment::Right) left = r.max().x - block.x;
+  float top = r.center().y + block.y * 0.5f;
+  if (verticalAlignment == VerticalAlignment::Top) top = r.max().y;
+  if (verticalAlignment == VerticalAlignment::Bottom) top = r.min.y + block.y;
+
+  mesh.texture = bitmap_.image;
+  const Vec2 size{static_cast<float>(bitmap_.image->width), static_cast<float>(bitmap_.image->height)};
+  const Vec2 min{left - pad.x, top + pad.y - size.y / pixelsPerUnit};
+  mesh.AddQuad(min, min + size / pixelsPerUnit, {0, 0}, {1, 1}, Color::White().WithAlpha(color.a));
+}
+
+}  // namespace engine

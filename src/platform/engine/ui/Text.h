@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/TextRasterizer.h"
+#include "platform/engine/ui/TextStyle.h"
+
+namespace engine {
+
+// A UTF-8 string drawn in its rectangle: Latin, Chinese and Arabic (joined, right to left,
+// mixed lines in the right visual order), '\n' for line breaks. fontSize, outlineWidth
+// and shadowOffset are in canvas units; colour's alpha fades the whole text, outline and
+// shadow included. Text wider than the rectangle overflows it, centred by the alignment.
+//
+// With a translationKey, the text shown is the current language's translation of it (and
+// follows language changes); the string given to SetText is shown when no table has the
+// key.
+//
+// The picture is cached: a text whose string, size, colours and on-screen scale stay the
+// same costs one textured quad per frame and no shaping.
+class Text : public Graphic {
+ public:
+  static constexpr float kDefaultFontSize = 48.0f;
+
+  float fontSize = kDefaultFontSize;
+  TextAlignment alignment = TextAlignment::Center;
+  VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+  float outlineWidth = 0.0f;
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  Vec2 shadowOffset{};  // y up; (0, 0) for none
+  Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+  std::string translationKey;
+
+  void SetText(std::string text);
+  // The string shown: the translation of translationKey when there is one, else SetText's.
+  const std::string& text() const;
+
+  // The width the text needs on one line per '\n', in canvas units, at the current
+  // screen's scale. 0 for an empty text.
+  float preferredWidth() const;
+  float preferredHeight() const;
+
+  void Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) override;
+
+ private:
+  struct Measured {
+    std::string text;
+    int pixelSize = 0;
+    float pixelsPerUnit = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+  };
+  UiSystem& ui() const;
+  int PixelSize(float pixelsPerUnit) const;
+  TextPaint PaintAt(float pixelsPerUnit) const;
+  const Measured& Measure() const;
+
+  mutable UiSystem* ui_ = nullptr;  // the engine's, found once (systems live as long as it)
+  std::string source_;
+  mutable std::string shown_;
+  mutable std::string resolvedKey_;
+  mutable std::uint64_t resolvedRevision_ = 0;
+  mutable bool resolved_ = false;
+
+  // the picture drawn last, and what it was drawn from
+  TextBitmap bitmap_;
+  std::string bitmapText_;
+  int bitmapPixelSize_ = 0;
+  TextPaint bitmapPaint_;
+  bool hasBitmap_ = false;
+
+  mutable Measured measured_;
+  mutable bool hasMeasure_ = false;
+};
+
+}  // namespace engine

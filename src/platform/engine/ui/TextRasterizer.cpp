@@ -1,0 +1,162 @@
+#include "platform/engine/ui/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// A single-channel picture: coverage 0..255.
+struct Mask {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> v;
+  Mask(int w, int h) : width(w), height(h), v(static_cast<std::size_t>(w) * h, 0) {}
+  std::uint8_t At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return v[static_cast<std::size_t>(y) * width + x];
+  }
+};
+
+// Copies a rendered run's alpha into the mask at (ox, oy), keeping the larger coverage
+// where runs touch.
+void Stamp(Mask& mask, SDL_Surface* surface, int ox, int oy) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb == nullptr) return;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const int my = oy + y;
+    if (my < 0 || my >= mask.height) continue;
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      const int mx = ox + x;
+      if (mx < 0 || mx >= mask.width) continue;
+      const auto a = static_cast<std::uint8_t>(row[x] >> 24);
+      auto& dst = mask.v[static_cast<std::size_t>(my) * mask.width + mx];
+      dst = std::max(dst, a);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+}
+
+// The mask grown by a disc of `radius` pixels, edges antialiased.
+Mask Dilate(const Mask& src, float radius) {
+  struct Tap {
+    int dx, dy, weight;  // weight 0..256
+  };
+  std::vector<Tap> taps;
+  const int reach = static_cast<int>(std::ceil(radius + 0.5f));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+      const float w = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+      if (w > 0.0f) taps.push_back({dx, dy, static_cast<int>(w * 256.0f)});
+    }
+  }
+  Mask out(src.width, src.height);
+  for (int y = 0; y < src.height; ++y) {
+    for (int x = 0; x < src.width; ++x) {
+      int best = 0;
+      for (const Tap& t : taps) {
+        const int c = src.At(x - t.dx, y - t.dy) * t.weight;
+        if (c > best) best = c;
+      }
+      out.v[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>(best >> 8);
+    }
+  }
+  return out;
+}
+
+// Straight-alpha "over": paints colour `c` with coverage `cov` over the pixel.
+void Over(std::uint8_t* px, const Color& c, float coverage) {
+  const float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;
+  if (a <= 0.0f) return;
+  const float da = px[3] / 255.0f;
+  const float oa = a + da * (1.0f - a);
+  auto mix = [&](int i, float src) {
+    const float d = px[i] / 255.0f;
+    const float v = (src * a + d * da * (1.0f - a)) / oa;
+    px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  mix(0, c.r);
+  mix(1, c.g);
+  mix(2, c.b);
+  px[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0f));
+}
+
+int LineLeft(const TextLayout& layout, const ShapedLine& line, TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return 0;
+    case TextAlignment::Right:
+      return layout.width - line.width;
+    case TextAlignment::Center:
+      break;
+  }
+  return (layout.width - line.width) / 2;
+}
+
+}  // namespace
+
+TextBitmap TextRasterizer::Paint(const TextLayout& layout, const TextPaint& paint) {
+  TextBitmap out;
+  if (layout.empty()) return out;
+  const float outline = std::max(0.0f, paint.outlineWidth);
+  const bool hasShadow = paint.shadowOffset != Vec2{} && paint.shadowColor.a > 0.0f;
+  const int pad = static_cast<int>(std::ceil(outline + 1.0f)) +
+                  (hasShadow ? static_cast<int>(std::ceil(std::max(std::fabs(paint.shadowOffset.x),
+                                                                   std::fabs(paint.shadowOffset.y))))
+                             : 0);
+  const int w = layout.width + 2 * pad;
+  const int h = layout.height + 2 * pad;
+
+  Mask fill(w, h);
+  const SDL_Color white{255, 255, 255, 255};
+  for (const ShapedLine& line : layout.lines) {
+    const int left = pad + LineLeft(layout, line, paint.alignment);
+    const int baseline = pad + line.top + line.ascent;
+    for (const ShapedRun& run : line.runs) {
+      TTF_Font* font = fonts_.Get(run.script, layout.pixelSize);
+      if (font == nullptr || run.text.empty()) continue;
+      TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
+      if (surface == nullptr) continue;  // nothing drawable (only spaces, for one)
+      Stamp(fill, surface, left + run.x, baseline - TTF_FontAscent(font));
+      SDL_FreeSurface(surface);
+    }
+  }
+
+  auto image = std::make_shared<Image>(w, h);
+  const int sx = static_cast<int>(std::lround(paint.shadowOffset.x));
+  const int sy = -static_cast<int>(std::lround(paint.shadowOffset.y));  // rows run downwards
+  const Mask grown = outline > 0.0f ? Dilate(fill, outline) : Mask(0, 0);
+  const Color opaque = paint.color.WithAlpha(1.0f);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* px = &image->rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+      if (hasShadow) {
+        const std::uint8_t s = outline > 0.0f ? grown.At(x - sx, y - sy) : fill.At(x - sx, y - sy);
+        if (s != 0) Over(px, paint.shadowColor, s / 255.0f);
+      }
+      if (outline > 0.0f) {
+        const std::uint8_t o = grown.At(x, y);
+        if (o != 0) Over(px, paint.outlineColor, o / 255.0f);
+      }
+      const std::uint8_t f = fill.At(x, y);
+      if (f != 0) Over(px, opaque, f / 255.0f);
+    }
+  }
+  out.image = std::move(image);
+  out.blockSize = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+  out.padding = {static_cast<float>(pad), static_cast<float>(pad)};
+  return out;
+}
+
+}  // namespace engine

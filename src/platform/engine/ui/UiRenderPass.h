@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/engine/render/RenderPass.h"
+#include "platform/engine/ui/UiDrawList.h"
+#include "platform/engine/ui/UiMesh.h"
+
+namespace engine {
+
+class UiSystem;
+
+// Draws every canvas over the world (order 100): each graphic's triangles placed on the
+// screen through its transform, tinted, with its picture from the renderer's texture
+// cache. Pictures that no graphic holds any more (a text that changed) give their
+// textures back at the end of the pass.
+class UiRenderPass : public RenderPass {
+ public:
+  static constexpr int kOrder = 100;
+
+  explicit UiRenderPass(UiSystem& ui) : ui_(ui) {}
+  int order() const override { return kOrder; }
+  void Draw(Engine& engine, RenderContext& context) override;
+
+ private:
+  void DrawItem(const UiDrawItem& item, RenderContext& context, float pixelsPerUnit);
+  void ReleaseUnused(RenderContext& context);
+
+  UiSystem& ui_;
+  UiDrawList list_;
+  UiMesh mesh_;
+  std::vector<SDL_Vertex> vertices_;
+  std::unordered_map<const Image*, std::shared_ptr<const Image>> uploaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/engine/ui/UiSystem.h"
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+
+namespace engine {
+
+UiSystem::UiSystem(std::filesystem::path fontsDir)
+    : fonts_(std::move(fontsDir)), shaper_(fonts_), rasterizer_(fonts_) {}
+
+UiSystem* UiSystem::Find(const Engine& engine) {
+  return engine.GetSystem<UiSystem>();
+}
+
+void UiSystem::FitCanvases(Engine& engine) {
+  for (Canvas* c : engine.FindObjectsOfType<Canvas>()) c->Fit();
+}
+
+Graphic* UiSystem::Raycast(Engine& engine, Vec2 p) {
+  hits_.Rebuild(engine);
+  return hits_.Raycast(p);
+}
+
+Button* UiSystem::ButtonAt(Engine& engine, Vec2 p) {
+  Graphic* hit = Raycast(engine, p);
+  if (hit == nullptr) return nullptr;
+  Button* button = hit->gameObject().GetComponentInParent<Button>();
+  return button != nullptr && button->isActiveAndEnabled() ? button : nullptr;
+}
+
+bool UiSystem::IsPointerOverUi(Engine& engine) {
+  return Raycast(engine, engine.input().mousePosition()) != nullptr;
+}
+
+void UiSystem::Update(Engine& engine, float /*dt*/) {
+  FitCanvases(engine);
+  const Input& input = engine.input();
+  const Vec2 p = input.mousePosition();
+  if (input.GetMouseButtonDown()) {
+    if (Button* old = pressed_.Get()) old->pressed_ = false;
+    pressed_.Reset();
+    Button* b = ButtonAt(engine, p);
+    if (b != nullptr && b->IsInteractable()) pressed_ = b;
+  }
+  Button* pressed = pressed_.Get();
+  if (pressed == nullptr) return;
+  const bool over = ButtonAt(engine, p) == pressed;
+  const bool usable = pressed->isActiveAndEnabled() && pressed->IsInteractable();
+  pressed->pressed_ = input.GetMouseButton() && over && usable;
+  if (input.GetMouseButtonUp() || !input.GetMouseButton()) {
+    pressed->pressed_ = false;
+    pressed_.Reset();
+    if (input.GetMouseButtonUp() && over && usable) pressed->onClick.Invoke();
+  }
+}
+
+void UiSystem::AfterLateUpdate(Engine& engine) {
+  FitCanvases(engine);  // late behaviours may have changed the screen or built new canvases
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/FontLibrary.h"
+#include "platform/engine/ui/ShapeCache.h"
+#include "platform/engine/ui/TextRasterizer.h"
+#include "platform/engine/ui/TextShaper.h"
+#include "platform/engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Button;
+class Engine;
+class Graphic;
+class TextTranslator;
+
+// The UI's share of every frame: fits the root canvases to the screen, and turns the
+// primary pointer into button presses and clicks (after every behaviour's Update, so
+// listeners run in the frame in which the finger lifts; time scale 0 does not stop it).
+// It owns the fonts and the text shaper that every Text uses.
+class UiSystem : public EngineSystem {
+ public:
+  explicit UiSystem(std::filesystem::path fontsDir);
+  static UiSystem* Find(const Engine& engine);
+
+  FontLibrary& fonts() { return fonts_; }
+  TextShaper& shaper() { return shaper_; }
+  TextRasterizer& rasterizer() { return rasterizer_; }
+  ShapeCache& shapes() { return shapes_; }
+
+  // Who translates texts with a translation key; nullptr for none. Not owned.
+  void SetTranslator(const TextTranslator* translator) { translator_ = translator; }
+  const TextTranslator* translator() const { return translator_; }
+
+  // The topmost graphic that would take a press at the screen point, and the button it
+  // belongs to (nullptr when none, or when that button is switched off).
+  Graphic* Raycast(Engine& engine, Vec2 screenPixels);
+  Button* ButtonAt(Engine& engine, Vec2 screenPixels);
+  // True when the primary pointer is over a graphic that takes presses (a game behaviour
+  // that reads the pointer can leave such presses to the UI).
+  bool IsPointerOverUi(Engine& engine);
+
+  void Update(Engine& engine, float dt) override;
+  void AfterLateUpdate(Engine& engine) override;
+
+ private:
+  void FitCanvases(Engine& engine);
+
+  FontLibrary fonts_;
+  TextShaper shaper_;
+  TextRasterizer rasterizer_;
+  ShapeCache shapes_;
+  const TextTranslator* translator_ = nullptr;
+  UiDrawList hits_;
+  Ref<Button> pressed_;
+};
+
+}  // namespace engine
