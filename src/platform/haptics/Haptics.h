@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engine/core/EngineSystem.h"
@@ -17,6 +18,14 @@ namespace haptics {
 
 // What the game asked for, in the order it asked.
 enum class HapticKind { Transient, Success, Failure };
+
+// One tap of a predefined pattern: when it starts (seconds after the pattern does) and how
+// it feels.
+struct PatternTap {
+  float at;
+  float intensity;
+  float sharpness;
+};
 
 struct HapticCall {
   HapticKind kind = HapticKind::Transient;
@@ -61,7 +70,7 @@ class Haptics : public engine::EngineSystem {
     HapticPulse pulse;
   };
   void Record(HapticCall call);
-  void Schedule(const std::vector<Scheduled>& pattern);
+  void PlayPattern(HapticKind kind, std::span<const PatternTap> taps);
 
   std::unique_ptr<HapticBackend> backend_;
   std::vector<Scheduled> pending_;
