@@ -19,7 +19,12 @@ constexpr int kBusyTimeoutMs = 50;
 // write returns, so killing the game never loses it; a power cut may roll back the last
 // few commits but never corrupts the file. FULL would add an fsync (about 7 times the cost
 // of a write) to guard against power cuts only.
-constexpr const char* kPragmas = "PRAGMA synchronous=NORMAL;";
+//
+// The journal is folded back into the file every 64 pages (one write adds about one page)
+// and kept at most 256 KiB on disk, instead of SQLite's default of about 4 MiB: the store
+// itself is a few KiB, and the fold costs one sync every few dozen writes.
+constexpr const char* kPragmas =
+    "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=64; PRAGMA journal_size_limit=262144;";
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
