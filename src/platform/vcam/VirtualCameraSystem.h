@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Engine;
@@ -17,6 +18,9 @@ class VirtualCameraSystem : public engine::EngineSystem {
   void AfterLateUpdate(engine::Engine& engine) override;
   // The active virtual camera with the highest priority; nullptr when none.
   static VirtualCamera* Live(const engine::Engine& engine);
+
+ private:
+  engine::Ref<VirtualCamera> lastLive_;  // a newly live camera cuts instead of gliding over
 };
 
 // Installs the virtual camera system on the engine (once; a second call does nothing).

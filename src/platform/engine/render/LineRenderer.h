@@ -5,14 +5,8 @@
 #include "platform/engine/core/Vec3.h"
 #include "platform/engine/render/Gradient.h"
 #include "platform/engine/render/Renderer.h"
-#include "platform/engine/render/Sprite.h"
 
 namespace engine {
-
-enum class LineTextureMode {
-  Stretch,  // the texture spans the whole line once
-  Tile,     // the texture repeats every (texture aspect x width) along the line
-};
 
 // A smooth stroke through a list of points: anti-aliased edges, round joins and (when
 // roundCaps) round ends. The width goes from startWidth to endWidth along the line and the
@@ -27,8 +21,6 @@ class LineRenderer : public Renderer {
   bool useWorldSpace = true;
   bool loop = false;
   bool roundCaps = true;
-  SpriteRef texture;  // optional; multiplied by the gradient
-  LineTextureMode textureMode = LineTextureMode::Stretch;
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
   // Grows with copies of the last point (or the origin) or drops points from the end.

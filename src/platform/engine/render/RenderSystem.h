@@ -19,7 +19,10 @@ class Engine;
 // Draws every frame: clears to the main camera's background colour, then runs the render
 // passes by order. It draws either on a window's renderer (the app presents it) or, when
 // given none, headless on a software renderer over a surface of its own, which needs no
-// display. Before every frame's updates see it, engine.screen() holds the output size.
+// display; its size is fixed at creation. engine.screen() holds the output's drawable size,
+// read again at every frame's drawing (a window may be resized).
+//
+// The window's renderer must outlive this system: destroy the engine before the renderer.
 class RenderSystem : public EngineSystem {
  public:
   // `windowRenderer` may be nullptr: headless, on a width x height surface.
@@ -30,8 +33,6 @@ class RenderSystem : public EngineSystem {
 
   void AddPass(std::unique_ptr<RenderPass> pass);
 
-  // Headless only: a new output size (the window's size follows the window).
-  void Resize(int width, int height);
   // Reads the drawable size of the output into engine.screen().
   void SyncScreen(Engine& engine);
 

@@ -6,16 +6,15 @@
 #include "platform/engine/core/Vec3.h"
 #include "platform/engine/render/Gradient.h"
 #include "platform/engine/render/Renderer.h"
-#include "platform/engine/render/Sprite.h"
 
 namespace engine {
 
 // A stroke left behind a moving object. While `emitting`, the object's world position is
 // added as a new point whenever it has moved at least minVertexDistance from the last one,
 // and the stroke reaches on to the object's current position. Points can also be added by
-// hand. Every point lives `time` seconds (scaled time; infinity keeps points for good);
-// colour and width go from the newest point (0) to a point about to expire (1), so a
-// gradient whose alpha falls to 0 fades old points out smoothly.
+// hand. Every point lives `time` seconds (scaled time; infinity keeps points for good).
+// Colour and width go from the head (0) to the tail (1) by length, and a point about to
+// expire counts as tail too, so a gradient whose alpha falls to 0 fades old points out.
 class TrailRenderer : public Renderer {
  public:
   float time = 5.0f;
@@ -26,7 +25,6 @@ class TrailRenderer : public Renderer {
   Gradient colorGradient;
   bool emitting = true;
   bool roundCaps = true;
-  SpriteRef texture;  // optional, tiled along the trail
 
   int positionCount() const { return static_cast<int>(points_.size()); }
   Vec3 GetPosition(int index) const;

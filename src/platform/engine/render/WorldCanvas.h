@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Vec2.h"
+#include "platform/engine/render/Gradient.h"
 #include "platform/engine/render/RenderContext.h"
 #include "platform/engine/render/Sprite.h"
 
@@ -31,23 +32,23 @@ class WorldCanvas {
   void DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX, bool flipY,
                   Color tint);
   // A stroke through world points, each with its own width and colour; round joins and, on
-  // request, round caps. With a texture, `along` gives each point's texture u coordinate.
+  // request, round caps.
   struct StrokePoint {
     Vec2 position;
     float width = 0.1f;
     Color color;
-    float u = 0.0f;
   };
-  void DrawStroke(const std::vector<StrokePoint>& points, bool roundCaps, bool closed,
-                  SDL_Texture* texture = nullptr);
+  void DrawStroke(const std::vector<StrokePoint>& points, bool roundCaps, bool closed);
+  // The same with width and colour taken at each point's parameter t (0..1): the width
+  // from startWidth to endWidth, the colour from the gradient.
+  void DrawStroke(const std::vector<Vec2>& points, const std::vector<float>& t, float startWidth,
+                  float endWidth, const Gradient& gradient, bool roundCaps, bool closed);
   void DrawDisc(Vec2 centre, float radius, Color color);
 
   // Triangles in SDL pixels, flushed together (the particle systems' batches).
   std::vector<SDL_Vertex>& scratchVertices() { return vertices_; }
   std::vector<int>& scratchIndices() { return indices_; }
   void FlushGeometry(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-  // A white disc texture with a soft edge for particles without a sprite.
-  SDL_Texture* SoftDot();
 
  private:
   RenderContext& context_;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <vector>
-
+#include "platform/engine/render/LightMap.h"
 #include "platform/engine/render/RenderPass.h"
 
 namespace engine {
 
-class Renderer;
 class SortingLayers;
 
 // Draws the world through the main camera: every active renderer, back to front by
@@ -21,7 +19,7 @@ class WorldPass : public RenderPass {
 
  private:
   const SortingLayers& layers_;
-  std::vector<Renderer*> drawList_;  // reused every frame
+  LightMap lightMap_;
 };
 
 }  // namespace engine

@@ -1,0 +1,141 @@
+#include "platform/engine/render/LightMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/render/Light2D.h"
+#include "platform/engine/render/StrokeBuilder.h"
+#include "platform/engine/render/WorldCanvas.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_Color Opaque(Color c) {
+  return {Byte(c.r), Byte(c.g), Byte(c.b), 255};
+}
+
+// A disc whose colour is `light` out to (1 - falloff) of the radius and fades to black at
+// the rim; added onto the light map.
+void AddPointLight(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_FPoint centre,
+                   float radius, float falloff, Color light) {
+  const int segments = StrokeBuilder::ArcSegments(radius, 2.0f * std::numbers::pi_v<float>);
+  const float inner = radius * (1.0f - std::clamp(falloff, 0.0f, 1.0f));
+  const int base = static_cast<int>(vertices.size());
+  vertices.push_back({centre, Opaque(light), {0, 0}});
+  for (int k = 0; k < segments; ++k) {
+    const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(segments);
+    const float cx = std::cos(t);
+    const float cy = std::sin(t);
+    vertices.push_back({{centre.x + cx * inner, centre.y + cy * inner}, Opaque(light), {0, 0}});
+    vertices.push_back({{centre.x + cx * radius, centre.y + cy * radius}, {0, 0, 0, 255}, {0, 0}});
+  }
+  for (int k = 0; k < segments; ++k) {
+    const int a = base + 1 + 2 * k;
+    const int b = base + 1 + 2 * ((k + 1) % segments);
+    indices.insert(indices.end(), {base, a, b, a, a + 1, b + 1, a, b + 1, b});
+  }
+}
+
+}  // namespace
+
+LightMap::~LightMap() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+}
+
+bool LightMap::EnsureTexture(SDL_Renderer* sdl, int width, int height) {
+  if (texture_ != nullptr && owner_ == sdl && width_ == width && height_ == height) return true;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  owner_ = sdl;
+  width_ = width;
+  height_ = height;
+  if (texture_ == nullptr) {
+    Log::Error("RENDER",
+               std::string("cannot create the light map, point lights are skipped: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_MOD);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  return true;
+}
+
+void LightMap::ApplyUniform(SDL_Renderer* sdl, Color light, int width, int height) {
+  const SDL_FRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (light.r < 1.0f || light.g < 1.0f || light.b < 1.0f) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(sdl, Byte(light.r), Byte(light.g), Byte(light.b), 255);
+    SDL_RenderFillRectF(sdl, &all);
+  }
+  const Color extra{std::max(light.r - 1.0f, 0.0f) * kBrightenGain,
+                    std::max(light.g - 1.0f, 0.0f) * kBrightenGain,
+                    std::max(light.b - 1.0f, 0.0f) * kBrightenGain, 1.0f};
+  if (extra.r > 0.0f || extra.g > 0.0f || extra.b > 0.0f) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawColor(sdl, Byte(extra.r), Byte(extra.g), Byte(extra.b), 255);
+    SDL_RenderFillRectF(sdl, &all);
+  }
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+void LightMap::Apply(WorldCanvas& canvas, const std::vector<Light2D*>& lights) {
+  if (lights.empty()) return;
+  RenderContext& ctx = canvas.context();
+  Color ambient{0.0f, 0.0f, 0.0f, 1.0f};
+  bool anyPoint = false;
+  for (const Light2D* light : lights) {
+    if (light->lightType != Light2DType::Global) {
+      anyPoint = true;
+      continue;
+    }
+    const float i = std::max(light->intensity, 0.0f);
+    ambient.r += light->color.r * i;
+    ambient.g += light->color.g * i;
+    ambient.b += light->color.b * i;
+  }
+  if (!anyPoint) {
+    ApplyUniform(ctx.sdl, ambient, ctx.width, ctx.height);
+    return;
+  }
+  const int w = std::max(1, ctx.width / kDownscale);
+  const int h = std::max(1, ctx.height / kDownscale);
+  if (!EnsureTexture(ctx.sdl, w, h)) {
+    ApplyUniform(ctx.sdl, ambient, ctx.width, ctx.height);
+    return;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(ctx.sdl);
+  SDL_SetRenderTarget(ctx.sdl, texture_);
+  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(ctx.sdl, Byte(ambient.r), Byte(ambient.g), Byte(ambient.b), 255);
+  SDL_RenderClear(ctx.sdl);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  const float scale = 1.0f / static_cast<float>(kDownscale);
+  for (const Light2D* light : lights) {
+    if (light->lightType == Light2DType::Global || light->radius <= 0.0f) continue;
+    const Vec2 at = light->transform().position().xy();
+    if (!canvas.Visible(at, light->radius)) continue;
+    const SDL_FPoint px = canvas.ToPixels(at);
+    const float i = std::max(light->intensity, 0.0f);
+    AddPointLight(vertices, indices, {px.x * scale, px.y * scale},
+                  light->radius * canvas.pixelsPerUnit() * scale, light->falloff,
+                  {light->color.r * i, light->color.g * i, light->color.b * i, 1.0f});
+  }
+  if (!indices.empty()) {
+    SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(ctx.sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  }
+  SDL_SetRenderTarget(ctx.sdl, previous);
+  SDL_RenderCopy(ctx.sdl, texture_, nullptr, nullptr);
+  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace engine

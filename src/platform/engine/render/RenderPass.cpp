@@ -1,0 +1,7 @@
+#include "platform/engine/render/RenderPass.h"
+
+namespace engine {
+
+RenderPass::~RenderPass() = default;
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "platform/engine/render/RenderSystem.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/WorldPass.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(SDL_Renderer* windowRenderer, int width, int height) {
+  if (windowRenderer != nullptr) {
+    renderer_ = windowRenderer;
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) {
+      width_ = width;
+      height_ = height;
+    }
+  } else if (!CreateHeadless(width, height)) {
+    Log::Error("RENDER", std::string("cannot create the headless renderer: ") + SDL_GetError());
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  textures_ = std::make_unique<TextureCache>(renderer_);
+}
+
+RenderSystem::~RenderSystem() {
+  // Passes and textures hold SDL textures of the renderer: they go first.
+  passes_.clear();
+  textures_.reset();
+  DestroyHeadless();
+}
+
+bool RenderSystem::CreateHeadless(int width, int height) {
+  assert(width > 0 && height > 0 && "RenderSystem: the headless size must be positive");
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_ == nullptr) return false;
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    return false;
+  }
+  width_ = surface_->w;
+  height_ = surface_->h;
+  return true;
+}
+
+void RenderSystem::DestroyHeadless() {
+  if (surface_ == nullptr) return;
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+}
+
+void RenderSystem::AddPass(std::unique_ptr<RenderPass> pass) {
+  assert(pass != nullptr && "RenderSystem::AddPass: null pass");
+  passes_.push_back(std::move(pass));
+  SortPasses();
+}
+
+void RenderSystem::SortPasses() {
+  std::stable_sort(passes_.begin(), passes_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+void RenderSystem::SyncScreen(Engine& engine) {
+  if (renderer_ != nullptr && !headless()) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+      width_ = w;
+      height_ = h;
+    }
+  }
+  engine.screen() = {width_, height_};
+}
+
+void RenderSystem::Render(Engine& engine) {
+  if (renderer_ == nullptr) return;
+  SyncScreen(engine);
+  const Camera* camera = Camera::main(engine);
+  const Color clear = camera != nullptr ? camera->backgroundColor : Color::Black();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  RenderContext context{renderer_, width_, height_, *textures_};
+  for (const auto& pass : passes_) pass->Draw(engine, context);
+  if (headless()) SDL_RenderFlush(renderer_);
+  ++framesDrawn_;
+}
+
+void RenderSystem::SceneLoaded(Engine& /*engine*/) {
+  // Images of the old scene are gone; a new image could take a freed one's address.
+  textures_->Clear();
+}
+
+Image RenderSystem::ReadFrame() {
+  Image image(width_, height_);
+  if (renderer_ == nullptr || image.empty()) return image;
+  SDL_RenderFlush(renderer_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4) != 0) {
+    Log::Error("RENDER", std::string("cannot read the frame back: ") + SDL_GetError());
+    return Image();
+  }
+  return image;
+}
+
+bool RenderSystem::SaveFrame(const std::filesystem::path& file) {
+  Image frame = ReadFrame();
+  if (frame.empty()) {
+    Log::Error("RENDER", "no frame to save to " + file.string());
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
+                                                            frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::Error("RENDER", std::string("cannot save the frame: ") + SDL_GetError());
+    return false;
+  }
+  const int result = IMG_SavePNG(surface, file.string().c_str());
+  SDL_FreeSurface(surface);
+  if (result != 0) {
+    Log::Error("RENDER", "cannot write " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+RenderSystem& InstallRender(Engine& engine, SDL_Renderer* windowRendererOrNull, int width, int height) {
+  if (RenderSystem* existing = engine.GetSystem<RenderSystem>()) return *existing;
+  auto& system = engine.AddSystem(std::make_unique<RenderSystem>(windowRendererOrNull, width, height));
+  system.AddPass(std::make_unique<WorldPass>(system.sortingLayers()));
+  system.SyncScreen(engine);
+  return system;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "platform/engine/render/Renderer.h"
+
+#include "platform/engine/core/GameObject.h"
+
+namespace engine {
+
+float Renderer::SortDepth() const {
+  return transform().position().z;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/engine/core/Input.h"
+
+namespace engine {
+
+// Feeds the engine's primary pointer from SDL events: the left mouse button, or the first
+// finger down while no other finger is (later fingers are ignored until it lifts). SDL's
+// mouse events synthesised from touches are skipped, so a touch counts once. Positions
+// become drawable pixels with the origin at the bottom left: mouse coordinates are scaled
+// from window points (high-density displays), finger coordinates from 0..1.
+class SdlPointerFeed {
+ public:
+  // Window size in points and drawable size in pixels, as of this frame.
+  void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+  // Returns true when the event concerned the pointer.
+  bool Handle(const SDL_Event& event, Input& input);
+
+ private:
+  Vec2 FromWindow(float x, float y) const;
+  Vec2 FromNormalised(float x, float y) const;
+
+  int windowW_ = 1;
+  int windowH_ = 1;
+  int drawW_ = 1;
+  int drawH_ = 1;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  bool mouseDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/engine/render/SortingLayers.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kDefaultLayer = "Default";
+}
+
+SortingLayers::SortingLayers() : names_{"Background", kDefaultLayer, "Foreground", "Effects"} {}
+
+void SortingLayers::Set(std::vector<std::string> backToFront) {
+  if (std::find(backToFront.begin(), backToFront.end(), kDefaultLayer) == backToFront.end())
+    backToFront.insert(backToFront.begin(), kDefaultLayer);
+  names_ = std::move(backToFront);
+  reported_.clear();
+}
+
+int SortingLayers::IndexOf(std::string_view name) const {
+  int defaultIndex = 0;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) return static_cast<int>(i);
+    if (names_[i] == kDefaultLayer) defaultIndex = static_cast<int>(i);
+  }
+  if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
+    reported_.emplace_back(name);
+    Log::Error("RENDER", "unknown sorting layer \"" + std::string(name) + "\", drawn as \"Default\"");
+  }
+  return defaultIndex;
+}
+
+}  // namespace engine

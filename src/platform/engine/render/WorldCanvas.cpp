@@ -1,0 +1,122 @@
+#include "platform/engine/render/WorldCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/StrokeBuilder.h"
+#include "platform/engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+WorldCanvas::WorldCanvas(RenderContext& context, const Camera& camera) : context_(context) {
+  ppu_ = static_cast<float>(context.height) / (2.0f * std::max(camera.orthographicSize, 1e-4f));
+  camera_ = camera.transform().position().xy();
+  const Vec2 half{context.width * 0.5f / ppu_, context.height * 0.5f / ppu_};
+  viewMin_ = camera_ - half;
+  viewMax_ = camera_ + half;
+}
+
+SDL_FPoint WorldCanvas::ToPixels(Vec2 world) const {
+  return {(world.x - camera_.x) * ppu_ + context_.width * 0.5f,
+          context_.height * 0.5f - (world.y - camera_.y) * ppu_};
+}
+
+bool WorldCanvas::Visible(Vec2 centre, float radius) const {
+  return centre.x + radius >= viewMin_.x && centre.x - radius <= viewMax_.x &&
+         centre.y + radius >= viewMin_.y && centre.y - radius <= viewMax_.y;
+}
+
+void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX,
+                             bool flipY, Color tint) {
+  if (!sprite.image || tint.a <= 0.0f) return;
+  if (size.x < 0.0f) {
+    size.x = -size.x;
+    flipX = !flipX;
+  }
+  if (size.y < 0.0f) {
+    size.y = -size.y;
+    flipY = !flipY;
+  }
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  // The pivot's distance to the far corner bounds the sprite whatever its rotation.
+  const float reach = std::hypot(size.x, size.y);
+  if (!Visible(position, reach)) return;
+  SDL_Texture* texture = context_.textures.Get(*sprite.image);
+  if (texture == nullptr) return;
+
+  const SDL_FPoint at = ToPixels(position);
+  const float w = size.x * ppu_;
+  const float h = size.y * ppu_;
+  // The pivot measured in the drawn rectangle, from its top left (SDL's y points down).
+  const float px = (flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x) * w;
+  const float py = (flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y) * h;
+  const SDL_FRect dst{at.x - px, at.y - py, w, h};
+  const SDL_FPoint centre{px, py};
+  int flip = SDL_FLIP_NONE;
+  if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (flipY) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  // SDL turns clockwise; our angles turn counter-clockwise.
+  SDL_RenderCopyExF(context_.sdl, texture, nullptr, &dst, -static_cast<double>(degrees), &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void WorldCanvas::DrawStroke(const std::vector<StrokePoint>& points, bool roundCaps, bool closed) {
+  StrokeBuilder builder(vertices_, indices_);
+  std::vector<StrokeBuilder::Node> nodes;
+  nodes.reserve(points.size());
+  for (const StrokePoint& p : points) {
+    const SDL_FPoint px = ToPixels(p.position);
+    nodes.push_back({{px.x, px.y}, p.width * 0.5f * ppu_, p.color});
+  }
+  builder.AddStroke(nodes, roundCaps, closed);
+  FlushGeometry(nullptr);
+}
+
+void WorldCanvas::DrawStroke(const std::vector<Vec2>& points, const std::vector<float>& t, float startWidth,
+                             float endWidth, const Gradient& gradient, bool roundCaps, bool closed) {
+  std::vector<StrokePoint> stroke;
+  stroke.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const float f = i < t.size() ? t[i] : 1.0f;
+    stroke.push_back({points[i], startWidth + (endWidth - startWidth) * f, gradient.Evaluate(f)});
+  }
+  DrawStroke(stroke, roundCaps, closed);
+}
+
+void WorldCanvas::DrawDisc(Vec2 centre, float radius, Color color) {
+  if (!Visible(centre, radius)) return;
+  StrokeBuilder builder(vertices_, indices_);
+  const SDL_FPoint px = ToPixels(centre);
+  builder.AddDisc({px.x, px.y}, radius * ppu_, color);
+  FlushGeometry(nullptr);
+}
+
+void WorldCanvas::FlushGeometry(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (!indices_.empty()) {
+    SDL_SetRenderDrawBlendMode(context_.sdl, blend);
+    if (texture != nullptr) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_RenderGeometry(context_.sdl, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine
