@@ -24,3 +24,10 @@ foreach(src IN LISTS INKROLL_FONT_SOURCES)
 endforeach()
 add_custom_target(inkroll_fonts DEPENDS ${font_outputs})
 add_dependencies(inkroll_assets inkroll_fonts)
+
+# Text tests and benchmarks read the copied fonts.
+foreach(consumer IN ITEMS test_ui test_l10n bench_ui)
+  if(TARGET ${consumer})
+    add_dependencies(${consumer} inkroll_fonts)
+  endif()
+endforeach()

@@ -4,6 +4,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ UiSystem* UiSystem::Find(const Engine& engine) {
 
 void UiSystem::FitCanvases(Engine& engine) {
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) c->Fit();
+  // Elements follow their parents' new rectangles at once, so a world position read in
+  // the same frame is already right.
+  for (RectTransform* rt : engine.FindObjectsOfType<RectTransform>()) rt->Refresh();
 }
 
 Graphic* UiSystem::Raycast(Engine& engine, Vec2 p) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/core/AppPaths.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/InstallUi.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiSystem.h"
+
+namespace ui_test {
+
+// The assets the build copied (fonts); tests run with INKROLL_ASSETS set by CTest.
+inline engine::AppPaths TestPaths() {
+  engine::AppPaths paths;
+  const char* assets = std::getenv("INKROLL_ASSETS");
+  paths.assets = assets != nullptr ? assets : "assets";
+  paths.saveDir = std::filesystem::temp_directory_path();
+  return paths;
+}
+
+// An engine with the UI installed (not drawn) and one root canvas on a screen of the
+// given size.
+struct UiWorld {
+  engine::Engine engine;
+  engine::HeadlessRunner runner{engine};
+  engine::UiSystem* ui = nullptr;
+  engine::GameObject* canvas = nullptr;
+
+  explicit UiWorld(int width = 1080, int height = 1920) {
+    engine.screen() = {width, height};
+    ui = &engine::InstallUi(engine, TestPaths());
+    canvas = &engine.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+  }
+
+  void SetScreen(int width, int height) {
+    engine.screen() = {width, height};
+    runner.Step();
+  }
+
+  // A child element: anchors, anchored position and size, under `parent` (the canvas
+  // when null).
+  engine::RectTransform& Element(const std::string& name, engine::Vec2 anchoredPosition, engine::Vec2 size,
+                                 engine::Vec2 anchorMin = {0.5f, 0.5f}, engine::Vec2 anchorMax = {0.5f, 0.5f},
+                                 engine::GameObject* parent = nullptr) {
+    auto& object = engine.CreateObject(name, &(parent != nullptr ? *parent : *canvas).transform());
+    auto& rt = engine::RectTransform::Of(object);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(anchoredPosition);
+    return rt;
+  }
+};
+
+}  // namespace ui_test
