@@ -1,0 +1,91 @@
+#include "platform/tween/TransformTweens.h"
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace tween {
+namespace {
+
+using engine::Transform;
+using engine::Vec3;
+
+TweenSystem& SystemOf(Transform& t) {
+  return Tweens(t.gameObject().engine());
+}
+
+// One tween of a float or vector property of the transform, read and written through
+// member functions.
+template <class T>
+Handle Property(Transform& t, T (Transform::*get)() const, void (Transform::*set)(T), T end, float duration,
+                bool snapping) {
+  Handle h = SystemOf(t).To<T>(
+      t, [&t, get] { return (t.*get)(); }, [&t, set](T v) { (t.*set)(v); }, end, duration);
+  if (snapping) h.SetSnapping();
+  return h;
+}
+
+// One axis of a position: the other axes follow whatever else moves them meanwhile.
+Handle Axis(Transform& t, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), float Vec3::*axis,
+            float end, float duration, bool snapping) {
+  Handle h = SystemOf(t).To<float>(
+      t, [&t, get, axis] { return (t.*get)().*axis; },
+      [&t, get, set, axis](float v) {
+        Vec3 p = (t.*get)();
+        p.*axis = v;
+        (t.*set)(p);
+      },
+      end, duration);
+  if (snapping) h.SetSnapping();
+  return h;
+}
+
+}  // namespace
+
+Handle DOMove(Transform& t, Vec3 end, float duration, bool snapping) {
+  return Property<Vec3>(t, &Transform::position, &Transform::SetPosition, end, duration, snapping);
+}
+Handle DOMoveX(Transform& t, float end, float duration, bool snapping) {
+  return Axis(t, &Transform::position, &Transform::SetPosition, &Vec3::x, end, duration, snapping);
+}
+Handle DOMoveY(Transform& t, float end, float duration, bool snapping) {
+  return Axis(t, &Transform::position, &Transform::SetPosition, &Vec3::y, end, duration, snapping);
+}
+Handle DOLocalMove(Transform& t, Vec3 end, float duration, bool snapping) {
+  return Property<Vec3>(t, &Transform::localPosition, &Transform::SetLocalPosition, end, duration, snapping);
+}
+Handle DOLocalMoveX(Transform& t, float end, float duration, bool snapping) {
+  return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::x, end, duration, snapping);
+}
+Handle DOLocalMoveY(Transform& t, float end, float duration, bool snapping) {
+  return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::y, end, duration, snapping);
+}
+Handle DOScale(Transform& t, Vec3 end, float duration) {
+  return Property<Vec3>(t, &Transform::localScale, &Transform::SetLocalScale, end, duration, false);
+}
+Handle DOScale(Transform& t, float end, float duration) {
+  return DOScale(t, Vec3{end, end, end}, duration);
+}
+Handle DORotate(Transform& t, float endDegrees, float duration) {
+  return Property<float>(t, &Transform::rotation, &Transform::SetRotation, endDegrees, duration, false);
+}
+Handle DOLocalRotate(Transform& t, float endDegrees, float duration) {
+  return Property<float>(t, &Transform::localRotation, &Transform::SetLocalRotation, endDegrees, duration,
+                         false);
+}
+
+Handle DOShakePosition(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
+                       bool snapping, bool fadeOut) {
+  ShakeSettings s;
+  s.duration = duration;
+  s.strength = strength;
+  s.vibrato = vibrato;
+  s.randomness = randomness;
+  s.snapping = snapping;
+  s.fadeOut = fadeOut;
+  return SystemOf(t).Shake(
+      t, [&t] { return t.localPosition(); }, [&t](Vec3 p) { t.SetLocalPosition(p); }, s);
+}
+
+}  // namespace tween
