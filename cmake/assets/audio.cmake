@@ -1,0 +1,32 @@
+# The game's sounds and music, synthesised at build time into <build>/assets/Audio/*.wav by
+# a generator of ours (tools/audio/). It is always optimised and never sanitised, so every
+# build makes the files in about a second.
+file(GLOB inkroll_synth_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/audio/*.cpp")
+add_executable(inkroll_audio_synth ${inkroll_synth_sources})
+target_compile_options(inkroll_audio_synth PRIVATE -Wall -Wextra -Werror -O2)
+target_link_libraries(inkroll_audio_synth PRIVATE Threads::Threads)
+
+set(inkroll_audio_dir "${PROJECT_BINARY_DIR}/assets/Audio")
+set(inkroll_audio_clips
+    Active UnActive Buy upgrade Whoosh Fail Pass Gift Fly CollectCoin CollectMoney star
+    Main Map1 Map2 Map3 Map4 Map5)
+set(inkroll_audio_files)
+foreach(clip IN LISTS inkroll_audio_clips)
+  list(APPEND inkroll_audio_files "${inkroll_audio_dir}/${clip}.wav")
+endforeach()
+
+add_custom_command(
+  OUTPUT ${inkroll_audio_files}
+  COMMAND inkroll_audio_synth "${inkroll_audio_dir}"
+  DEPENDS inkroll_audio_synth
+  COMMENT "Synthesising the game's sounds and music"
+  VERBATIM)
+add_custom_target(inkroll_audio_assets DEPENDS ${inkroll_audio_files})
+add_dependencies(inkroll_assets inkroll_audio_assets)
+
+# The tests that play the real clips need them built first.
+foreach(target IN ITEMS test_audio test_game)
+  if(TARGET ${target})
+    add_dependencies(${target} inkroll_audio_assets)
+  endif()
+endforeach()
