@@ -1,0 +1,230 @@
+#include "platform/engine/physics/Collider2D.h"
+
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// Below this scale a shape has no extent Box2D can work with; the collider sits out.
+constexpr float kMinScale = 1e-4f;
+// Relative poses computed from transforms wobble by rounding; smaller changes are no change.
+constexpr float kFrameTolerance = 1e-5f;
+
+std::uint64_t NextColliderId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool Near(float a, float b) {
+  return std::fabs(a - b) <= kFrameTolerance * (1.0f + std::fabs(a) + std::fabs(b));
+}
+
+}  // namespace
+
+bool Collider2D::Frame::NearlyEquals(const Frame& o) const {
+  return Near(position.x, o.position.x) && Near(position.y, o.position.y) && Near(radians, o.radians) &&
+         Near(scale.x, o.scale.x) && Near(scale.y, o.scale.y);
+}
+
+Collider2D::Collider2D() : id_(NextColliderId()) {}
+
+Collider2D::~Collider2D() {
+  assert(body_ == nullptr && "Collider2D: destroyed while still in the world");
+}
+
+// --- settings --------------------------------------------------------------------------
+
+void Collider2D::SetIsTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  if (body_ == nullptr) return;
+  // A trigger and a solid are different contacts: end the old ones now, start afresh.
+  PhysicsWorld::RemovalScope removal(*world_);
+  DestroyFixtures();
+  CreateFixtures();
+  if (rigidbody_ != nullptr) rigidbody_->RefreshMass();
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+  if (offset == offset_) return;
+  offset_ = offset;
+  RebuildShapes();
+}
+
+void Collider2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> material) {
+  material_ = material;
+  RebuildShapes();
+}
+
+PhysicsMaterial2D Collider2D::EffectiveMaterial() const {
+  if (material_) return *material_;
+  if (rigidbody_ != nullptr) return rigidbody_->sharedMaterial();
+  return PhysicsMaterial2D{};
+}
+
+// --- life cycle ------------------------------------------------------------------------
+
+void Collider2D::OnEnable() {
+  world_ = engine().GetSystem<PhysicsWorld>();
+  if (world_ == nullptr) {
+    Log::Error("PHYSICS", "collider on \"" + gameObject().name() +
+                              "\" has no physics world; install one with engine::InstallPhysics");
+    return;
+  }
+  Attach();
+}
+
+void Collider2D::OnDisable() {
+  if (world_ == nullptr) return;
+  Detach(true);
+  world_ = nullptr;
+}
+
+void Collider2D::OnLayerChanged() {
+  for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+Rigidbody2D* Collider2D::FindRunningRigidbody() const {
+  for (Transform* t = &transform(); t != nullptr; t = t->parent()) {
+    for (const auto& c : t->gameObject().components()) {
+      auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+      if (rb != nullptr && rb->isActiveAndEnabled() && rb->body_ != nullptr) return rb;
+    }
+  }
+  return nullptr;
+}
+
+void Collider2D::Attach() {
+  assert(body_ == nullptr && "Collider2D: attached twice");
+  if (Rigidbody2D* rb = FindRunningRigidbody()) {
+    rigidbody_ = rb;
+    body_ = rb->body_;
+    rb->colliders_.push_back(this);
+    if (&rb->gameObject() != &gameObject()) PhysicsWorld::Watch(world_->compound_, *this, transform());
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    const Vec3 p = transform().position();
+    def.position = {p.x, p.y};
+    def.angle = transform().rotation() * kDegToRad;
+    body_ = world_->CreateBody(def);
+    ownsBody_ = true;
+    PhysicsWorld::Watch(world_->standalone_, *this, transform());
+  }
+  CreateFixtures();
+  if (rigidbody_ != nullptr) rigidbody_->RefreshMass();
+}
+
+void Collider2D::Detach(bool removal) {
+  if (body_ == nullptr) return;
+  if (removal) world_->contacts_.BeginRemoval();
+  if (ownsBody_) {
+    PhysicsWorld::Unwatch(world_->standalone_, *this);
+    fixtures_.clear();
+    world_->DestroyBody(body_);
+    ownsBody_ = false;
+  } else {
+    DestroyFixtures();
+    Rigidbody2D* rb = rigidbody_;
+    ForgetBody();
+    rb->RefreshMass();
+  }
+  body_ = nullptr;
+  if (removal) world_->contacts_.EndRemoval();
+}
+
+void Collider2D::ForgetBody() {
+  if (rigidbody_ != nullptr) {
+    auto& list = rigidbody_->colliders_;
+    std::erase(list, this);
+    if (pollSlot_ != static_cast<std::size_t>(-1)) PhysicsWorld::Unwatch(world_->compound_, *this);
+  }
+  fixtures_.clear();
+  rigidbody_ = nullptr;
+  body_ = nullptr;
+}
+
+// --- shapes ----------------------------------------------------------------------------
+
+void Collider2D::RebuildShapes() {
+  if (body_ == nullptr) return;
+  DestroyFixtures();
+  CreateFixtures();
+  if (rigidbody_ != nullptr) rigidbody_->RefreshMass();
+}
+
+Collider2D::Frame Collider2D::ComputeFrame() const {
+  Frame f;
+  const Vec3 s = transform().lossyScale();
+  f.scale = {s.x, s.y};
+  if (rigidbody_ != nullptr && &rigidbody_->gameObject() != &gameObject()) {
+    const Transform& bt = rigidbody_->transform();
+    const float bodyRad = bt.rotation() * kDegToRad;
+    const Vec2 d = transform().position().xy() - bt.position().xy();
+    const float c = std::cos(-bodyRad);
+    const float sn = std::sin(-bodyRad);
+    f.position = {c * d.x - sn * d.y, sn * d.x + c * d.y};
+    f.radians = (transform().rotation() - bt.rotation()) * kDegToRad;
+  }
+  return f;
+}
+
+void Collider2D::OnTransformChanged() {
+  if (body_ == nullptr) return;
+  if (ownsBody_) {
+    const Vec3 p = transform().position();
+    body_->SetTransform({p.x, p.y}, transform().rotation() * kDegToRad);
+    // Box2D does not wake what a moved static body leaves or pushes.
+    for (b2ContactEdge* e = body_->GetContactList(); e != nullptr; e = e->next) e->other->SetAwake(true);
+  }
+  if (!ComputeFrame().NearlyEquals(frame_)) RebuildShapes();
+}
+
+void Collider2D::CreateFixtures() {
+  assert(fixtures_.empty() && "Collider2D: fixtures created twice");
+  frame_ = ComputeFrame();
+  if (std::fabs(frame_.scale.x) < kMinScale || std::fabs(frame_.scale.y) < kMinScale) return;
+  BuildShapes();
+}
+
+void Collider2D::DestroyFixtures() {
+  for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+  fixtures_.clear();
+}
+
+b2Vec2 Collider2D::ToBody(Vec2 local) const {
+  const Vec2 q{(local.x + offset_.x) * frame_.scale.x, (local.y + offset_.y) * frame_.scale.y};
+  if (frame_.radians == 0.0f) return {q.x + frame_.position.x, q.y + frame_.position.y};
+  const float c = std::cos(frame_.radians);
+  const float s = std::sin(frame_.radians);
+  return {c * q.x - s * q.y + frame_.position.x, s * q.x + c * q.y + frame_.position.y};
+}
+
+float Collider2D::ToBodyRadius(float radius) const {
+  return radius * std::fmax(std::fabs(frame_.scale.x), std::fabs(frame_.scale.y));
+}
+
+void Collider2D::AddShape(const b2Shape& shape) {
+  const PhysicsMaterial2D material = EffectiveMaterial();
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.friction = material.friction;
+  def.restitution = material.bounciness;
+  def.density = 1.0f;
+  def.isSensor = isTrigger_;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  fixtures_.push_back(body_->CreateFixture(&def));
+}
+
+}  // namespace engine

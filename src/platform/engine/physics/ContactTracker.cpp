@@ -1,0 +1,231 @@
+#include "platform/engine/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/core/ContactDispatch.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Vec2 VelocityOf(b2Fixture* fixture) {
+  const b2Vec2 v = fixture->GetBody()->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+}  // namespace
+
+std::uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
+  assert(a.id() < (1ull << 32) && b.id() < (1ull << 32) && "ContactTracker: collider ids overflowed");
+  return (a.id() << 32) | b.id();
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  Collider2D* ca = ColliderOf(contact->GetFixtureA());
+  Collider2D* cb = ColliderOf(contact->GetFixtureB());
+  const bool flipped = cb->id() < ca->id();
+  if (flipped) std::swap(ca, cb);
+  const std::uint64_t key = KeyOf(*ca, *cb);
+  auto [it, inserted] = index_.try_emplace(key, pairs_.size());
+  if (inserted) {
+    Pair pair;
+    pair.a = Ref<Collider2D>(ca);
+    pair.b = Ref<Collider2D>(cb);
+    pair.key = key;
+    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    pairs_.push_back(std::move(pair));
+  }
+  Pair& pair = pairs_[it->second];
+  pair.touchedThisStep = true;
+  pair.endedByRemoval = false;
+  if (pair.contacts.empty()) {
+    // The velocities before the solver runs: the speed of the impact.
+    b2Fixture* fa = flipped ? contact->GetFixtureB() : contact->GetFixtureA();
+    b2Fixture* fb = flipped ? contact->GetFixtureA() : contact->GetFixtureB();
+    pair.relativeVelocity = VelocityOf(fb) - VelocityOf(fa);
+  }
+  pair.contacts.push_back(contact);
+  if (!pair.notified[0] && !pair.trigger) {
+    // Kept in case the pair stops touching within this step, before anyone heard of it.
+    pair.enterPoints.clear();
+    AppendPoints(pair, pair.enterPoints);
+  }
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  // A shape removed or rebuilt under a sleeping body must not leave it hanging in the air.
+  for (b2Fixture* f : {contact->GetFixtureA(), contact->GetFixtureB()}) {
+    if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+  }
+  Collider2D* ca = ColliderOf(contact->GetFixtureA());
+  Collider2D* cb = ColliderOf(contact->GetFixtureB());
+  if (cb->id() < ca->id()) std::swap(ca, cb);
+  auto it = index_.find(KeyOf(*ca, *cb));
+  if (it == index_.end()) return;
+  Pair& pair = pairs_[it->second];
+  auto& list = pair.contacts;
+  list.erase(std::remove(list.begin(), list.end(), contact), list.end());
+  if (!list.empty()) return;
+  b2Fixture* fa = ColliderOf(contact->GetFixtureA()) == ca ? contact->GetFixtureA() : contact->GetFixtureB();
+  b2Fixture* fb = fa == contact->GetFixtureA() ? contact->GetFixtureB() : contact->GetFixtureA();
+  pair.relativeVelocity = VelocityOf(fb) - VelocityOf(fa);
+  if (removalDepth_ > 0) {
+    pair.endedByRemoval = true;
+    removedPending_ = true;
+  }
+}
+
+void ContactTracker::AppendPoints(const Pair& pair, std::vector<ContactPoint2D>& out) const {
+  const Collider2D* a = pair.a.Get();
+  for (b2Contact* contact : pair.contacts) {
+    const b2Manifold* manifold = contact->GetManifold();
+    if (manifold->pointCount == 0) continue;
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    // Box2D's normal points from fixture A to fixture B; ours, on side a, from b toward a.
+    const float sign = ColliderOf(contact->GetFixtureA()) == a ? -1.0f : 1.0f;
+    for (int i = 0; i < manifold->pointCount; ++i) {
+      ContactPoint2D p;
+      p.point = {world.points[i].x, world.points[i].y};
+      p.normal = {world.normal.x * sign, world.normal.y * sign};
+      p.separation = world.separations[i];
+      p.normalImpulse = manifold->points[i].normalImpulse;
+      out.push_back(p);
+    }
+  }
+}
+
+void ContactTracker::Gather(Pair& pair, std::size_t pairIndex) {
+  Pending p{pairIndex, !pair.contacts.empty(), points_.size(), 0};
+  if (!pair.trigger) {
+    scratch_.clear();
+    if (p.alive) {
+      AppendPoints(pair, scratch_);
+      const Collider2D* a = pair.a.Get();
+      const Collider2D* b = pair.b.Get();
+      if (a != nullptr && b != nullptr && a->body_ != nullptr && b->body_ != nullptr) {
+        const b2Vec2 va = a->body_->GetLinearVelocity();
+        const b2Vec2 vb = b->body_->GetLinearVelocity();
+        if (pair.notified[0] && pair.notified[1]) pair.relativeVelocity = {vb.x - va.x, vb.y - va.y};
+      }
+    } else {
+      scratch_ = pair.enterPoints;
+    }
+    p.count = scratch_.size();
+    points_.insert(points_.end(), scratch_.begin(), scratch_.end());
+    for (const ContactPoint2D& c : scratch_) {
+      ContactPoint2D flipped = c;
+      flipped.normal = -c.normal;
+      points_.push_back(flipped);
+    }
+  }
+  pending_.push_back(p);
+}
+
+void ContactTracker::Deliver() {
+  // Everything is read before the first call: a call may remove shapes and their contacts.
+  pending_.clear();
+  points_.clear();
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    if (!pairs_[i].closed) Gather(pairs_[i], i);
+  }
+  for (const Pending& p : pending_) {
+    Pair& pair = pairs_[p.pair];
+    for (int side = 0; side < 2 && !pair.closed; ++side) {
+      if (p.alive) {
+        if (!pair.notified[side]) {
+          pair.notified[side] = true;  // first, so that an exit flushed from inside the call reaches it
+          Notify(Hook::Enter, pair, side, &p);
+        } else {
+          Notify(Hook::Stay, pair, side, &p);
+        }
+      } else if (pair.notified[side]) {
+        Notify(Hook::Exit, pair, side, nullptr);
+      } else if (pair.touchedThisStep) {
+        Notify(Hook::Enter, pair, side, &p);
+        if (!pair.closed) Notify(Hook::Exit, pair, side, nullptr);
+      }
+    }
+    pair.touchedThisStep = false;
+    if (!p.alive && !pair.closed) Close(pair);
+  }
+  pending_.clear();
+  Compact();
+}
+
+void ContactTracker::EndRemoval() {
+  assert(removalDepth_ > 0 && "ContactTracker: EndRemoval without BeginRemoval");
+  if (--removalDepth_ > 0 || !removedPending_) return;
+  FlushRemoved();
+}
+
+void ContactTracker::FlushRemoved() {
+  removedPending_ = false;
+  // Indexed: a call may remove more shapes, which appends nothing but closes more pairs.
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    Pair& pair = pairs_[i];
+    if (pair.closed || !pair.endedByRemoval || !pair.contacts.empty()) continue;
+    Close(pair);
+    for (int side = 0; side < 2; ++side) {
+      if (pair.notified[side]) Notify(Hook::Exit, pair, side, nullptr);
+    }
+  }
+}
+
+void ContactTracker::Close(Pair& pair) {
+  pair.closed = true;
+  index_.erase(pair.key);
+  ++closedCount_;
+}
+
+void ContactTracker::Compact() {
+  if (closedCount_ == 0) return;
+  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.closed; }),
+               pairs_.end());
+  closedCount_ = 0;
+  for (std::size_t i = 0; i < pairs_.size(); ++i) index_[pairs_[i].key] = i;
+}
+
+void ContactTracker::Notify(Hook call, Pair& pair, int side, const Pending* pending) {
+  Collider2D* self = side == 0 ? pair.a.Get() : pair.b.Get();
+  Collider2D* other = side == 0 ? pair.b.Get() : pair.a.Get();
+  if (self == nullptr || other == nullptr) return;
+  const auto& components = self->gameObject().components();
+  if (pair.trigger) {
+    // Indexed and bounded: a call may add components, which join from the next delivery.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+      Component& c = *components[i];
+      if (call == Hook::Enter) ContactDispatch::TriggerEnter(c, *other);
+      if (call == Hook::Stay) ContactDispatch::TriggerStay(c, *other);
+      if (call == Hook::Exit) ContactDispatch::TriggerExit(c, *other);
+    }
+    return;
+  }
+  Collision2D collision;
+  collision.collider = other;
+  collision.otherCollider = self;
+  collision.rigidbody = other->attachedRigidbody();
+  collision.otherRigidbody = self->attachedRigidbody();
+  collision.relativeVelocity = side == 0 ? pair.relativeVelocity : -pair.relativeVelocity;
+  if (pending != nullptr && call != Hook::Exit) {
+    const std::size_t first = pending->first + (side == 0 ? 0 : pending->count);
+    collision.contacts = std::span<const ContactPoint2D>(points_.data() + first, pending->count);
+  }
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (call == Hook::Enter) ContactDispatch::CollisionEnter(c, collision);
+    if (call == Hook::Stay) ContactDispatch::CollisionStay(c, collision);
+    if (call == Hook::Exit) ContactDispatch::CollisionExit(c, collision);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Vec2;
+
+// Box2D's contact slop: resting shapes overlap by about this much.
+constexpr float kSlop = 0.005f;
+
+std::vector<Vec2> FlatChain(int count, float from, float to) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < count; ++i)
+    points.push_back({from + (to - from) * static_cast<float>(i) / (count - 1), 0.0f});
+  return points;
+}
+
+struct RestCase {
+  const char* name;
+  bool rightToLeft;
+  float ballRadius;
+  float edgeRadius;
+};
+
+class EdgeRestTest : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(EdgeRestTest, BallComesToRestAtTheSumOfBothRadiiAboveTheChain) {
+  const RestCase& c = GetParam();
+  auto points = FlatChain(50, -5.0f, 5.0f);
+  if (c.rightToLeft) std::reverse(points.begin(), points.end());
+  Line(points, c.edgeRadius);
+  auto& ball = Ball({0.3f, 2.0f}, c.ballRadius);
+
+  runner.StepSeconds(3.0f);
+
+  EXPECT_NEAR(Pos(ball).y, c.ballRadius + c.edgeRadius, 2.0f * kSlop);
+  EXPECT_NEAR(ball.GetComponent<engine::Rigidbody2D>()->velocity().y, 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, EdgeRestTest,
+                         ::testing::Values(RestCase{"LeftToRight", false, 0.25f, 0.1f},
+                                           RestCase{"RightToLeft", true, 0.25f, 0.1f},
+                                           RestCase{"ThickLine", true, 0.25f, 0.4f},
+                                           RestCase{"NoRadius", false, 0.3f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, BallDoesNotFallThroughALineFromBelowEither) {
+  // Two-sided: a ball thrown up into a line stops under it.
+  Line(FlatChain(10, -2.0f, 2.0f), 0.1f);
+  auto& ball = Ball({0.0f, -1.0f});
+  auto& rb = *ball.GetComponent<engine::Rigidbody2D>();
+  rb.SetGravityScale(-1.0f);
+  runner.StepSeconds(2.0f);
+  EXPECT_NEAR(Pos(ball).y, -0.35f, 2.0f * kSlop);
+}
+
+TEST_F(PhysicsTest, RedrawingTheLineUnderARestingBallKeepsOneContact) {
+  // The line drawer hands the collider new points every frame while the ball rolls on it.
+  auto& line = Line(FlatChain(5, -3.0f, 1.0f), 0.1f);
+  auto& ball = Ball({0.0f, 1.0f});
+  auto& log = ball.AddComponent<ContactLog>();
+  runner.StepSeconds(1.5f);
+  ASSERT_EQ(log.Count("Enter:Line"), 1);
+
+  for (int i = 0; i < 20; ++i) {
+    line.GetComponent<engine::EdgeCollider2D>()->SetPoints(FlatChain(5 + i, -3.0f, 1.0f + 0.2f * i));
+    runner.Step();
+  }
+  EXPECT_EQ(log.Count("Enter:Line"), 1);
+  EXPECT_EQ(log.Count("Exit:Line"), 0);
+  EXPECT_NEAR(Pos(ball).y, 0.35f, 2.0f * kSlop);
+}
+
+TEST_F(PhysicsTest, EdgeRadiusChangedAtRunTimeLiftsTheBall) {
+  auto& line = Line(FlatChain(10, -3.0f, 3.0f), 0.05f);
+  auto& ball = Ball({0.0f, 1.0f});
+  runner.StepSeconds(1.5f);
+  line.GetComponent<engine::EdgeCollider2D>()->SetEdgeRadius(0.3f);
+  runner.StepSeconds(1.5f);
+  EXPECT_NEAR(Pos(ball).y, 0.55f, 2.0f * kSlop);
+}
+
+TEST_F(PhysicsTest, EdgeWithOnePointOrRepeatedPointsHasNoDegenerateSegments) {
+  auto& single = Line({{0.0f, 0.0f}}, 0.1f, "Single");
+  auto& repeated = Line({{0.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}}, 0.1f, "Repeated");
+  EXPECT_EQ(single.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 0u);
+  EXPECT_EQ(repeated.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 1u);
+}
+
+TEST_F(PhysicsTest, EdgeCollidesWhereItsObjectPutsIt) {
+  // The line drawer's set-up: the collider sits on a child moved so that its points are
+  // world positions.
+  auto& line = engine.CreateObject("Line");
+  auto& child = engine.CreateObject("Edge", &line.transform());
+  auto& edge = child.AddComponent<engine::EdgeCollider2D>();
+  edge.SetEdgeRadius(0.1f);
+  line.transform().SetPosition({4.0f, 7.0f});
+  child.transform().SetLocalPosition({-4.0f, -7.0f});
+  edge.SetPoints(FlatChain(10, -3.0f, 3.0f));
+  auto& ball = Ball({0.0f, 1.0f});
+  runner.StepSeconds(1.5f);
+  EXPECT_NEAR(Pos(ball).y, 0.35f, 2.0f * kSlop);
+}
+
+}  // namespace
+}  // namespace physics_test
