@@ -1,0 +1,14 @@
+#include "world/EnvMap3.h"
+
+#include "run/GameManager.h"
+#include "world/SunsetSky.h"
+
+namespace inkroll {
+
+void EnvMap3::FixedUpdate() {
+  if (!GameManager::isStart) return;
+  const GameManager* gm = GameManager::Instance(engine());
+  StepSunset(sun.Get(), light2D.Get(), gm->nowDistance, gm->distance, engine().time().deltaTime());
+}
+
+}  // namespace inkroll

@@ -1,0 +1,50 @@
+#include "world/GameCamera.h"
+
+#include <algorithm>
+
+#include "platform/engine/render/Camera.h"
+#include "run/GameManager.h"
+
+namespace inkroll {
+namespace {
+
+// Screens narrower than this keep the reference screen's visible width.
+constexpr float kNarrowScreenRatio = 0.7f;
+constexpr float kZoomLimitFactor = 1.35f;
+// The lens follows the ball's height: ball y + 4.8 − 6.
+constexpr float kLensBelowBall = 6.0f - GameCamera::kMinOrthographicSize;
+
+}  // namespace
+
+void GameCamera::Start() {
+  screenHeight = static_cast<float>(engine().screen().height);
+  screenWidth = static_cast<float>(engine().screen().width);
+  fact_aspect_ratio = screenWidth / screenHeight;
+  virtualCamera = gameObject().GetComponent<vcam::VirtualCamera>();
+  const float d = fact_aspect_ratio < kNarrowScreenRatio
+                      ? orthographicsize * init_aspect_ratio / fact_aspect_ratio
+                      : orthographicsize - 2.0f;
+  maxOrthographicSize = d * kZoomLimitFactor;
+}
+
+void GameCamera::Update() {
+  vcam::VirtualCamera* cam = virtualCamera.Get();
+  if (cam == nullptr) return;
+  if (const engine::GameObject* ball = GameManager::Instance(engine())->player.Get()) {
+    cam->lens.orthographicSize = ball->transform().position().y - kLensBelowBall;
+  }
+  if (auto* framing = gameObject().GetComponent<vcam::FramingTransposer>()) {
+    const engine::Camera* main = engine::Camera::main(engine());
+    const float shown = main != nullptr ? main->orthographicSize : kMinOrthographicSize;
+    framing->screenY = (shown - kMinOrthographicSize) / 20.0f + 0.2f;
+  }
+}
+
+void GameCamera::LateUpdate() {
+  if (vcam::VirtualCamera* cam = virtualCamera.Get()) {
+    cam->lens.orthographicSize =
+        std::clamp(cam->lens.orthographicSize, kMinOrthographicSize, maxOrthographicSize);
+  }
+}
+
+}  // namespace inkroll
