@@ -1,8 +1,5 @@
 #include "platform/prefs/PreferenceStore.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <system_error>
 #include <utility>
 

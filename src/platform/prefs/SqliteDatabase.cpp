@@ -4,7 +4,6 @@
 
 #include <cassert>
 #include <climits>
-#include <cmath>
 #include <limits>
 #include <type_traits>
 
