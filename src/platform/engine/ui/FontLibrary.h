@@ -53,6 +53,8 @@ class FontLibrary {
   // The script that should draw `cp`: its natural script when that font has the glyph,
   // else the first other font that has it, else `preferred` (which then draws a box).
   FontScript Resolve(char32_t cp, FontScript preferred);
+  // True when the script's own font has a glyph for `cp`.
+  bool Provides(FontScript script, char32_t cp);
   // The natural script of a code point (Arabic letters, CJK ideographs and kana, else
   // Latin), whatever the fonts cover.
   static FontScript NaturalScript(char32_t cp);
@@ -68,7 +70,6 @@ class FontLibrary {
     TTF_Font* font;
   };
   static std::size_t Index(FontScript s) { return static_cast<std::size_t>(s); }
-  bool Provides(FontScript script, char32_t cp);
 
   std::filesystem::path fontsDir_;
   std::array<bool, kFontScriptCount> available_{};

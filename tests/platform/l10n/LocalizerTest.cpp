@@ -1,0 +1,124 @@
+#include "platform/l10n/Localizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/PrefsSystem.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+engine::AppPaths Paths(const std::filesystem::path& saveDir) {
+  engine::AppPaths paths;
+  const char* assets = std::getenv("INKROLL_ASSETS");
+  paths.assets = assets != nullptr ? assets : "assets";
+  paths.saveDir = saveDir;
+  return paths;
+}
+
+// Small tables of our own, so the tests do not depend on the shipped wording.
+struct Tables {
+  testing_support::TempDir dir;
+  explicit Tables(bool withArabic = true) {
+    Write("English", "Start = Start\nBack = Back\n");
+    Write("Chinese", "Start = 开始\n");  // no "Back": falls back to English
+    if (withArabic) Write("Arabic", "Start = ابدأ\nBack = رجوع\n");
+  }
+  void Write(const std::string& language, const std::string& content) const {
+    std::ofstream(dir.path() / (language + ".txt"), std::ios::binary) << content;
+  }
+};
+
+TEST(Localizer, TextsWithAKeyFollowTheCurrentLanguage) {
+  testing_support::TempDir save;
+  engine::Engine engine;
+  engine::HeadlessRunner runner(engine);
+  prefs::InstallPrefs(engine, save.path());
+  auto& localizer = l10n::InstallLocalization(engine, Paths(save.path()));
+  auto& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& label = engine.CreateObject("Label", &canvas.transform());
+  engine::RectTransform::Of(label).SetSizeDelta({400, 100});
+  auto& text = label.AddComponent<engine::Text>();
+  text.translationKey = "Start";
+  runner.Step();
+  EXPECT_EQ(text.text(), "Start");
+  const float englishWidth = text.preferredWidth();
+
+  const std::pair<const char*, const char*> expected[] = {
+      {"Chinese", "开始"}, {"Arabic", "ابدأ"}, {"English", "Start"}};
+  for (const auto& [language, shown] : expected) {
+    EXPECT_TRUE(localizer.SetCurrentLanguage(language));
+    runner.Step();
+    EXPECT_EQ(text.text(), shown) << language;
+  }
+  localizer.SetCurrentLanguage("Chinese");
+  EXPECT_NE(text.preferredWidth(), englishWidth);  // a fitter sees the new width
+}
+
+TEST(Localizer, MissingTextsFallBackToEnglishThenToTheKey) {
+  Tables tables;
+  testing_support::LogCapture log;
+  l10n::Localizer localizer(tables.dir.path(), nullptr);
+  localizer.SetCurrentLanguage("Chinese");
+  EXPECT_EQ(localizer.Get("Back"), "Back");
+  EXPECT_EQ(localizer.Get("Nowhere"), "Nowhere");
+  EXPECT_EQ(localizer.Get("Nowhere"), "Nowhere");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);  // once per language and key
+}
+
+TEST(Localizer, AnUnknownLanguageSelectsEnglishAndSaysSo) {
+  Tables tables;
+  auto store = prefs::PreferenceStore::InMemory();
+  l10n::Localizer localizer(tables.dir.path(), store.get());
+  localizer.SetCurrentLanguage("Arabic");
+  testing_support::LogCapture log;
+  EXPECT_FALSE(localizer.SetCurrentLanguage("French"));
+  EXPECT_EQ(localizer.currentLanguage(), "English");
+  EXPECT_EQ(store->GetString(l10n::Localizer::kPreferenceKey), "English");
+  EXPECT_TRUE(log.Contains("French"));
+}
+
+TEST(Localizer, TheLanguageComesBackOnTheNextRun) {
+  Tables tables;
+  testing_support::TempDir save;
+  {
+    auto store = prefs::PreferenceStore::Open(save.path());
+    l10n::Localizer first(tables.dir.path(), store.get());
+    EXPECT_EQ(first.currentLanguage(), "English");  // nothing kept yet
+    first.SetCurrentLanguage("Arabic");
+  }
+  auto store = prefs::PreferenceStore::Open(save.path());
+  l10n::Localizer second(tables.dir.path(), store.get());
+  EXPECT_EQ(second.currentLanguage(), "Arabic");
+  EXPECT_EQ(second.Get("Start"), "ابدأ");
+  EXPECT_FALSE(store->HasKey("LanguageType"));  // the game's own entry is not ours to write
+}
+
+TEST(Localizer, BadTablesAndAHandEditedLanguageLogAndFallBack) {
+  Tables tables(/*withArabic=*/false);
+  tables.Write("Chinese", "Start = 开始\nbroken line\n");
+  auto store = prefs::PreferenceStore::InMemory();
+  store->SetString(l10n::Localizer::kPreferenceKey, "Klingon");
+  testing_support::LogCapture log;
+  l10n::Localizer localizer(tables.dir.path(), store.get());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);  // no Arabic file, a bad Chinese line, the kept value
+  EXPECT_TRUE(log.Contains("Arabic"));
+  EXPECT_TRUE(log.Contains("line 2"));
+  EXPECT_EQ(localizer.currentLanguage(), "English");
+  localizer.SetCurrentLanguage("Arabic");
+  EXPECT_EQ(localizer.Get("Start"), "Start");  // English stands in for the missing table
+  localizer.SetCurrentLanguage("Chinese");
+  EXPECT_EQ(localizer.Get("Start"), "开始");  // the good lines of a damaged table still count
+}
+
+}  // namespace
