@@ -1,0 +1,59 @@
+#include "presentation/Localization.h"
+
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/device/SystemLanguage.h"
+
+namespace inkroll {
+
+void Localization::LanguageInit() {
+  const prefs::PreferenceStore& store = Prefs(engine());
+  if (!Has(store, PrefKeys::LanguageType)) {
+    GetLanguage(engine());
+    return;
+  }
+  // The library keeps its own language between runs; only the game's copy is restored.
+  currentLanguage = StringToEnum(Read(store, PrefKeys::LanguageType));
+}
+
+void Localization::GetLanguage(engine::Engine& engine) {
+  const std::string_view device = device::SystemLanguageName(device::DeviceSystemLanguage());
+  LanguageType language = LanguageType::English;
+  if (device.find("Chinese") != std::string_view::npos) {
+    language = LanguageType::Chinese;
+  } else if (device.find("Arabic") != std::string_view::npos) {
+    language = LanguageType::Arabic;
+  }
+  SetLibraryLanguage(engine, LanguageName(language));
+  currentLanguage = language;
+}
+
+void Localization::ChangeLanguage(const std::string& name) {
+  SetLibraryLanguage(engine(), name);
+  currentLanguage = StringToEnum(name);
+  Write(Prefs(engine()), PrefKeys::LanguageType, LanguageName(currentLanguage));
+}
+
+LanguageType Localization::StringToEnum(std::string_view value) {
+  if (value == "Chinese") return LanguageType::Chinese;
+  if (value == "Arabic") return LanguageType::Arabic;
+  return LanguageType::English;
+}
+
+std::string_view Localization::LanguageName(LanguageType language) {
+  switch (language) {
+    case LanguageType::Chinese:
+      return "Chinese";
+    case LanguageType::Arabic:
+      return "Arabic";
+    case LanguageType::English:
+      break;
+  }
+  return "English";
+}
+
+void Localization::SetLibraryLanguage(engine::Engine& /*engine*/, std::string_view /*name*/) {
+  // TODO(l10n): hand the name to the localisation library once it is installed.
+}
+
+}  // namespace inkroll

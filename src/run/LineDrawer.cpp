@@ -1,0 +1,104 @@
+#include "run/LineDrawer.h"
+
+#include "foundation/PrefKeys.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "run/GameManager.h"
+#include "run/SavedSkin.h"
+
+namespace inkroll {
+
+void LineDrawer::Start() {
+  cam = engine::Camera::main(engine());
+  cantDrawOverLayerIndex = engine().layers().NameToLayer("CantDrawOver");
+  if (cantDrawOverLayerIndex < 0) {
+    engine::Log::Error("RUN", "no layer is named \"CantDrawOver\"; finished lines keep their layer");
+  }
+  const auto& templates = GameManager::Instance(engine())->LineList;
+  if (templates.empty()) {
+    engine::Log::Error("RUN", "the map has no line templates; strokes draw nothing");
+    return;
+  }
+  lineTemplate =
+      templates[static_cast<std::size_t>(SavedSkin::Read(engine(), PrefKeys::LineSkin, templates.size()))];
+}
+
+void LineDrawer::Update() {
+  if (!GameManager::isStart) {
+    Reset();
+    return;
+  }
+  const engine::Input& input = engine().input();
+  if (input.GetMouseButtonDown()) BeginDraw();
+  if (isDraw) Draw();
+  if (input.GetMouseButtonUp()) EndDraw();
+}
+
+void LineDrawer::BeginDraw() {
+  Reset();
+  if (lineTemplate) {
+    engine::GameObject& line = engine().Instantiate(*lineTemplate, &transform());
+    currentLine = line.GetComponent<TrailLine>();
+    if (TrailLine* trail = currentLine.Get()) {
+      trail->pointsMinDistance = linePointsMinDistance;
+      trail->SetLineWidth(lineWidth);
+    } else {
+      engine::Log::Error("RUN", "line template \"" + lineTemplate->name + "\" has no TrailLine");
+      engine().Destroy(line);
+    }
+  }
+  isDraw = true;
+  ShowMarker(true);
+}
+
+void LineDrawer::Draw() {
+  const engine::Vec2 pointer = engine().input().mousePosition();
+  if (const engine::RectTransform* area = cell.Get();
+      area != nullptr && !area->ContainsScreenPoint(pointer)) {
+    EndDraw();
+    return;
+  }
+  const engine::Camera* camera = cam.Get();
+  if (camera == nullptr) return;
+  const engine::Vec3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+  const float y = LineY(w.y, camera->orthographicSize);
+  TrailLine* line = LiveLine();
+  if (line == nullptr) return;
+  line->transform().SetPosition({w.x, y, 0.0f});
+  // Keeps the collider's origin at the world origin, so its points are world positions.
+  if (engine::EdgeCollider2D* edge = line->edgeCollider.Get())
+    edge->transform().SetLocalPosition({-w.x, -y, 0.0f});
+  if (engine::Transform* marker = effectTrail.Get()) marker->SetPosition({w.x, w.y, 0.0f});
+  line->AddPoint(w.x, y);
+}
+
+void LineDrawer::EndDraw() {
+  TrailLine* line = LiveLine();
+  if (line == nullptr) return;
+  if (line->pointsCount > 1) {
+    if (cantDrawOverLayerIndex >= 0) line->gameObject().SetLayer(cantDrawOverLayerIndex);
+  } else {
+    // A tap, or a stroke that never got a second point, leaves no line.
+    engine().Destroy(line->gameObject());
+  }
+  ShowMarker(false);
+  isDraw = false;
+}
+
+TrailLine* LineDrawer::LiveLine() const {
+  TrailLine* line = currentLine.Get();
+  return line != nullptr && !line->gameObject().isDestroying() ? line : nullptr;
+}
+
+void LineDrawer::Reset() {
+  if (TrailLine* line = LiveLine()) {
+    line->gameObject().SetActive(false);
+    currentLine.Reset();
+  }
+}
+
+void LineDrawer::ShowMarker(bool shown) {
+  if (engine::Transform* marker = effectTrail.Get()) marker->gameObject().SetActive(shown);
+}
+
+}  // namespace inkroll

@@ -1,0 +1,102 @@
+#include "screens/UIMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ads/AdMiddleware.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "presentation/BackManager.h"
+#include "run/Common.h"
+#include "run/GameManager.h"
+#include "run/PlayerControl.h"
+
+namespace inkroll {
+
+void UIMain::Start() {
+  Init();
+  AdMiddleware::Instance(engine())->HideBannerAd();
+}
+
+void UIMain::Init() {
+  prefs::PreferenceStore& store = Prefs(engine());
+  const int level = std::max(1, Read(store, PrefKeys::Level));
+  if (engine::Text* text = levelText.Get()) text->SetText(Common::MapLevel(level));
+  lives = Read(store, PrefKeys::Lives);
+  ShowHeart(lives);
+  // Two consecutive scenes of the build share one music track.
+  const int track = static_cast<int>(std::ceil(static_cast<float>(engine().activeSceneBuildIndex()) * 0.5f));
+  BackManager::Instance(engine())->ChangeMusic("Map" + std::to_string(track), 1.0f);
+  engine::Transform* found = transform().Find("Setup");
+  setUp = found != nullptr ? &found->gameObject() : nullptr;
+}
+
+void UIMain::StartGame() {
+  if (engine::GameObject* prompt = readyPanel.Get()) prompt->SetActive(false);
+  GameManager::isStart = true;
+  engine::GameObject* ball = GameManager::Instance(engine())->player.Get();
+  if (ball == nullptr) return;
+  ball->SetActive(true);
+  if (auto* control = ball->GetComponent<PlayerControl>()) control->StartMove();
+}
+
+void UIMain::PasuseGame() {
+  if (engine::GameObject* prompt = readyPanel.Get()) prompt->SetActive(true);
+  GameManager::isStart = false;
+}
+
+void UIMain::PauseGame() {
+  engine().time().SetTimeScale(0.0f);
+}
+
+void UIMain::ContinueGame() {
+  engine().time().SetTimeScale(1.0f);
+}
+
+void UIMain::SliderProgress(float value) {
+  engine::Slider* bar = slider.Get();
+  if (bar == nullptr) return;
+  const float distance = GameManager::Instance(engine())->distance;
+  bar->SetValue(distance > 0.0f ? value / distance : 0.0f);
+}
+
+void UIMain::BackMain() {
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  GameManager::isStart = false;
+  // The settings panel may have stopped time; the title scene must not start frozen.
+  engine().time().SetTimeScale(1.0f);
+  engine().LoadScene("Main");
+}
+
+void UIMain::OpenSetUp() {
+  if (UISetUp* panel = setUpPanel.Get()) panel->Active();
+}
+
+void UIMain::OpenSettle(bool value) {
+  if (UISettlePanel* panel = settlePanel.Get()) panel->OpenSettlePanel(value);
+}
+
+void UIMain::OpenReborn() {
+  if (UIReborn* panel = rebornPanel.Get()) panel->Active();
+}
+
+void UIMain::OpenGiftReward() {
+  if (UIGiftReward* panel = giftRewardPanel.Get()) panel->Active();
+}
+
+void UIMain::ShowHeart(int num) {
+  const int count = std::min(static_cast<int>(heartList.size()), kShownHearts);
+  for (int i = 0; i < count; ++i) {
+    if (engine::GameObject* heart = heartList[static_cast<std::size_t>(i)].Get()) heart->SetActive(i < num);
+  }
+}
+
+void UIMain::UseLives() {
+  // The revive panel is offered only with a life left; the count never goes below 0.
+  lives = std::max(0, lives - 1);
+  Write(Prefs(engine()), PrefKeys::Lives, lives);
+  ShowHeart(lives);
+}
+
+}  // namespace inkroll

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/UIGiftReward.h"
+#include "foundation/Singleton.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "presentation/UISetUp.h"
+#include "screens/UIReborn.h"
+#include "screens/UISettlePanel.h"
+
+namespace inkroll {
+
+// The in-run HUD of a map scene: the level caption, the hearts, the progress bar toward
+// the finish, the start prompt, pausing, the way back to the title, and the doors to the
+// other run screens. A screen the scene does not hold is simply not opened.
+class UIMain : public Singleton<UIMain> {
+ public:
+  // The hearts the HUD shows; a life count above it shows them all.
+  static constexpr int kShownHearts = 2;
+
+  engine::Ref<engine::Slider> slider;  // progress toward the finish, 0 to 1
+  engine::Ref<engine::GameObject> drawLine;
+  engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::GameObject> setUp;  // the child "Setup", found at the first update
+  engine::Ref<engine::GameObject> readyPanel;
+  engine::Ref<UISetUp> setUpPanel;
+  engine::Ref<UISettlePanel> settlePanel;
+  engine::Ref<UIReborn> rebornPanel;
+  engine::Ref<UIGiftReward> giftRewardPanel;
+  std::vector<engine::Ref<engine::GameObject>> heartList;
+  int lives = 0;  // a copy of the saved "Lives"
+
+  void Init();
+  // Hides the start prompt and sets the ball moving.
+  void StartGame();
+  // Shows the start prompt and stops the run until the next touch.
+  void PasuseGame();
+  void PauseGame();
+  void ContinueGame();
+  // value: the ball's furthest x; the bar shows it as a share of the track.
+  void SliderProgress(float value);
+  void BackMain();
+  void OpenSetUp();
+  void OpenSettle(bool value);
+  void OpenReborn();
+  void OpenGiftReward();
+  void ShowHeart(int num);
+  // Spends one life and saves the count.
+  void UseLives();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace inkroll

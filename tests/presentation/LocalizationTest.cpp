@@ -1,0 +1,92 @@
+#include "presentation/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/prefs/PrefsSystem.h"
+
+namespace inkroll {
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory()));
+    Localization::currentLanguage = LanguageType::English;
+  }
+  void TearDown() override {
+    device::SetLanguageOverride(std::nullopt);
+    Localization::currentLanguage = LanguageType::English;
+  }
+  Localization& StartService() { return e.CreateObject("Localization").AddComponent<Localization>(); }
+  prefs::PreferenceStore& store() { return Prefs(e); }
+
+  engine::Engine e;
+};
+
+TEST_F(LocalizationTest, NamesMapToLanguagesByExactComparison) {
+  EXPECT_EQ(Localization::StringToEnum("Chinese"), LanguageType::Chinese);
+  EXPECT_EQ(Localization::StringToEnum("Arabic"), LanguageType::Arabic);
+  EXPECT_EQ(Localization::StringToEnum("English"), LanguageType::English);
+  EXPECT_EQ(Localization::StringToEnum("chinese"), LanguageType::English);
+  EXPECT_EQ(Localization::StringToEnum(""), LanguageType::English);
+}
+
+TEST_F(LocalizationTest, FirstRunFollowsTheDeviceAndStoresNothing) {
+  struct Case {
+    const char* device;
+    LanguageType expected;
+  };
+  const Case cases[] = {
+      {"zh_CN.UTF-8", LanguageType::Chinese},
+      {"ar_EG", LanguageType::Arabic},
+      {"fr_FR", LanguageType::English},
+      {"en_US", LanguageType::English},
+  };
+  for (const Case& c : cases) {
+    device::SetLanguageOverride(c.device);
+    Localization::currentLanguage = LanguageType::English;
+    StartService();
+    EXPECT_EQ(Localization::currentLanguage, c.expected) << c.device;
+    EXPECT_FALSE(Has(store(), PrefKeys::LanguageType)) << c.device;
+  }
+}
+
+TEST_F(LocalizationTest, StoredChoiceWinsOverTheDevice) {
+  struct Case {
+    const char* stored;
+    LanguageType expected;
+  };
+  const Case cases[] = {
+      {"Arabic", LanguageType::Arabic},
+      {"Chinese", LanguageType::Chinese},
+      {"English", LanguageType::English},
+      {"Klingon", LanguageType::English},  // hand-edited or from another build
+      {"", LanguageType::English},
+  };
+  device::SetLanguageOverride("zh_CN");
+  for (const Case& c : cases) {
+    Write(store(), PrefKeys::LanguageType, c.stored);
+    StartService();
+    EXPECT_EQ(Localization::currentLanguage, c.expected) << c.stored;
+  }
+}
+
+TEST_F(LocalizationTest, PlayersChoiceIsStoredByTheGamesOwnName) {
+  Localization& service = StartService();
+  service.ChangeLanguage("Chinese");
+  EXPECT_EQ(Localization::currentLanguage, LanguageType::Chinese);
+  EXPECT_EQ(Read(store(), PrefKeys::LanguageType), "Chinese");
+  service.ChangeLanguage("Deutsch");
+  EXPECT_EQ(Localization::currentLanguage, LanguageType::English);
+  EXPECT_EQ(Read(store(), PrefKeys::LanguageType), "English");
+}
+
+}  // namespace
+}  // namespace inkroll
