@@ -3,6 +3,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/l10n/Localizer.h"
 
 namespace inkroll {
 
@@ -52,8 +53,9 @@ std::string_view Localization::LanguageName(LanguageType language) {
   return "English";
 }
 
-void Localization::SetLibraryLanguage(engine::Engine& /*engine*/, std::string_view /*name*/) {
-  // TODO(l10n): hand the name to the localisation library once it is installed.
+void Localization::SetLibraryLanguage(engine::Engine& engine, std::string_view name) {
+  // Without an installed library (a tool, a test) only the game's own texts follow.
+  if (l10n::Localizer* library = l10n::Localizer::Find(engine)) library->SetCurrentLanguage(name);
 }
 
 }  // namespace inkroll

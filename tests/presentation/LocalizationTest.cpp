@@ -9,7 +9,9 @@
 #include "foundation/Prefs.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/l10n/Localizer.h"
 #include "platform/prefs/PrefsSystem.h"
+#include "support/LogCapture.h"
 
 namespace inkroll {
 namespace {
@@ -18,6 +20,11 @@ class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     e.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory()));
+    {
+      // Tables are not needed to follow the library's language; their absence logs.
+      testing_support::LogCapture quiet;
+      library = &e.AddSystem(std::make_unique<l10n::Localizer>("no-tables", nullptr));
+    }
     Localization::currentLanguage = LanguageType::English;
   }
   void TearDown() override {
@@ -28,6 +35,7 @@ class LocalizationTest : public ::testing::Test {
   prefs::PreferenceStore& store() { return Prefs(e); }
 
   engine::Engine e;
+  l10n::Localizer* library = nullptr;
 };
 
 TEST_F(LocalizationTest, NamesMapToLanguagesByExactComparison) {
@@ -54,6 +62,7 @@ TEST_F(LocalizationTest, FirstRunFollowsTheDeviceAndStoresNothing) {
     Localization::currentLanguage = LanguageType::English;
     StartService();
     EXPECT_EQ(Localization::currentLanguage, c.expected) << c.device;
+    EXPECT_EQ(library->currentLanguage(), Localization::LanguageName(c.expected)) << c.device;
     EXPECT_FALSE(Has(store(), PrefKeys::LanguageType)) << c.device;
   }
 }
@@ -71,10 +80,13 @@ TEST_F(LocalizationTest, StoredChoiceWinsOverTheDevice) {
       {"", LanguageType::English},
   };
   device::SetLanguageOverride("zh_CN");
+  library->SetCurrentLanguage("Arabic");
   for (const Case& c : cases) {
     Write(store(), PrefKeys::LanguageType, c.stored);
     StartService();
     EXPECT_EQ(Localization::currentLanguage, c.expected) << c.stored;
+    // The library keeps the language it has; only the game's own copy is restored.
+    EXPECT_EQ(library->currentLanguage(), "Arabic") << c.stored;
   }
 }
 
@@ -82,8 +94,11 @@ TEST_F(LocalizationTest, PlayersChoiceIsStoredByTheGamesOwnName) {
   Localization& service = StartService();
   service.ChangeLanguage("Chinese");
   EXPECT_EQ(Localization::currentLanguage, LanguageType::Chinese);
+  EXPECT_EQ(library->currentLanguage(), "Chinese");
   EXPECT_EQ(Read(store(), PrefKeys::LanguageType), "Chinese");
+  testing_support::LogCapture log;
   service.ChangeLanguage("Deutsch");
+  EXPECT_TRUE(log.Contains("Deutsch"));  // the library is handed the name as given
   EXPECT_EQ(Localization::currentLanguage, LanguageType::English);
   EXPECT_EQ(Read(store(), PrefKeys::LanguageType), "English");
 }
