@@ -39,8 +39,9 @@ engine::Vec2 FramingTransposer::Step(engine::Vec2 camera, engine::Vec2 target, f
   const engine::Vec2 desired = DesiredCameraPosition(target, orthographicSize, aspect);
   if (snap) return desired;
   const engine::Vec2 gap = desired - camera;
-  const float halfZoneW = std::clamp(deadZoneWidth, 0.0f, 2.0f) * orthographicSize * aspect * 0.5f;
-  const float halfZoneH = std::clamp(deadZoneHeight, 0.0f, 2.0f) * orthographicSize * 0.5f;
+  // A zone of share z of the screen reaches z x half the view each side of the point.
+  const float halfZoneW = std::clamp(deadZoneWidth, 0.0f, 2.0f) * orthographicSize * aspect;
+  const float halfZoneH = std::clamp(deadZoneHeight, 0.0f, 2.0f) * orthographicSize;
   const engine::Vec2 move{OutsideDeadZone(gap.x, halfZoneW), OutsideDeadZone(gap.y, halfZoneH)};
   return {camera.x + move.x * DampShare(xDamping, dt), camera.y + move.y * DampShare(yDamping, dt)};
 }

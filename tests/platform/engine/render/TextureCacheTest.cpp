@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/engine/render/TextureCache.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using render_test::RenderFixture;
+
+class TextureCacheTest : public RenderFixture {
+ protected:
+  engine::TextureCache& cache() { return render->textures(); }
+};
+
+TEST_F(TextureCacheTest, UploadsEachImageOnceAndTellsImagesApart) {
+  engine::Image a(4, 4);
+  engine::Image b(4, 4);
+  SDL_Texture* ta = cache().Get(a);
+  ASSERT_NE(ta, nullptr);
+  EXPECT_EQ(cache().Get(a), ta);
+  EXPECT_NE(cache().Get(b), ta);
+  EXPECT_EQ(cache().size(), 2u);
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(ta, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 4);
+  EXPECT_EQ(h, 4);
+}
+
+TEST_F(TextureCacheTest, ChangedPixelsAtTheSameAddressAreUploadedAgain) {
+  // What a freed image's address taken by a new picture looks like to the cache.
+  engine::Image img(8, 8);
+  cache().Get(img);
+  img = engine::Image(16, 8);
+  SDL_Texture* resized = cache().Get(img);
+  int w = 0;
+  SDL_QueryTexture(resized, nullptr, nullptr, &w, nullptr);
+  EXPECT_EQ(w, 16);
+  std::fill(img.rgba.begin(), img.rgba.end(), std::uint8_t{200});
+  SDL_Texture* repainted = cache().Get(img);
+  Uint8 pixel[4] = {};
+  // Draw it and read it back: the new pixels show.
+  SDL_Rect dst{0, 0, 16, 8};
+  SDL_SetTextureBlendMode(repainted, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(render->sdl(), repainted, nullptr, &dst);
+  SDL_Rect one{1, 1, 1, 1};
+  SDL_RenderReadPixels(render->sdl(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  EXPECT_EQ(pixel[0], 200);
+}
+
+TEST_F(TextureCacheTest, EmptyOrShortImagesGiveNoTextureAndSceneLoadsEmptyTheCache) {
+  testing_support::LogCapture log;
+  EXPECT_EQ(cache().Get(engine::Image()), nullptr);
+  engine::Image truncated(4, 4);
+  truncated.rgba.resize(10);
+  EXPECT_EQ(cache().Get(truncated), nullptr);
+
+  engine::Image img(2, 2);
+  cache().Get(img);
+  engine.scenes().Register({"Next", 1, [](engine::Engine&) {}});
+  runner.LoadScene("Next");
+  EXPECT_EQ(cache().size(), 0u);
+}
+
+}  // namespace
