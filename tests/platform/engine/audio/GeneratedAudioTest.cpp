@@ -1,0 +1,98 @@
+// Checks the sounds and music the build synthesises into the assets folder: every clip the
+// game asks for exists, effects are short, tracks are long, nothing clips, and a track's end
+// runs into its beginning without a click.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Pcm {
+  int channels = 0;
+  int rate = 0;
+  std::vector<std::int16_t> samples;  // interleaved
+  float seconds() const { return static_cast<float>(samples.size() / channels) / static_cast<float>(rate); }
+};
+
+std::filesystem::path AudioDir() {
+  const char* assets = std::getenv("INKROLL_ASSETS");
+  return std::filesystem::path(assets != nullptr ? assets : "assets") / "Audio";
+}
+
+bool Read(const std::string& name, Pcm& out) {
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV((AudioDir() / (name + ".wav")).c_str(), &spec, &buffer, &length) == nullptr) return false;
+  if (spec.format != AUDIO_S16LSB) {
+    SDL_FreeWAV(buffer);
+    return false;
+  }
+  out.channels = spec.channels;
+  out.rate = spec.freq;
+  out.samples.assign(reinterpret_cast<std::int16_t*>(buffer),
+                     reinterpret_cast<std::int16_t*>(buffer + length));
+  SDL_FreeWAV(buffer);
+  return true;
+}
+
+int Peak(const Pcm& pcm) {
+  int peak = 0;
+  for (std::int16_t s : pcm.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+constexpr int kCeiling = 32767 * 95 / 100;  // below -0.45 dBFS: no sample at full scale
+constexpr int kAudible = 32767 / 4;
+
+TEST(GeneratedAudio, EveryEffectIsShortLoudEnoughAndUnclippedAndNoTwoAreAlike) {
+  const char* effects[] = {"Active", "UnActive", "Buy", "upgrade",     "Whoosh",       "Fail",
+                           "Pass",   "Gift",     "Fly", "CollectCoin", "CollectMoney", "star"};
+  std::set<std::vector<std::int16_t>> distinct;
+  for (const char* name : effects) {
+    Pcm pcm;
+    ASSERT_TRUE(Read(name, pcm)) << name << " is missing or not 16-bit PCM in " << AudioDir();
+    EXPECT_GE(pcm.seconds(), 0.1f) << name;
+    EXPECT_LE(pcm.seconds(), 2.0f) << name;
+    EXPECT_LT(Peak(pcm), kCeiling) << name;
+    EXPECT_GT(Peak(pcm), kAudible) << name;
+    distinct.insert(pcm.samples);
+  }
+  EXPECT_EQ(distinct.size(), std::size(effects));
+}
+
+TEST(GeneratedAudio, EveryTrackIsLongUnclippedStereoAndLoopsWithoutAClick) {
+  for (const char* name : {"Main", "Map1", "Map2", "Map3", "Map4", "Map5"}) {
+    Pcm pcm;
+    ASSERT_TRUE(Read(name, pcm)) << name << " is missing or not 16-bit PCM in " << AudioDir();
+    EXPECT_EQ(pcm.channels, 2) << name;
+    EXPECT_GE(pcm.seconds(), 20.0f) << name;
+    EXPECT_LT(Peak(pcm), kCeiling) << name;
+    EXPECT_GT(Peak(pcm), kAudible) << name;
+
+    // The step from the last frame to the first must look like any other step of the
+    // piece, not like a jump: no larger than the 99.9th percentile of all steps.
+    for (std::size_t ch = 0; ch < 2; ++ch) {
+      std::vector<std::size_t> histogram(65536, 0);  // how often each step size occurs
+      const std::size_t frames = pcm.samples.size() / 2;
+      for (std::size_t i = 1; i < frames; ++i) {
+        ++histogram[static_cast<std::size_t>(
+            std::abs(pcm.samples[2 * i + ch] - pcm.samples[2 * (i - 1) + ch]))];
+      }
+      std::size_t below = 0;
+      std::size_t p999 = 0;
+      while (below + histogram[p999] < (frames - 1) * 999 / 1000) below += histogram[p999++];
+      const int seam = std::abs(pcm.samples[ch] - pcm.samples[2 * (frames - 1) + ch]);
+      EXPECT_LE(seam, static_cast<int>(p999)) << name << " channel " << ch;
+    }
+  }
+}
+
+}  // namespace
