@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiFixture.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/PrefsSystem.h"
 #include "support/LogCapture.h"
@@ -18,9 +19,7 @@
 namespace {
 
 engine::AppPaths Paths(const std::filesystem::path& saveDir) {
-  engine::AppPaths paths;
-  const char* assets = std::getenv("INKROLL_ASSETS");
-  paths.assets = assets != nullptr ? assets : "assets";
+  engine::AppPaths paths = ui_test::TestPaths();
   paths.saveDir = saveDir;
   return paths;
 }

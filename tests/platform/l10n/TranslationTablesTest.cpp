@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/engine/ui/FontLibrary.h"
+#include "platform/engine/ui/UiFixture.h"
 #include "platform/engine/ui/Utf8.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/l10n/TranslationTable.h"
@@ -13,8 +14,7 @@
 namespace {
 
 std::filesystem::path SourceTables() {
-  const char* dir = std::getenv("INKROLL_SOURCE_DIR");
-  return std::filesystem::path(dir != nullptr ? dir : ".") / "data/l10n";
+  return ui_test::SourceDir() / "data/l10n";
 }
 
 l10n::TranslationTable LoadShipped(std::string_view language) {
@@ -38,8 +38,7 @@ TEST(ShippedTables, EveryKeyExistsInAllThreeLanguagesAndNoLineIsMalformed) {
 }
 
 TEST(ShippedTables, EveryCharacterHasAGlyphInTheGamesFonts) {
-  const char* assets = std::getenv("INKROLL_ASSETS");
-  engine::FontLibrary fonts(std::filesystem::path(assets != nullptr ? assets : "assets") / "Fonts");
+  engine::FontLibrary fonts(ui_test::AssetsDir() / "Fonts");
   ASSERT_TRUE(fonts.anyAvailable());
   for (std::string_view language : l10n::Localizer::kLanguages) {
     const auto table = LoadShipped(language);

@@ -22,10 +22,7 @@ namespace {
 
 constexpr int kSize = 540;  // a square screen: the canvas is 1920 x 1920 units
 
-std::filesystem::path SourceDir() {
-  const char* dir = std::getenv("INKROLL_SOURCE_DIR");
-  return dir != nullptr ? dir : ".";
-}
+using ui_test::SourceDir;
 
 std::filesystem::path ReferencePath() {
   return SourceDir() / "tests/platform/engine/ui/reference/captions.png";

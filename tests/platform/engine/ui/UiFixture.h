@@ -14,13 +14,30 @@
 
 namespace ui_test {
 
-// The assets the build copied (fonts); tests run with INKROLL_ASSETS set by CTest.
+// The assets the build copied (fonts): $INKROLL_ASSETS, else the build tree's assets
+// folder beside the tests folder that holds this executable.
+inline std::filesystem::path AssetsDir() {
+  if (const char* assets = std::getenv("INKROLL_ASSETS")) return assets;
+  std::error_code ec;
+  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("assets") : exe.parent_path().parent_path() / "assets";
+}
+
 inline engine::AppPaths TestPaths() {
   engine::AppPaths paths;
-  const char* assets = std::getenv("INKROLL_ASSETS");
-  paths.assets = assets != nullptr ? assets : "assets";
+  paths.assets = AssetsDir();
   paths.saveDir = std::filesystem::temp_directory_path();
   return paths;
+}
+
+// The source tree's root, found from this file's own path.
+inline std::filesystem::path SourceDir() {
+  return std::filesystem::path(__FILE__)
+      .parent_path()
+      .parent_path()
+      .parent_path()
+      .parent_path()
+      .parent_path();
 }
 
 // An engine with the UI installed (not drawn) and one root canvas on a screen of the
