@@ -1,0 +1,1 @@
+inkroll_bench(bench_tween SOURCES tween_bench.cpp DEPS inkroll_tween inkroll_engine_core)
