@@ -1,0 +1,1 @@
+inkroll_bench(bench_physics SOURCES physics_bench.cpp DEPS inkroll_physics inkroll_engine_core)
