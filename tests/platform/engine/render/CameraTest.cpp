@@ -15,16 +15,23 @@ struct ConversionCase {
   float size;
 };
 
-class CameraConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+class CameraConversionTest : public ::testing::TestWithParam<ConversionCase> {
+ protected:
+  CameraConversionTest() {
+    const ConversionCase& c = GetParam();
+    e.screen() = {c.width, c.height};
+    auto& obj = e.CreateObject("Main Camera");
+    obj.transform().SetPosition(c.cameraAt);
+    camera = &obj.AddComponent<engine::Camera>();
+    camera->orthographicSize = c.size;
+  }
+  engine::Engine e;
+  engine::Camera* camera = nullptr;
+};
 
 TEST_P(CameraConversionTest, ScreenToWorldAndBackIsTheIdentity) {
   const ConversionCase& c = GetParam();
-  engine::Engine e;
-  e.screen() = {c.width, c.height};
-  auto& obj = e.CreateObject("Main Camera");
-  obj.transform().SetPosition(c.cameraAt);
-  auto& cam = obj.AddComponent<engine::Camera>();
-  cam.orthographicSize = c.size;
+  const engine::Camera& cam = *camera;
 
   for (Vec3 world :
        {Vec3{0, 0, 0}, Vec3{3.25f, -7.5f, 0}, Vec3{-120.0f, 48.0f, 5.0f}, Vec3{0.001f, 1e3f, -2}}) {
@@ -44,12 +51,7 @@ TEST_P(CameraConversionTest, ScreenToWorldAndBackIsTheIdentity) {
 
 TEST_P(CameraConversionTest, TheViewSpansTwiceTheSizeInHeightCentredOnTheCamera) {
   const ConversionCase& c = GetParam();
-  engine::Engine e;
-  e.screen() = {c.width, c.height};
-  auto& obj = e.CreateObject("Main Camera");
-  obj.transform().SetPosition(c.cameraAt);
-  auto& cam = obj.AddComponent<engine::Camera>();
-  cam.orthographicSize = c.size;
+  const engine::Camera& cam = *camera;
 
   const Vec3 centre = cam.WorldToScreenPoint(c.cameraAt);
   EXPECT_NEAR(centre.x, c.width * 0.5f, 1e-3f);
