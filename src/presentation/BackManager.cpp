@@ -1,5 +1,7 @@
 #include "presentation/BackManager.h"
 
+#include <cassert>
+
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "foundation/RetentionGuard.h"
@@ -74,6 +76,11 @@ void BackManager::PlaySound(const std::string& sound, float voice) {
   if (audio == nullptr) return;
   // Heard wherever the camera is: the game's sounds are not placed in the world.
   audio->PlayOneShot(audio->LoadClip(kAudioFolder + sound), voice);
+}
+
+std::string BackManager::MapTrack(int buildIndex) {
+  assert(buildIndex >= 1 && "BackManager::MapTrack: map scenes have build index 1 or more");
+  return "Map" + std::to_string((buildIndex + 1) / 2);
 }
 
 void BackManager::AddRestNum(bool isAdd) {

@@ -38,6 +38,10 @@ class BackManager : public Singleton<BackManager> {
   // Steps resetNum through 0..5 (wrapping), or sets it to 5.
   void AddRestNum(bool isAdd);
 
+  // The track of the map scene at `buildIndex` (1 or more): "Map" + the smallest whole
+  // number not below half the index, so maps 1 and 2 share "Map1" and 9 and 10 "Map5".
+  static std::string MapTrack(int buildIndex);
+
  protected:
   void Awake() override;
   void Start() override;

@@ -109,6 +109,7 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view resource
 
 void AudioSystem::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) {
   if (!clip) return;
+  effects_.insert(clip);
   bool audible = false;
   if (deviceOpen_ && clip->chunk() != nullptr) {
     int channel = Mix_GroupAvailable(kEffectGroup);

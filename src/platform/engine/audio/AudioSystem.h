@@ -88,6 +88,9 @@ class AudioSystem : public EngineSystem {
   std::array<bool, kSourceChannels> sourceInUse_{};
   // Keeps each effect's clip alive while its channel may still be mixing it.
   std::array<std::shared_ptr<const AudioClip>, kEffectChannels> effectClips_{};
+  // Every clip ever played as a one-shot stays loaded: effects are small and recur (a coin
+  // per pickup), and reading the file again each time would cost a frame.
+  std::unordered_set<std::shared_ptr<const AudioClip>> effects_;
   std::deque<OneShotRecord> history_;
 };
 
