@@ -58,11 +58,18 @@ void Tween::Goto(double time) {
     onUpdate();
     if (finished_) return;
   }
-  if (complete) {
-    finished_ = true;
-    // Moved out first: the callback may replace the tween's callbacks through its handle.
-    if (auto done = std::move(onComplete)) done();
-  }
+  if (complete) Complete();
+}
+
+void Tween::Complete() {
+  if (finished_) return;
+  finished_ = true;
+  // Moved out first: the callback may replace the tween's callbacks through its handle.
+  if (auto done = std::move(onComplete)) done();
+}
+
+void Tween::JumpToEnd() {
+  Evaluate(duration, currentLoop_);
 }
 
 void Tween::Kill(bool complete) {
@@ -77,10 +84,8 @@ void Tween::Kill(bool complete) {
         Startup();
       }
       // The end of the current loop, in the loop's own direction.
-      Evaluate(duration, currentLoop_);
-      if (finished_) return;
-      finished_ = true;
-      if (auto done = std::move(onComplete)) done();
+      JumpToEnd();
+      Complete();
       return;
     }
   }

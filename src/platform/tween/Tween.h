@@ -77,6 +77,8 @@ class Tween {
   virtual void OnStopped() {}
   // Called by Rewind after the flags are reset.
   virtual void OnRewind();
+  // Shows the end of the current loop, for Kill(complete) on infinite loops.
+  virtual void JumpToEnd();
 
   // The eased fraction of a loop, mirrored on the backward passes of a yoyo.
   float EasedFraction(double loopTime, int loopIndex) const;
@@ -86,6 +88,8 @@ class Tween {
   engine::Engine& engine() const { return engine_; }
   // Marks the tween killed and lets the subclass stop what it drives.
   void Stop();
+  // Completes the tween now, from inside Evaluate (OnComplete runs once).
+  void Complete();
 
  private:
   int LoopCount() const { return loops == 0 ? 1 : loops; }

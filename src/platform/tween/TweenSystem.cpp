@@ -53,6 +53,10 @@ Handle TweenSystem::DelayedCall(const engine::Object& target, float delay, std::
   return Add(std::move(s));
 }
 
+Handle TweenSystem::EveryFrame(const engine::Object& target, std::function<bool(float dt)> step) {
+  return Add(std::make_shared<FrameStepTween>(engine_, target, std::move(step)));
+}
+
 void TweenSystem::KillAll() {
   // Index loop: a kill can add nothing (no callbacks run), but keep it safe for re-entry.
   for (std::size_t i = 0; i < running_.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/EngineSystem.h"
+#include "platform/tween/FrameStepTween.h"
 #include "platform/tween/Handle.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ShakeTween.h"
@@ -56,6 +57,8 @@ class TweenSystem : public engine::EngineSystem {
   Sequence NewSequence(const engine::Object& target);
   // Runs `call` after `delay` seconds of scaled time, unless killed or the target is gone.
   Handle DelayedCall(const engine::Object& target, float delay, std::function<void()> call);
+  // Calls `step` on every tween update until it returns true (see FrameStepTween).
+  Handle EveryFrame(const engine::Object& target, std::function<bool(float dt)> step);
 
   // Kills every tween and sequence without completing any (no OnComplete runs).
   void KillAll();

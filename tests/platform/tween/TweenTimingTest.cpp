@@ -187,4 +187,29 @@ TEST_F(TweenTiming, OnUpdateRunsAfterEveryAppliedValue) {
   EXPECT_EQ(updates, 30 + 1);  // from the end of the delay (inclusive) to the end
 }
 
+TEST_F(TweenTiming, AFrameStepRoutineRunsEveryUpdateUntilItIsDone) {
+  // A wave timer as the coin flight keeps it: stepped with the time that passed since its
+  // last step (a whole frame from the first, as it was made between frames), done when
+  // ten steps have run.
+  float timer = 0.0f;
+  int steps = 0;
+  runner.Step(1);
+  auto h = tweens
+               .EveryFrame(object,
+                           [&](float dt) {
+                             timer += dt;
+                             return ++steps == 10;
+                           })
+               .OnComplete(Report("done"));
+  runner.Step(5);
+  engine.time().SetTimeScale(0.0f);
+  runner.Step(2);  // stepped, with no time
+  engine.time().SetTimeScale(1.0f);
+  runner.Step(10);
+  EXPECT_EQ(steps, 10);
+  EXPECT_NEAR(timer, 8.0f * kFrame, 1e-5f);
+  EXPECT_EQ(events, (std::vector<std::string>{"done@11"}));
+  EXPECT_FALSE(h.IsActive());
+}
+
 }  // namespace
