@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace inkroll {
 
 // The revive offer shown after a death while a life is left. The run-end screens issue
-// completes it (its confirm spends a life and revives the ball); for now it declares the
-// one operation the ball and the HUD call.
+// completes it (the window's scale-in, the confirm that spends a life and revives the
+// ball); for now it has the one operation the ball and the HUD call.
 class UIReborn : public engine::Component {
  public:
-  // Opens the panel.
-  void Active() {}
+  // Shows the panel.
+  void Active() { gameObject().SetActive(true); }
 };
 
 }  // namespace inkroll
