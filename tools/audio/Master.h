@@ -12,9 +12,9 @@ namespace synth {
 class Master {
  public:
   struct Settings {
-    float targetRms = 0.12f;  // about -18 dBFS; 0 or less: normalise the peak to the ceiling
-    float ceiling = 0.891f;   // -1 dBFS
-    float knee = 0.6f;
+    float targetRms;  // loudness as RMS (0.1 is -20 dBFS); 0 or less: normalise the peak instead
+    float ceiling;    // no sample above this (0.708 is -3 dBFS)
+    float knee;       // peaks above this level are rounded off
   };
   static std::vector<float> Finish(MixBuffer& mix, const Settings& settings, int channels);
 };

@@ -53,7 +53,8 @@ class Session {
     Sum(lead_, mix, send, kLeadSend);
     Sum(drums_, mix, send, kDrumSend);
     Reverb(song_.reverbSize, 0.35f).Apply(send, mix, song_.reverbWet);
-    return Master::Finish(mix, Master::Settings{}, 2);
+    // About -20 dBFS of loudness with peaks kept under -3 dBFS: room for the effects on top.
+    return Master::Finish(mix, Master::Settings{0.1f, 0.708f, 0.6f}, 2);
   }
 
  private:

@@ -22,8 +22,9 @@ std::size_t At(float seconds) {
 }
 
 Effect Finish(std::string name, MixBuffer& mix) {
-  // Effects are normalised by their peak; the game sets their loudness with the volume.
-  return {std::move(name), Master::Finish(mix, Master::Settings{0.0f, 0.891f, 0.8f}, 1)};
+  // Effects are normalised by their peak, to -3 dBFS so that one landing on a loud beat of
+  // the music does not clip; the game sets their loudness with the volume it plays them at.
+  return {std::move(name), Master::Finish(mix, Master::Settings{0.0f, 0.708f, 0.8f}, 1)};
 }
 
 // A sine that glides exponentially from `from` to `to` Hz, with a fast attack and an
@@ -72,7 +73,7 @@ Effect UnActive() {
 
 Effect Buy(Rng& rng) {
   MixBuffer m(At(0.8f), false);
-  PlayDrum(m, Drum::Rim, 0, 0.5f, 0.0f, rng);  // the register's "ka"
+  PlayDrum(m, Drum::Rim, 0, 0.2f, 0.0f, rng);  // the register's "ka"
   Tone(m, rng, Instrument::Chime, 0.03f, 0.1f, "E6", 0.35f);
   Tone(m, rng, Instrument::Chime, 0.1f, 0.3f, "A6", 0.4f);
   Tone(m, rng, Instrument::Bell, 0.1f, 0.3f, "A5", 0.2f);

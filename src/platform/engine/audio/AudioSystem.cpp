@@ -50,6 +50,7 @@ void AudioSystem::OpenDevice() {
   Mix_AllocateChannels(kSourceChannels + kEffectChannels);
   Mix_ReserveChannels(kSourceChannels);
   Mix_GroupChannels(kSourceChannels, kSourceChannels + kEffectChannels - 1, kEffectGroup);
+  Mix_MasterVolume(MixerVolume(kMasterVolume));
   deviceOpen_ = true;
   SDL_AddEventWatch(&AudioSystem::WatchEvents, this);
   Log::Info("AUDIO", std::string("playing on the \"") + SDL_GetCurrentAudioDriver() + "\" driver");

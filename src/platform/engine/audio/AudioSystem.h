@@ -42,6 +42,9 @@ class AudioSystem : public EngineSystem {
   static constexpr int kSourceChannels = 4;   // AudioSources playing at once
   static constexpr int kEffectChannels = 16;  // one-shots at once; the oldest gives way
   static constexpr std::size_t kHistoryLength = 64;
+  // Everything is mixed a little below full scale, so music and a few effects together do
+  // not clip.
+  static constexpr float kMasterVolume = 0.8f;
 
   AudioSystem(std::filesystem::path assetsDir, AudioOutput output);
   ~AudioSystem() override;

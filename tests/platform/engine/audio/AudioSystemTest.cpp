@@ -121,7 +121,8 @@ TEST(AudioSystem, OneShotReallyReachesTheOutputAtItsVolume) {
     raw.read(reinterpret_cast<char*>(mix.data()), static_cast<std::streamsize>(mix.size() * 2));
     int peak = 0;
     for (std::int16_t s : mix) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    const float expected = 0.5f * 32767.0f * volume;  // the tone's level times the volume
+    // The tone's level, times the volume, times the mixer's master level.
+    const float expected = 0.5f * 32767.0f * volume * AudioSystem::kMasterVolume;
     EXPECT_NEAR(peak, expected, expected * 0.1f) << "volume " << volume;
   }
 }
