@@ -56,19 +56,25 @@ TEST_F(TweenLifetime, KillStopsOneTweenWhereItIsOrCompletesIt) {
   auto& other = engine.CreateObject("other").transform();
   auto stopped = tween::DOLocalMoveX(transform, 10.0f, 1.0f).OnComplete(Report("stopped"));
   auto completed = tween::DOLocalMoveX(other, 10.0f, 1.0f).OnComplete(Report("completed"));
+  auto& third = engine.CreateObject("third").transform();
+  auto forever = tween::DOLocalMoveX(third, 10.0f, 1.0f)
+                     .SetLoops(tween::kInfiniteLoops, tween::LoopType::Incremental)
+                     .OnComplete(Report("forever"));
   runner.Step(30);
   const float half = transform.localPosition().x;
   stopped.Kill();
   completed.Kill(true);
-  EXPECT_EQ(events, (Events{"completed@30"}));
+  forever.Kill(true);  // to the end of the loop it is in
+  EXPECT_EQ(events, (Events{"completed@30", "forever@30"}));
   EXPECT_FLOAT_EQ(other.localPosition().x, 10.0f);
+  EXPECT_FLOAT_EQ(third.localPosition().x, 10.0f);
   runner.Step(60);
   EXPECT_FLOAT_EQ(transform.localPosition().x, half);
-  EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.size(), 2u);
   // A dead handle ignores everything asked of it.
   stopped.Kill(true);
   stopped.SetLoops(3).OnComplete(Report("never"));
-  EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(TweenLifetime, KillByTargetStopsOnlyThatTargetsTweens) {
