@@ -147,6 +147,7 @@ void UIImage::AddRadial(UiMesh& mesh, Vec2 min, Vec2 max, float amount, Color ti
     if (corner < start && corner > end) angles.push_back(corner);
   }
   angles.push_back(end);
+  mesh.quadsOnly = false;
   const int base = static_cast<int>(mesh.vertices.size());
   mesh.vertices.push_back(vertex(centre));
   for (float a : angles) mesh.vertices.push_back(vertex(boundary(a)));

@@ -23,11 +23,14 @@ struct UiMesh {
   std::shared_ptr<const Image> texture;
   std::vector<UiVertex> vertices;
   std::vector<int> indices;
+  // Every four vertices are one AddQuad quad (false once other triangles are added).
+  bool quadsOnly = true;
 
   void Clear() {
     texture.reset();
     vertices.clear();
     indices.clear();
+    quadsOnly = true;
   }
   bool empty() const { return indices.empty(); }
 

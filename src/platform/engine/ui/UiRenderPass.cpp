@@ -61,8 +61,52 @@ void UiRenderPass::DrawItem(const UiDrawItem& item, RenderContext& context, floa
     if (texture == nullptr) return;  // the cache logged why
     uploaded_.emplace(mesh_.texture.get(), mesh_.texture);
   }
-  SDL_RenderGeometry(context.sdl, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  if (!(mesh_.quadsOnly && texture != nullptr && CopyAxisAligned(context, texture))) {
+    SDL_RenderGeometry(context.sdl, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  }
+}
+
+bool UiRenderPass::CopyAxisAligned(RenderContext& context, SDL_Texture* texture) {
+  // Upright quads of one colour are plain scaled copies, which every renderer (and the
+  // software one above all) draws far faster than general triangles. Anything rotated,
+  // mirrored or shaded per corner goes through the triangle path instead.
+  const SDL_Color c = vertices_.front().color;
+  for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) {
+    const SDL_Vertex* v = &vertices_[q];
+    if (v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
+        v[2].position.x != v[3].position.x || v[3].position.y != v[0].position.y ||
+        v[2].position.x <= v[1].position.x || v[0].position.y <= v[1].position.y)
+      return false;
+    for (int i = 0; i < 4; ++i) {
+      if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a)
+        return false;
+    }
+  }
+  int tw = 0;
+  int th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) {
+    const SDL_Vertex* v = &vertices_[q];  // bottom left, top left, top right, bottom right
+    const SDL_Rect src{
+        static_cast<int>(std::lround(v[1].tex_coord.x * static_cast<float>(tw))),
+        static_cast<int>(std::lround(v[1].tex_coord.y * static_cast<float>(th))),
+        static_cast<int>(std::lround((v[2].tex_coord.x - v[1].tex_coord.x) * static_cast<float>(tw))),
+        static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) continue;
+    // Edges on whole pixels, each rounded on its own, so the slices of one picture meet
+    // without seams or overlaps.
+    const float left = std::round(v[1].position.x);
+    const float top = std::round(v[1].position.y);
+    const SDL_FRect dst{left, top, std::round(v[2].position.x) - left, std::round(v[0].position.y) - top};
+    if (dst.w <= 0.0f || dst.h <= 0.0f) continue;
+    SDL_RenderCopyF(context.sdl, texture, &src, &dst);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void UiRenderPass::ReleaseUnused(RenderContext& context) {

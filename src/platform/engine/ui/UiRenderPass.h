@@ -28,6 +28,7 @@ class UiRenderPass : public RenderPass {
 
  private:
   void DrawItem(const UiDrawItem& item, RenderContext& context, float pixelsPerUnit);
+  bool CopyAxisAligned(RenderContext& context, SDL_Texture* texture);
   void ReleaseUnused(RenderContext& context);
 
   UiSystem& ui_;
