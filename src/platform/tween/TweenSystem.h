@@ -62,7 +62,8 @@ class TweenSystem : public engine::EngineSystem {
 
   // Kills every tween and sequence without completing any (no OnComplete runs).
   void KillAll();
-  // Kills the tweens bound to `target`; returns how many were running.
+  // Kills the tweens and sequences bound to `target` (tweens placed in a sequence go with
+  // their sequence); returns how many were running.
   int Kill(const engine::Object& target, bool complete = false);
   // Tweens and sequences running on their own (not counting those placed in sequences).
   std::size_t activeCount() const;
