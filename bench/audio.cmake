@@ -1,0 +1,1 @@
+inkroll_bench(bench_audio SOURCES audio_bench.cpp DEPS inkroll_audio inkroll_engine_core)
