@@ -74,7 +74,10 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
   state.counters["bodies"] = static_cast<double>(world.bodyCount());
 }
 
-void BM_RawBox2DStep(benchmark::State& state) {
+// Box2D by hand, in one of two layouts: each obstacle a static body of its own (how the
+// world is usually described), or every obstacle a fixture of one shared static body
+// (the layout our PhysicsWorld uses, Box2D's fastest for static geometry).
+void RawBox2DStep(benchmark::State& state, bool sharedStaticBody) {
   b2World world(b2Vec2(0.0f, -9.81f));
   b2BodyDef lineDef;
   b2Body* lineBody = world.CreateBody(&lineDef);
@@ -90,14 +93,20 @@ void BM_RawBox2DStep(benchmark::State& state) {
   }
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
-    b2BodyDef def;
-    def.position = ObstacleAt(i);
     b2PolygonShape box;
-    box.SetAsBox(0.5f, 0.5f);
+    b2Body* holder = lineBody;
+    if (sharedStaticBody) {
+      box.SetAsBox(0.5f, 0.5f, ObstacleAt(i), 0.0f);
+    } else {
+      b2BodyDef def;
+      def.position = ObstacleAt(i);
+      holder = world.CreateBody(&def);
+      box.SetAsBox(0.5f, 0.5f);
+    }
     b2FixtureDef fd;
     fd.shape = &box;
     fd.friction = 0.4f;
-    world.CreateBody(&def)->CreateFixture(&fd);
+    holder->CreateFixture(&fd);
   }
   b2BodyDef ballDef;
   ballDef.type = b2_dynamicBody;
@@ -119,7 +128,43 @@ void BM_RawBox2DStep(benchmark::State& state) {
   state.counters["bodies"] = world.GetBodyCount();
 }
 
+void BM_RawBox2DStep(benchmark::State& state) {
+  RawBox2DStep(state, false);
+}
+void BM_RawBox2DSharedBodyStep(benchmark::State& state) {
+  RawBox2DStep(state, true);
+}
+
 BENCHMARK(BM_RawBox2DStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DSharedBodyStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsWorldStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Building a level's static colliders, a step, and tearing them down, as a scene load does.
+void BM_CreateAndDestroyStaticColliders(benchmark::State& state) {
+  engine::Engine e;
+  engine::InstallPhysics(e);
+  const auto count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < count; ++i) {
+      auto& obstacle = e.CreateObject("Obstacle");
+      const b2Vec2 at = ObstacleAt(i);
+      obstacle.transform().SetPosition({at.x, at.y});
+      obstacle.AddComponent<engine::BoxCollider2D>();
+      made.push_back(&obstacle);
+    }
+    // A level plays before it unloads. (Box2D scans its list of shapes moved since the last
+    // step for each shape destroyed, so tearing down unstepped shapes would be quadratic.)
+    e.Frame(0.02f);
+    for (auto* obj : made) e.Destroy(*obj);
+    e.ApplyPendingChanges();
+  }
+  state.counters["colliders"] = count;
+}
+BENCHMARK(BM_CreateAndDestroyStaticColliders)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Below this scale a shape has no extent Box2D can work with; the collider sits out.
 constexpr float kMinScale = 1e-4f;
-// Relative poses computed from transforms wobble by rounding; smaller changes are no change.
+// Poses relative to a moving body wobble by rounding; smaller changes are no change.
 constexpr float kFrameTolerance = 1e-5f;
 
 std::uint64_t NextColliderId() {
@@ -27,7 +27,7 @@ std::uint64_t NextColliderId() {
 }
 
 bool Near(float a, float b) {
-  return std::fabs(a - b) <= kFrameTolerance * (1.0f + std::fabs(a) + std::fabs(b));
+  return std::fabs(a - b) <= kFrameTolerance;
 }
 
 }  // namespace
@@ -35,6 +35,10 @@ bool Near(float a, float b) {
 bool Collider2D::Frame::NearlyEquals(const Frame& o) const {
   return Near(position.x, o.position.x) && Near(position.y, o.position.y) && Near(radians, o.radians) &&
          Near(scale.x, o.scale.x) && Near(scale.y, o.scale.y);
+}
+
+bool Collider2D::Frame::operator==(const Frame& o) const {
+  return position == o.position && radians == o.radians && scale == o.scale;
 }
 
 Collider2D::Collider2D() : id_(NextColliderId()) {}
@@ -112,35 +116,32 @@ void Collider2D::Attach() {
     body_ = rb->body_;
     rb->colliders_.push_back(this);
     if (&rb->gameObject() != &gameObject()) PhysicsWorld::Watch(world_->compound_, *this, transform());
+    CreateFixtures();
+    rb->RefreshMass();
   } else {
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    const Vec3 p = transform().position();
-    def.position = {p.x, p.y};
-    def.angle = transform().rotation() * kDegToRad;
-    body_ = world_->CreateBody(def);
-    ownsBody_ = true;
+    // Static colliders share one body and carry their pose in their shapes, so that Box2D
+    // has no per-body work for them in a step.
+    ground_ = world_->AcquireGround();
+    body_ = world_->ground_[ground_].body;
     PhysicsWorld::Watch(world_->standalone_, *this, transform());
+    CreateFixtures();
+    WakeOverlapping();
   }
-  CreateFixtures();
-  if (rigidbody_ != nullptr) rigidbody_->RefreshMass();
 }
 
 void Collider2D::Detach(bool removal) {
   if (body_ == nullptr) return;
   if (removal) world_->contacts_.BeginRemoval();
-  if (ownsBody_) {
+  DestroyFixtures();
+  if (rigidbody_ == nullptr) {
     PhysicsWorld::Unwatch(world_->standalone_, *this);
-    fixtures_.clear();
-    world_->DestroyBody(body_);
-    ownsBody_ = false;
+    body_ = nullptr;
+    ground_ = static_cast<std::size_t>(-1);
   } else {
-    DestroyFixtures();
     Rigidbody2D* rb = rigidbody_;
     ForgetBody();
     rb->RefreshMass();
   }
-  body_ = nullptr;
   if (removal) world_->contacts_.EndRemoval();
 }
 
@@ -153,6 +154,13 @@ void Collider2D::ForgetBody() {
   fixtures_.clear();
   rigidbody_ = nullptr;
   body_ = nullptr;
+}
+
+void Collider2D::WakeOverlapping() {
+  // Box2D leaves a sleeping body asleep when a static shape appears or moves onto it.
+  for (b2Fixture* f : fixtures_) {
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->WakeBodiesIn(f->GetAABB(i));
+  }
 }
 
 // --- shapes ----------------------------------------------------------------------------
@@ -168,7 +176,11 @@ Collider2D::Frame Collider2D::ComputeFrame() const {
   Frame f;
   const Vec3 s = transform().lossyScale();
   f.scale = {s.x, s.y};
-  if (rigidbody_ != nullptr && &rigidbody_->gameObject() != &gameObject()) {
+  if (rigidbody_ == nullptr) {
+    // On the shared static body, whose frame is the world's.
+    f.position = transform().position().xy();
+    f.radians = transform().rotation() * kDegToRad;
+  } else if (&rigidbody_->gameObject() != &gameObject()) {
     const Transform& bt = rigidbody_->transform();
     const float bodyRad = bt.rotation() * kDegToRad;
     const Vec2 d = transform().position().xy() - bt.position().xy();
@@ -182,13 +194,15 @@ Collider2D::Frame Collider2D::ComputeFrame() const {
 
 void Collider2D::OnTransformChanged() {
   if (body_ == nullptr) return;
-  if (ownsBody_) {
-    const Vec3 p = transform().position();
-    body_->SetTransform({p.x, p.y}, transform().rotation() * kDegToRad);
-    // Box2D does not wake what a moved static body leaves or pushes.
-    for (b2ContactEdge* e = body_->GetContactList(); e != nullptr; e = e->next) e->other->SetAwake(true);
+  const Frame now = ComputeFrame();
+  if (rigidbody_ == nullptr) {
+    // World poses are compared exactly: a tolerance would swallow small moves far out.
+    if (now == frame_) return;
+    RebuildShapes();
+    WakeOverlapping();
+  } else if (!now.NearlyEquals(frame_)) {
+    RebuildShapes();
   }
-  if (!ComputeFrame().NearlyEquals(frame_)) RebuildShapes();
 }
 
 void Collider2D::CreateFixtures() {
@@ -200,6 +214,7 @@ void Collider2D::CreateFixtures() {
 
 void Collider2D::DestroyFixtures() {
   for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+  if (rigidbody_ == nullptr) world_->ground_[ground_].fixtures -= static_cast<int>(fixtures_.size());
   fixtures_.clear();
 }
 
@@ -225,6 +240,7 @@ void Collider2D::AddShape(const b2Shape& shape) {
   def.isSensor = isTrigger_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   fixtures_.push_back(body_->CreateFixture(&def));
+  if (rigidbody_ == nullptr) ++world_->ground_[ground_].fixtures;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 // Base of every collider. A collider joins the nearest enabled Rigidbody2D on its own
-// object or an ancestor; without one it is static where its transform is. Its shapes
+// object or an ancestor; without one it is static where its transform is (moving such a
+// collider is allowed, and costs a rebuild of its shapes). Its shapes
 // follow the transform's scale (a zero scale removes them until the scale returns) and,
 // under a body on an ancestor, its pose relative to that body.
 // Geometry, trigger flag and material may be set before or after the collider is enabled;
@@ -71,6 +72,7 @@ class Collider2D : public Component {
     float radians = 0.0f;
     Vec2 scale{1.0f, 1.0f};
     bool NearlyEquals(const Frame& o) const;
+    bool operator==(const Frame& o) const;
   };
 
   void Attach();
@@ -78,10 +80,11 @@ class Collider2D : public Component {
   void Detach(bool removal);
   // The body on an ancestor (or this object) was destroyed along with our fixtures.
   void ForgetBody();
+  void WakeOverlapping();
   void CreateFixtures();
   void DestroyFixtures();
   Frame ComputeFrame() const;
-  // Pose or scale changed under game code; returns true when the shapes were rebuilt.
+  // Pose or scale changed under game code: rebuild the shapes if they moved.
   void OnTransformChanged();
   PhysicsMaterial2D EffectiveMaterial() const;
   Rigidbody2D* FindRunningRigidbody() const;
@@ -93,11 +96,11 @@ class Collider2D : public Component {
 
   PhysicsWorld* world_ = nullptr;  // while enabled
   b2Body* body_ = nullptr;         // the body our fixtures are on
-  bool ownsBody_ = false;          // a static body of our own
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   Frame frame_{};
   std::size_t pollSlot_ = static_cast<std::size_t>(-1);  // index in the world's poll list
+  std::size_t ground_ = static_cast<std::size_t>(-1);    // which shared static body, when static
 };
 
 }  // namespace engine

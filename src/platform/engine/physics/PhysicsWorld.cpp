@@ -114,6 +114,7 @@ void PhysicsWorld::PullTransforms() {
     w.version = w.transform->version();
     w.item->OnTransformChanged();
   }
+  // The one per-step cost of a static collider: this comparison.
   for (std::size_t i = 0; i < standalone_.size(); ++i) {
     auto& w = standalone_[i];
     if (w.transform->version() == w.version) continue;
@@ -143,6 +144,25 @@ void PhysicsWorld::PushPoses() {
 b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) {
   assert(!world_->IsLocked() && "PhysicsWorld: bodies cannot be created during a step");
   return world_->CreateBody(&def);
+}
+
+std::size_t PhysicsWorld::AcquireGround() {
+  for (std::size_t i = 0; i < ground_.size(); ++i) {
+    if (ground_[i].fixtures < kFixturesPerGroundBody) return i;
+  }
+  b2BodyDef def;  // static, at the origin: its fixtures are in world coordinates
+  ground_.push_back({world_->CreateBody(&def), 0});
+  return ground_.size() - 1;
+}
+
+void PhysicsWorld::WakeBodiesIn(const b2AABB& box) {
+  struct Waker : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  world_->QueryAABB(&waker, box);
 }
 
 void PhysicsWorld::DestroyBody(b2Body* body) {

@@ -25,7 +25,8 @@ class Transform;
 //   2. steps the simulation by the engine's fixed step
 //   3. writes the pose of every awake moving body back to its transform
 //   4. delivers the step's collision and trigger calls to the components of both objects
-// Static colliders cost nothing per step but one look at their transform's version.
+// Colliders without a Rigidbody2D are shapes of one shared static body, so Box2D spends
+// nothing on them per step; the world only compares their transform's version.
 // Layers collide with every layer until scene data says otherwise.
 class PhysicsWorld : public EngineSystem {
  public:
@@ -62,7 +63,8 @@ class PhysicsWorld : public EngineSystem {
   void FixedStep(Engine& engine, float dt) override;
 
   Engine& engine() const { return engine_; }
-  std::size_t bodyCount() const { return static_cast<std::size_t>(world_->GetBodyCount()); }
+  // Bodies of enabled Rigidbody2D components (the shared bodies of static colliders not counted).
+  std::size_t bodyCount() const { return static_cast<std::size_t>(world_->GetBodyCount()) - ground_.size(); }
   std::size_t contactPairCount() const { return contacts_.openPairCount(); }
 
  private:
@@ -92,6 +94,7 @@ class PhysicsWorld : public EngineSystem {
   static void Unwatch(std::vector<Watched<T>>& list, T& item);
 
   b2Body* CreateBody(const b2BodyDef& def);
+  void WakeBodiesIn(const b2AABB& box);
   // Destroys a body and delivers the exits of the contacts it ends at once.
   void DestroyBody(b2Body* body);
   void Refilter();
@@ -107,6 +110,16 @@ class PhysicsWorld : public EngineSystem {
 
   Engine& engine_;
   std::unique_ptr<b2World> world_;
+  // Colliders without a Rigidbody2D are fixtures of these static bodies. Box2D finds a
+  // fixture to destroy by walking its body's list, so no body holds more than a few
+  // hundred: unloading a level of tens of thousands stays linear.
+  static constexpr int kFixturesPerGroundBody = 256;
+  struct GroundBody {
+    b2Body* body;
+    int fixtures;
+  };
+  std::size_t AcquireGround();
+  std::vector<GroundBody> ground_;
   ContactTracker contacts_;
   LayerFilter filter_{*this};
   std::array<std::uint32_t, 32> collisionMask_;

@@ -13,6 +13,7 @@
 #include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/EdgeCollider2D.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/PolygonCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
 namespace physics_test {
