@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
+#include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/audio/EnvScope.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/prefs/PrefsSystem.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -17,16 +26,15 @@ using inkroll::BackManager;
 // The title scene carries the music service on an object with its music source, which
 // starts with the title track, as the game's scene does. The clips are the game's own,
 // played on a silent audio system; frames last 0.1 s.
-class BackManagerTest : public ::testing::Test {
- protected:
-  BackManagerTest() {
+struct TitleGame {
+  explicit TitleGame(engine::AudioOutput output) {
     BackManager::isAlready = false;
     store =
         &engine.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory())).store();
     engine::AppPaths paths;
     const char* assets = std::getenv("INKROLL_ASSETS");
     paths.assets = assets != nullptr ? assets : "assets";
-    audio = &engine::InstallAudio(engine, paths, engine::AudioOutput::Silent);
+    audio = &engine::InstallAudio(engine, paths, output);
     engine.scenes().Register({"Main", 0, [](engine::Engine& e) {
                                 auto& holder = e.CreateObject("BackManager");
                                 auto& music = holder.AddComponent<engine::AudioSource>();
@@ -37,7 +45,9 @@ class BackManagerTest : public ::testing::Test {
     for (int i = 1; i <= 10; ++i)
       engine.scenes().Register({"Map" + std::to_string(i), i, [](engine::Engine&) {}});
   }
-  ~BackManagerTest() override { BackManager::isAlready = false; }
+  ~TitleGame() { BackManager::isAlready = false; }
+  TitleGame(const TitleGame&) = delete;
+  TitleGame& operator=(const TitleGame&) = delete;
 
   void StartGame() {
     runner.LoadScene("Main");
@@ -51,6 +61,11 @@ class BackManagerTest : public ::testing::Test {
   engine::HeadlessRunner runner{engine, 0.1f};
   prefs::PreferenceStore* store = nullptr;
   engine::AudioSystem* audio = nullptr;
+};
+
+class BackManagerTest : public ::testing::Test, public TitleGame {
+ protected:
+  BackManagerTest() : TitleGame(engine::AudioOutput::Silent) {}
 };
 
 TEST_F(BackManagerTest, WithSoundOffNoEffectPlaysAndTheMusicWaitsForTheSwitch) {
@@ -150,6 +165,34 @@ TEST_F(BackManagerTest, AServiceNoSceneProvidesMakesItsOwnMusicSourceAndSurvives
   service.ChangeMusic("Main", 1.0f);
   EXPECT_TRUE(Music().isPlaying());
   EXPECT_TRUE(Music().loop);
+}
+
+// The whole path to the speaker, through SDL's disk driver: with sound switched off the
+// game's effects leave the output silent; with it on, music and effects reach it.
+int PeakOfMix(int voice) {
+  testing_support::TempDir out;
+  const auto rawFile = out.path() / "mix.raw";
+  {
+    testing_support::EnvScope driver("SDL_AUDIODRIVER", "disk");
+    testing_support::EnvScope file("SDL_DISKAUDIOFILE", rawFile.string());
+    TitleGame game(engine::AudioOutput::Device);
+    if (!game.audio->deviceOpen()) return -1;
+    game.store->SetInt("Voice", voice);
+    game.StartGame();
+    for (const char* effect : {"Active", "Pass", "CollectMoney"}) game.Service().PlaySound(effect, 1.0f);
+    SDL_Delay(400);
+  }
+  std::ifstream raw(rawFile, std::ios::binary);
+  std::vector<std::int16_t> mix(std::filesystem::file_size(rawFile) / 2);
+  raw.read(reinterpret_cast<char*>(mix.data()), static_cast<std::streamsize>(mix.size() * 2));
+  int peak = 0;
+  for (std::int16_t s : mix) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+TEST(BackManagerOutput, SoundOffKeepsTheOutputSilentAndSoundOnIsHeard) {
+  EXPECT_EQ(PeakOfMix(0), 0);
+  EXPECT_GT(PeakOfMix(1), 32767 / 10);
 }
 
 TEST_F(BackManagerTest, AddRestNumCyclesUpToFiveOrJumpsToFive) {
