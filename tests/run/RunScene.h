@@ -134,6 +134,10 @@ class RunScene : public ::testing::Test {
   inkroll::UISettlePanel* settle = nullptr;
   engine::GameObject* hearts[2] = {nullptr, nullptr};
 
+  // Runs at the end of the scene's build, before anything has started: scene data a test
+  // adds (skins, panels).
+  virtual void Decorate(engine::Engine& /*en*/) {}
+
  private:
   void Build(engine::Engine& en) {
     auto& camObject = en.CreateObject("Main Camera");
@@ -222,6 +226,7 @@ class RunScene : public ::testing::Test {
     prompt = &en.CreateObject("Ready", &canvas.transform());
     prompt->AddComponent<inkroll::ReadyPanel>();
     hud->readyPanel = prompt;
+    Decorate(en);
   }
 };
 
