@@ -4,20 +4,15 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/engine/audio/EnvScope.h"
+#include "platform/engine/audio/DiskOutput.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/prefs/PrefsSystem.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -170,11 +165,8 @@ TEST_F(BackManagerTest, AServiceNoSceneProvidesMakesItsOwnMusicSourceAndSurvives
 // The whole path to the speaker, through SDL's disk driver: with sound switched off the
 // game's effects leave the output silent; with it on, music and effects reach it.
 int PeakOfMix(int voice) {
-  testing_support::TempDir out;
-  const auto rawFile = out.path() / "mix.raw";
+  testing_support::DiskOutput output;
   {
-    testing_support::EnvScope driver("SDL_AUDIODRIVER", "disk");
-    testing_support::EnvScope file("SDL_DISKAUDIOFILE", rawFile.string());
     TitleGame game(engine::AudioOutput::Device);
     if (!game.audio->deviceOpen()) return -1;
     game.store->SetInt("Voice", voice);
@@ -182,12 +174,7 @@ int PeakOfMix(int voice) {
     for (const char* effect : {"Active", "Pass", "CollectMoney"}) game.Service().PlaySound(effect, 1.0f);
     SDL_Delay(400);
   }
-  std::ifstream raw(rawFile, std::ios::binary);
-  std::vector<std::int16_t> mix(std::filesystem::file_size(rawFile) / 2);
-  raw.read(reinterpret_cast<char*>(mix.data()), static_cast<std::streamsize>(mix.size() * 2));
-  int peak = 0;
-  for (std::int16_t s : mix) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
+  return output.Peak();
 }
 
 TEST(BackManagerOutput, SoundOffKeepsTheOutputSilentAndSoundOnIsHeard) {

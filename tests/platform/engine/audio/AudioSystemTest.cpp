@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
-#include <vector>
 
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/DiskOutput.h"
 #include "platform/engine/audio/EnvScope.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/audio/WavFixture.h"
@@ -106,24 +104,16 @@ TEST(AudioSystem, ALostDeviceIsReportedOnceAndTheGameCarriesOnSilently) {
 // volume it was played with.
 TEST(AudioSystem, OneShotReallyReachesTheOutputAtItsVolume) {
   for (const float volume : {1.0f, 0.25f}) {
-    testing_support::TempDir out;
-    const auto rawFile = out.path() / "mix.raw";
+    testing_support::DiskOutput output;
     {
-      EnvScope driver("SDL_AUDIODRIVER", "disk");
-      EnvScope file("SDL_DISKAUDIOFILE", rawFile.string());
       AudioFixture f(AudioOutput::Device);
       ASSERT_TRUE(f.audio->deviceOpen());
       f.audio->PlayOneShot(f.audio->LoadClip("Audio/Tone"), volume);
       SDL_Delay(600);
     }
-    std::ifstream raw(rawFile, std::ios::binary);
-    std::vector<std::int16_t> mix(std::filesystem::file_size(rawFile) / 2);
-    raw.read(reinterpret_cast<char*>(mix.data()), static_cast<std::streamsize>(mix.size() * 2));
-    int peak = 0;
-    for (std::int16_t s : mix) peak = std::max(peak, std::abs(static_cast<int>(s)));
     // The tone's level, times the volume, times the mixer's master level.
     const float expected = 0.5f * 32767.0f * volume * AudioSystem::kMasterVolume;
-    EXPECT_NEAR(peak, expected, expected * 0.1f) << "volume " << volume;
+    EXPECT_NEAR(output.Peak(), expected, expected * 0.1f) << "volume " << volume;
   }
 }
 
