@@ -1,0 +1,123 @@
+#include "scenes/art/Canvas.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace inkroll::art {
+namespace {
+
+float EdgeCoverage(float distance) {
+  return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+float Smooth(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f) {
+  assert(width > 0 && height > 0 && "a canvas needs a size");
+}
+
+template <class Ramp, class Visit>
+void Canvas::Scan(const Shape& shape, Vec2 offset, float outer, Ramp ramp, Visit visit) const {
+  const Box bounds = shape.bounds.Moved(offset).Expanded(outer);
+  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.minX - 1)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.minY - 1)));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.maxX + 1)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.maxY + 1)));
+  // Blocks of kBlock × kBlock pixels: one distance at the block's centre tells whether the
+  // whole block is outside, inside or on the edge (a true distance moves at most one per
+  // pixel), so only edge blocks are evaluated pixel by pixel.
+  constexpr int kBlock = 8;
+  const float reach = kBlock * 0.7072f + outer;
+  for (int by = y0; by < y1; by += kBlock) {
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+      int state = 0;  // 0 edge, 1 all inside, −1 all outside
+      if (shape.exact) {
+        const float d = shape(Vec2{(bx + ex) * 0.5f, (by + ey) * 0.5f} - offset);
+        state = d > reach ? -1 : (d < -reach ? 1 : 0);
+      }
+      if (state < 0) continue;
+      for (int y = by; y < ey; ++y) {
+        for (int x = bx; x < ex; ++x) {
+          const float cover = state > 0 ? 1.0f : ramp(shape(Vec2{x + 0.5f, y + 0.5f} - offset));
+          if (cover > 0) visit(static_cast<std::size_t>(y) * width_ + x, x, y, cover);
+        }
+      }
+    }
+  }
+}
+
+void Canvas::Blend(std::size_t i, Color c, float coverage) {
+  if (!clip_.empty()) coverage *= clip_[i];
+  const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
+  if (a <= 0) return;
+  float* d = &pixels_[i * 4];
+  d[0] = c.r * a + d[0] * (1 - a);
+  d[1] = c.g * a + d[1] * (1 - a);
+  d[2] = c.b * a + d[2] * (1 - a);
+  d[3] = a + d[3] * (1 - a);
+}
+
+void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity) {
+  Scan(shape, {}, 0.5f, EdgeCoverage, [&](std::size_t i, int x, int y, float cover) {
+    Blend(i, paint({x + 0.5f, y + 0.5f}), cover * opacity);
+  });
+}
+
+void Canvas::FillWrappedX(const Shape& shape, const Paint& paint, float opacity) {
+  const float w = static_cast<float>(width_);
+  for (float offset : {-w, 0.0f, w}) {
+    const Box b = shape.bounds.Moved({offset, 0});
+    if (b.maxX < -1 || b.minX > w + 1) continue;  // this copy falls outside the tile
+    Fill(offset == 0 ? shape : shape.Moved({offset, 0}), paint, opacity);
+  }
+}
+
+void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
+  blur = std::max(blur, 0.5f);
+  Scan(
+      shape, offset, blur, [blur](float d) { return Smooth(blur, -blur, d); },
+      [&](std::size_t i, int, int, float cover) { Blend(i, color, cover); });
+}
+
+void Canvas::SetClip(const Shape& shape) {
+  std::vector<float> mask(static_cast<std::size_t>(width_) * height_, 0.0f);
+  Scan(shape, {}, 0.5f, EdgeCoverage, [&](std::size_t i, int, int, float cover) { mask[i] = cover; });
+  clip_ = std::move(mask);
+}
+
+void Canvas::ClearClip() {
+  clip_.clear();
+}
+
+Color Canvas::At(int x, int y) const {
+  assert(x >= 0 && y >= 0 && x < width_ && y < height_ && "pixel outside the canvas");
+  const float* s = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  if (s[3] <= 0) return Color::Clear();
+  return {s[0] / s[3], s[1] / s[3], s[2] / s[3], s[3]};
+}
+
+engine::Image Canvas::ToImage() const {
+  engine::Image image(width_, height_);
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const Color c = At(x, y);
+      std::uint8_t* d = &image.rgba[(static_cast<std::size_t>(y) * width_ + x) * 4];
+      d[0] = byte(c.r);
+      d[1] = byte(c.g);
+      d[2] = byte(c.b);
+      d[3] = byte(c.a);
+    }
+  }
+  return image;
+}
+
+}  // namespace inkroll::art

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/art/ArtCatalog.h"
+
+namespace inkroll::art {
+
+// The ten map themes. Per map n (1 to 10):
+//   "mapN/sky"     vertical sky gradient, 20 units high, meant to be stretched sideways
+//   "mapN/back"    far scenery, 15.4 × 7.7 units, pivot bottom left, tiles seamlessly in x
+//   "mapN/ground"  the ground strip, 15.4 × 3.2 units, pivot bottom left, tiles in x
+//   "mapN/sun" or "mapN/moon"  the sky body the ambience moves (SkyBodyName)
+// plus shared decor: "decor/cloud0..2", "decor/storm_cloud", "decor/stars" (tiles in both
+// axes), "decor/planet".
+class MapArt {
+ public:
+  static constexpr int kMapCount = 10;
+  static constexpr float kTileWorldWidth = 15.4f;  // one leap of the looping background
+  static constexpr float kPixelsPerUnit = 50.0f;
+  static constexpr int kTilePixels = 770;  // kTileWorldWidth × kPixelsPerUnit
+  static constexpr int kBackHeight = 385;
+  static constexpr int kGroundHeight = 160;
+
+  static std::string ThemeName(int map);
+  static std::string SkyBodyName(int map);
+  static void Register(ArtCatalog& catalog);
+};
+
+}  // namespace inkroll::art

@@ -1,0 +1,123 @@
+#include "scenes/art/MapTheme.h"
+
+#include <cassert>
+
+#include "scenes/art/Paint.h"
+
+namespace inkroll::art {
+namespace {
+
+const std::array<MapTheme, 10>& Themes() {
+  static const std::array<MapTheme, 10> themes = {{
+      {"meadow",
+       SkyBody::Sun,
+       {Hex(0x4fb8ff), Hex(0x8fd8ff), Hex(0xe4f8ff)},
+       Hex(0x9be07a),
+       Hex(0x5cc24a),
+       Hex(0x6ad44a),
+       Hex(0x9a6a3e),
+       Hex(0xffe14a),
+       Hex(0xe94a6a),
+       1},
+      {"night",
+       SkyBody::Moon,
+       {Hex(0x0c1540), Hex(0x1f2f78), Hex(0x4a5fb0)},
+       Hex(0x2a3a80),
+       Hex(0x1a2458),
+       Hex(0x2f6a6a),
+       Hex(0x1d2a48),
+       Hex(0xffe27a),
+       Hex(0x9a5cff),
+       2},
+      {"sunset",
+       SkyBody::Sun,
+       {Hex(0x6a3cc8), Hex(0xff6a7a), Hex(0xffc46a)},
+       Hex(0xc2508a),
+       Hex(0x7a2e6e),
+       Hex(0xe0803a),
+       Hex(0x8a3e3e),
+       Hex(0xffe07a),
+       Hex(0x4a2a8a),
+       3},
+      {"desert",
+       SkyBody::Sun,
+       {Hex(0x3ab0ff), Hex(0x8ad6ff), Hex(0xfff0c8)},
+       Hex(0xf0c070),
+       Hex(0xe0a050),
+       Hex(0xf8d488),
+       Hex(0xd89a50),
+       Hex(0x4cb050),
+       Hex(0x3a9a4a),
+       4},
+      {"snow",
+       SkyBody::Sun,
+       {Hex(0x6ab0f0), Hex(0xb0dcff), Hex(0xf0f8ff)},
+       Hex(0xb8cce8),
+       Hex(0x8aa8d8),
+       Hex(0xffffff),
+       Hex(0xa8c8ec),
+       Hex(0x3a8a5a),
+       Hex(0x3ab8e8),
+       5},
+      {"forest",
+       SkyBody::Sun,
+       {Hex(0x58c0e8), Hex(0xa8e4d8), Hex(0xe8fbe0)},
+       Hex(0x4aa060),
+       Hex(0x2a7a48),
+       Hex(0x4ac04a),
+       Hex(0x6a4a2e),
+       Hex(0xff5a4a),
+       Hex(0x8a5a2e),
+       6},
+      {"moonrise",
+       SkyBody::Moon,
+       {Hex(0x1a1050), Hex(0x4a2a90), Hex(0xc070c0)},
+       Hex(0x6a3a9a),
+       Hex(0x3a2070),
+       Hex(0x7a4ab0),
+       Hex(0x2a1a50),
+       Hex(0x8af0ff),
+       Hex(0x30c0b0),
+       7},
+      {"candy",
+       SkyBody::Sun,
+       {Hex(0xff9ad8), Hex(0xffc8ec), Hex(0xfff0fa)},
+       Hex(0xb8a0ff),
+       Hex(0xff8ac0),
+       Hex(0xfff4fa),
+       Hex(0x8a4a2e),
+       Hex(0xff4a8a),
+       Hex(0xff5a9a),
+       8},
+      {"storm",
+       SkyBody::Moon,
+       {Hex(0x2a3448), Hex(0x4a5a78), Hex(0x8898b0)},
+       Hex(0x56647e),
+       Hex(0x38445c),
+       Hex(0x4a7a5a),
+       Hex(0x3a3a48),
+       Hex(0xffe64a),
+       Hex(0xffb020),
+       9},
+      {"space",
+       SkyBody::Moon,
+       {Hex(0x06041a), Hex(0x1a0c48), Hex(0x3a1a78)},
+       Hex(0x5a3a9a),
+       Hex(0x3a2a70),
+       Hex(0x8a80b0),
+       Hex(0x4a4070),
+       Hex(0x6af0ff),
+       Hex(0xff6a3a),
+       10},
+  }};
+  return themes;
+}
+
+}  // namespace
+
+const MapTheme& MapTheme::ForMap(int map) {
+  assert(map >= 1 && map <= 10 && "maps are numbered 1 to 10");
+  return Themes()[static_cast<std::size_t>(map - 1)];
+}
+
+}  // namespace inkroll::art

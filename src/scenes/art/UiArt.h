@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/art/ArtCatalog.h"
+
+namespace inkroll::art {
+
+// The interface kit, all at 100 pixels per unit with centred pivots. Panels, buttons,
+// bars and frames keep their corners within the border given here, so an image can be
+// stretched as nine slices without distorting them.
+//   "ui/panel", "ui/panel_inner", "ui/ribbon", "ui/shade"
+//   "ui/button_green|orange|blue|red|purple|gray"   (gray is the disabled look)
+//   "button/<icon>"  a round button with an icon of IconArt::kIcons
+//   "ui/close"  the round red close button
+//   "ui/toggle_on", "ui/toggle_off", "ui/checkbox"
+//   "ui/slider_track", "ui/slider_fill", "ui/slider_knob"
+//   "ui/progress_back", "ui/progress_fill", "ui/spinner"
+//   "ui/tab_on", "ui/tab_off", "ui/item_frame", "ui/item_frame_selected",
+//   "ui/item_frame_locked", "ui/price_tag"
+//   "ui/daily_slot", "ui/daily_slot_today", "ui/daily_slot_got"
+//   "ui/coin_badge", "ui/finger", "ui/logo_plate"
+class UiArt {
+ public:
+  static constexpr int kPanelBorder = 48;   // pixels of corner on "ui/panel"
+  static constexpr int kButtonBorder = 40;  // pixels of corner on the wide buttons and bars
+  static void Register(ArtCatalog& catalog);
+};
+
+}  // namespace inkroll::art
