@@ -54,35 +54,44 @@ TextPaint Text::PaintAt(float pixelsPerUnit) const {
   return p;
 }
 
-const Text::Measured& Text::Measure() const {
+int Text::WrapWidth(float pixelsPerUnit) const {
+  if (!wrap) return 0;
+  return std::max(1, static_cast<int>(std::lround(rectTransform().rect().size.x * pixelsPerUnit)));
+}
+
+float Text::Measure(Measured& cache, bool height, bool wrapped) const {
   const float ppu = Canvas::ScaleFor(engine().screen());
   const std::string& s = text();
   const int px = PixelSize(ppu);
-  if (!hasMeasure_ || measured_.text != s || measured_.pixelSize != px || measured_.pixelsPerUnit != ppu) {
-    const TextLayout layout = ui().shaper().Shape(s, px);
-    measured_ = {s, px, ppu, static_cast<float>(layout.width) / ppu, static_cast<float>(layout.height) / ppu};
-    hasMeasure_ = true;
+  const int wrapWidth = wrapped ? WrapWidth(ppu) : 0;
+  if (cache.pixelSize == 0 || cache.text != s || cache.pixelSize != px || cache.pixelsPerUnit != ppu ||
+      cache.wrapWidth != wrapWidth) {
+    const TextLayout layout = ui().shaper().Shape(s, px, wrapWidth);
+    cache = {s, px, wrapWidth, ppu, static_cast<float>(height ? layout.height : layout.width) / ppu};
   }
-  return measured_;
+  return cache.size;
 }
 
 float Text::preferredWidth() const {
-  return Measure().width;
+  return Measure(width_, false, false);
 }
 
 float Text::preferredHeight() const {
-  return Measure().height;
+  return Measure(height_, true, wrap);
 }
 
 void Text::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
   const std::string& s = text();
   if (s.empty()) return;
   const int px = PixelSize(pixelsPerUnit);
+  const int wrapWidth = WrapWidth(pixelsPerUnit);
   const TextPaint paint = PaintAt(pixelsPerUnit);
-  if (!hasBitmap_ || px != bitmapPixelSize_ || paint != bitmapPaint_ || s != bitmapText_) {
-    bitmap_ = ui.rasterizer().Paint(ui.shaper().Shape(s, px), paint);
+  if (!hasBitmap_ || px != bitmapPixelSize_ || wrapWidth != bitmapWrapWidth_ || paint != bitmapPaint_ ||
+      s != bitmapText_) {
+    bitmap_ = ui.rasterizer().Paint(ui.shaper().Shape(s, px, wrapWidth), paint);
     bitmapText_ = s;
     bitmapPixelSize_ = px;
+    bitmapWrapWidth_ = wrapWidth;
     bitmapPaint_ = paint;
     hasBitmap_ = true;
   }

@@ -12,7 +12,9 @@ namespace engine {
 // A UTF-8 string drawn in its rectangle: Latin, Chinese and Arabic (joined, right to left,
 // mixed lines in the right visual order), '\n' for line breaks. fontSize, outlineWidth
 // and shadowOffset are in canvas units; colour's alpha fades the whole text, outline and
-// shadow included. Text wider than the rectangle overflows it, centred by the alignment.
+// shadow included. With wrap set, lines longer than the rectangle's width wrap between
+// words (and between Chinese characters); otherwise text wider than the rectangle
+// overflows it, placed by the alignment.
 //
 // With a translationKey, the text shown is the current language's translation of it (and
 // follows language changes); the string given to SetText is shown when no table has the
@@ -31,6 +33,7 @@ class Text : public Graphic {
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   Vec2 shadowOffset{};  // y up; (0, 0) for none
   Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+  bool wrap = false;
   std::string translationKey;
 
   void SetText(std::string text);
@@ -40,6 +43,7 @@ class Text : public Graphic {
   // The width the text needs on one line per '\n', in canvas units, at the current
   // screen's scale. 0 for an empty text.
   float preferredWidth() const;
+  // The height of all its lines (wrapped at the rectangle's width when wrap is set).
   float preferredHeight() const;
 
   void Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) override;
@@ -48,14 +52,15 @@ class Text : public Graphic {
   struct Measured {
     std::string text;
     int pixelSize = 0;
+    int wrapWidth = 0;
     float pixelsPerUnit = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
+    float size = 0.0f;
   };
   UiSystem& ui() const;
   int PixelSize(float pixelsPerUnit) const;
+  int WrapWidth(float pixelsPerUnit) const;  // pixels; 0 when not wrapping
   TextPaint PaintAt(float pixelsPerUnit) const;
-  const Measured& Measure() const;
+  float Measure(Measured& cache, bool height, bool wrapped) const;
 
   mutable UiSystem* ui_ = nullptr;  // the engine's, found once (systems live as long as it)
   std::string source_;
@@ -68,11 +73,12 @@ class Text : public Graphic {
   TextBitmap bitmap_;
   std::string bitmapText_;
   int bitmapPixelSize_ = 0;
+  int bitmapWrapWidth_ = 0;
   TextPaint bitmapPaint_;
   bool hasBitmap_ = false;
 
-  mutable Measured measured_;
-  mutable bool hasMeasure_ = false;
+  mutable Measured width_;
+  mutable Measured height_;
 };
 
 }  // namespace engine

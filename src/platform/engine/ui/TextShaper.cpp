@@ -22,6 +22,28 @@ Metrics MetricsOf(TTF_Font* font) {
   return {TTF_FontAscent(font), -TTF_FontDescent(font)};
 }
 
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+// Characters that must not begin a line (closing punctuation, CJK and Latin).
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"，。！？、：；）」』〕】》〉.,!?:;)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end between a and b.
+bool BreakBetween(char32_t a, char32_t b) {
+  if (NoBreakBefore(b) || IsSpace(b)) return false;
+  if (IsSpace(a)) return true;
+  return FontLibrary::NaturalScript(a) == FontScript::Cjk || FontLibrary::NaturalScript(b) == FontScript::Cjk;
+}
+
+std::u32string_view TrimEnd(std::u32string_view s) {
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 int MeasureRun(TTF_Font* font, const ShapedRun& run) {
   if (font == nullptr || run.text.empty()) return 0;
   TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -33,7 +55,7 @@ int MeasureRun(TTF_Font* font, const ShapedRun& run) {
 
 }  // namespace
 
-TextLayout TextShaper::Shape(std::string_view utf8, int pixelSize) {
+TextLayout TextShaper::Shape(std::string_view utf8, int pixelSize, int maxWidth) {
   TextLayout layout;
   layout.pixelSize = std::clamp(pixelSize, FontLibrary::kMinPixelSize, FontLibrary::kMaxPixelSize);
   if (utf8.empty() || !fonts_.anyAvailable()) return layout;
@@ -45,24 +67,59 @@ TextLayout TextShaper::Shape(std::string_view utf8, int pixelSize) {
     if (end == std::u32string::npos) end = all.size();
     std::u32string_view line(all.data() + start, end - start);
     if (!line.empty() && line.back() == U'\r') line.remove_suffix(1);
-    ShapedLine shaped = ShapeLine(line, layout.pixelSize);
-    shaped.top = top;
-    top += shaped.ascent + shaped.descent;
-    layout.width = std::max(layout.width, shaped.width);
-    layout.lines.push_back(std::move(shaped));
+    std::vector<ShapedLine> shaped;
+    if (maxWidth > 0) {
+      Wrap(line, layout.pixelSize, maxWidth, shaped);
+    } else {
+      shaped.push_back(ShapeLine(line, layout.pixelSize));
+    }
+    for (ShapedLine& l : shaped) {
+      l.top = top;
+      top += l.ascent + l.descent;
+      layout.width = std::max(layout.width, l.width);
+      layout.lines.push_back(std::move(l));
+    }
     start = end + 1;
   }
   layout.height = top;
   return layout;
 }
 
-ShapedLine TextShaper::ShapeLine(std::u32string_view line, int pixelSize) {
+void TextShaper::Wrap(std::u32string_view paragraph, int pixelSize, int maxWidth,
+                      std::vector<ShapedLine>& out) {
+  ShapedLine whole = ShapeLine(paragraph, pixelSize);
+  if (whole.width <= maxWidth) {
+    out.push_back(std::move(whole));
+    return;
+  }
+  const bool rtl = whole.rightToLeft;
+  std::size_t start = 0;
+  while (start < paragraph.size()) {
+    // The longest run of whole words from `start` that fits; at least one word.
+    std::optional<ShapedLine> best;
+    std::size_t bestEnd = paragraph.size();
+    for (std::size_t end = start + 1; end <= paragraph.size(); ++end) {
+      if (end < paragraph.size() && !BreakBetween(paragraph[end - 1], paragraph[end])) continue;
+      ShapedLine candidate = ShapeLine(TrimEnd(paragraph.substr(start, end - start)), pixelSize, rtl);
+      if (best && candidate.width > maxWidth) break;
+      best = std::move(candidate);
+      bestEnd = end;
+      if (best->width > maxWidth) break;  // a single word wider than the line
+    }
+    out.push_back(std::move(*best));
+    start = bestEnd;
+    while (start < paragraph.size() && IsSpace(paragraph[start])) ++start;
+  }
+}
+
+ShapedLine TextShaper::ShapeLine(std::u32string_view line, int pixelSize, std::optional<bool> rightToLeft) {
   ShapedLine out;
   const auto n = static_cast<FriBidiStrIndex>(line.size());
   // An empty line still takes the height of a line of Latin text.
   const Metrics base = MetricsOf(fonts_.Get(FontScript::Latin, pixelSize));
   out.ascent = base.ascent;
   out.descent = base.descent;
+  out.rightToLeft = rightToLeft.value_or(false);
   if (n == 0) return out;
 
   std::vector<FriBidiChar> chars(line.begin(), line.end());
@@ -71,7 +128,7 @@ ShapedLine TextShaper::ShapeLine(std::u32string_view line, int pixelSize) {
   std::vector<FriBidiLevel> levels(chars.size());
   fribidi_get_bidi_types(chars.data(), n, types.data());
   fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-  FriBidiParType direction = FRIBIDI_PAR_ON;
+  FriBidiParType direction = !rightToLeft ? FRIBIDI_PAR_ON : *rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, levels.data()) == 0) {
     std::fill(levels.begin(), levels.end(), 0);  // allocation failure: lay out left to right
     direction = FRIBIDI_PAR_LTR;

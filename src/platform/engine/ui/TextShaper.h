@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/ui/FontLibrary.h"
 #include "platform/engine/ui/TextLayout.h"
@@ -16,10 +18,17 @@ class TextShaper {
  public:
   explicit TextShaper(FontLibrary& fonts) : fonts_(fonts) {}
 
-  TextLayout Shape(std::string_view utf8, int pixelSize);
+  // With maxWidth > 0 (pixels), lines longer than that wrap: after spaces, and between
+  // CJK characters (not before closing punctuation); a single word wider than the limit
+  // stays whole. A wrapped paragraph keeps its direction on every line.
+  TextLayout Shape(std::string_view utf8, int pixelSize, int maxWidth = 0);
 
  private:
-  ShapedLine ShapeLine(std::u32string_view line, int pixelSize);
+  // `rightToLeft` forces the paragraph direction; without it the first strong character
+  // decides.
+  ShapedLine ShapeLine(std::u32string_view line, int pixelSize,
+                       std::optional<bool> rightToLeft = std::nullopt);
+  void Wrap(std::u32string_view paragraph, int pixelSize, int maxWidth, std::vector<ShapedLine>& out);
 
   FontLibrary& fonts_;
 };

@@ -89,6 +89,43 @@ TEST_F(ShaperFixture, WidthGrowsWithTheTextAndTheSize) {
   EXPECT_NEAR(large, 2 * small, 4);
 }
 
+TEST_F(ShaperFixture, LongLinesWrapBetweenWordsAndChineseCharactersWithinTheWidth) {
+  struct WrapCase {
+    const char* name;
+    std::string text;
+    int maxWidth;
+  };
+  const WrapCase cases[] = {
+      {"English", "Use a life to carry on?", 200},
+      {"Chinese", "使用一条生命继续吗？", 130},
+      {"Arabic", "هل تريد استخدام حياة للمتابعة؟", 220},
+  };
+  for (const WrapCase& c : cases) {
+    const engine::TextLayout one = shaper.Shape(c.text, 40);
+    const engine::TextLayout wrapped = shaper.Shape(c.text, 40, c.maxWidth);
+    ASSERT_GT(one.width, c.maxWidth) << c.name;
+    EXPECT_GE(wrapped.lines.size(), 2u) << c.name;
+    EXPECT_LE(wrapped.width, c.maxWidth) << c.name;
+    std::string joined;
+    for (const auto& line : wrapped.lines) {
+      EXPECT_EQ(line.rightToLeft, one.lines[0].rightToLeft) << c.name;
+      std::string lineText;
+      for (const auto& run : line.runs) lineText += run.text;
+      EXPECT_FALSE(lineText.starts_with("？")) << c.name << ": closing punctuation begins a line";
+      joined += lineText;
+    }
+    // Nothing lost but the spaces at the breaks.
+    std::string expected = c.text;
+    std::erase(expected, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined.size(), expected.size()) << c.name;
+  }
+  // A word wider than the limit stays whole on a line of its own.
+  const auto narrow = shaper.Shape("Vibration on", 40, 30);
+  ASSERT_EQ(narrow.lines.size(), 2u);
+  EXPECT_EQ(narrow.lines[0].runs[0].text, "Vibration");
+}
+
 TEST(Utf8, MalformedBytesReadAsReplacementCharactersAndTheRestSurvives) {
   const std::u32string decoded = engine::Utf8::Decode(
       "\xff"
