@@ -150,16 +150,20 @@ TEST_F(BackManagerTest, AServiceNoSceneProvidesMakesItsOwnMusicSourceAndSurvives
   testing_support::LogCapture log;
   BackManager& service = Service();
   EXPECT_EQ(service.gameObject().name(), "[singleton]BackManager");
+  // Asked for a track before it has started: it finds (here, makes) its source at once.
+  service.ChangeMusic("Main", 1.0f);
+  EXPECT_TRUE(Music().isPlaying());
+  EXPECT_TRUE(Music().loop);
   runner.Step();
+  EXPECT_TRUE(service.isPlay);
+
   service.ChangeMusic("NoSuchTrack", 1.0f);
   service.PlaySound("NoSuchSound", 1.0f);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
   EXPECT_EQ(Music().clipName(), "");
   EXPECT_FALSE(Music().isPlaying());
-
-  service.ChangeMusic("Main", 1.0f);
+  service.ChangeMusic("Map1", 1.0f);
   EXPECT_TRUE(Music().isPlaying());
-  EXPECT_TRUE(Music().loop);
 }
 
 // The whole path to the speaker, through SDL's disk driver: with sound switched off the
