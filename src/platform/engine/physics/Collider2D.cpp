@@ -192,8 +192,15 @@ Collider2D::Frame Collider2D::ComputeFrame() const {
   return f;
 }
 
-void Collider2D::OnTransformChanged() {
-  if (body_ == nullptr) return;
+bool Collider2D::OnTransformChanged() {
+  if (body_ == nullptr) return false;
+  // Re-parented under another body (or out from under one): the caller moves it over.
+  if (FindRunningRigidbody() != rigidbody_) return true;
+  RefreshShapes();
+  return false;
+}
+
+void Collider2D::RefreshShapes() {
   const Frame now = ComputeFrame();
   if (rigidbody_ == nullptr) {
     // World poses are compared exactly: a tolerance would swallow small moves far out.
@@ -203,6 +210,12 @@ void Collider2D::OnTransformChanged() {
   } else if (!now.NearlyEquals(frame_)) {
     RebuildShapes();
   }
+}
+
+void Collider2D::Rehome() {
+  if (body_ == nullptr) return;
+  Detach(true);
+  Attach();
 }
 
 void Collider2D::CreateFixtures() {

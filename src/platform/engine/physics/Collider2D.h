@@ -84,8 +84,11 @@ class Collider2D : public Component {
   void CreateFixtures();
   void DestroyFixtures();
   Frame ComputeFrame() const;
-  // Pose or scale changed under game code: rebuild the shapes if they moved.
-  void OnTransformChanged();
+  // The transform changed under game code: rebuilds the shapes if they moved. Returns true
+  // when the collider now belongs to another body and must be moved there (Rehome).
+  bool OnTransformChanged();
+  void RefreshShapes();
+  void Rehome();
   PhysicsMaterial2D EffectiveMaterial() const;
   Rigidbody2D* FindRunningRigidbody() const;
 

@@ -107,26 +107,27 @@ void PhysicsWorld::FixedStep(Engine& /*engine*/, float dt) {
 }
 
 void PhysicsWorld::PullTransforms() {
-  // Indexed: a rebuild never changes these lists, but stays safe if one ever did.
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    auto& w = bodies_[i];
+  for (auto& w : bodies_) {
     if (w.transform->version() == w.version) continue;
     w.version = w.transform->version();
     w.item->OnTransformChanged();
   }
   // The one per-step cost of a static collider: this comparison.
-  for (std::size_t i = 0; i < standalone_.size(); ++i) {
-    auto& w = standalone_[i];
+  for (auto& w : standalone_) {
     if (w.transform->version() == w.version) continue;
     w.version = w.transform->version();
-    w.item->OnTransformChanged();
+    if (w.item->OnTransformChanged()) rehome_.emplace_back(*w.item);
   }
-  for (std::size_t i = 0; i < compound_.size(); ++i) {
-    auto& w = compound_[i];
+  for (auto& w : compound_) {
     if (w.transform->version() == w.version) continue;
     w.version = w.transform->version();
-    w.item->OnTransformChanged();
+    if (w.item->OnTransformChanged()) rehome_.emplace_back(*w.item);
   }
+  // After the walks: moving a collider to another body edits the lists walked above.
+  for (const Ref<Collider2D>& c : rehome_) {
+    if (Collider2D* collider = c.Get()) collider->Rehome();
+  }
+  rehome_.clear();
 }
 
 void PhysicsWorld::PushPoses() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Vec2.h"
 #include "platform/engine/physics/ContactTracker.h"
 #include "platform/engine/physics/RaycastHit2D.h"
@@ -128,6 +129,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Watched<Rigidbody2D>> bodies_;     // every enabled Rigidbody2D
   std::vector<Watched<Collider2D>> standalone_;  // colliders with a static body of their own
   std::vector<Watched<Collider2D>> compound_;    // colliders under a body on an ancestor
+  std::vector<Ref<Collider2D>> rehome_;          // re-parented onto another body this step
 };
 
 // Installs the physics world in an engine (once; later calls return the same world).

@@ -225,7 +225,7 @@ void Rigidbody2D::OnTransformChanged() {
   const Vec3 p = transform().position();
   body_->SetTransform({p.x, p.y}, transform().rotation() * kDegToRad);
   if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
-  for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->OnTransformChanged();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->RefreshShapes();
 }
 
 void Rigidbody2D::PushPose() {

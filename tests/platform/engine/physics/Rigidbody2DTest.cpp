@@ -266,3 +266,31 @@ TEST_F(PhysicsTest, ObstacleTakenFromAPoolAndPlacedInTheSameFrameIsWhereItWasPla
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, ColliderReparentedOntoABodyJoinsItAndLeavesItWhenTakenOff) {
+  auto& ball = Ball({0.0f, 0.0f});
+  auto& rb = *ball.GetComponent<engine::Rigidbody2D>();
+  rb.SetGravityScale(0.0f);
+  auto& shield = Box({3.0f, 0.0f}, {0.5f, 0.5f}, "Shield");
+  auto& box = *shield.GetComponent<engine::BoxCollider2D>();
+  ASSERT_EQ(box.attachedRigidbody(), nullptr);
+
+  shield.transform().SetParent(&ball.transform());
+  runner.Step();
+  EXPECT_EQ(box.attachedRigidbody(), &rb);
+  rb.SetVelocity({0.0f, 1.0f});
+  runner.Step(50);
+  EXPECT_TRUE(world.Raycast({3.0f, 5.0f}, {0.0f, -1.0f}));
+  EXPECT_NEAR(world.Raycast({3.0f, 5.0f}, {0.0f, -1.0f}).point.y, 1.25f, 0.01f);
+
+  shield.transform().SetParent(nullptr);
+  runner.Step();
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  EXPECT_EQ(box.shapeCount(), 1u);
+}
+
+}  // namespace
+}  // namespace physics_test
