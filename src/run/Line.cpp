@@ -2,31 +2,20 @@
 
 #include <cassert>
 
+#include "run/LinePoints.h"
+
 namespace inkroll {
 
 void Line::AddPoint(float x, float y) {
-  const engine::Vec3 point{x, y, 0.0f};
   engine::LineRenderer* renderer = lineRenderer.Get();
   assert(renderer != nullptr && "Line: the template must set lineRenderer");
-  if (pointsCount <= 0) {
-    pointList.push_back(point);
-    points.push_back({x, y});
-    pointsCount += 1;
-  } else {
-    if ((engine::Vec2{x, y} - GetLastPoint()).Length() < pointsMinDistance) return;
-    if (pointsCount < kMaxPoints) {
-      pointList.push_back(point);
-      points.push_back({x, y});
-      pointsCount += 1;
-    } else {
-      pointList.erase(pointList.begin());
-      renderer->SetPositions(pointList);
-      points.erase(points.begin());
-      pointsCount -= 1;
-    }
-  }
+  const auto outcome = LinePoints::Accept(points, pointList, pointsCount, {x, y}, GetLastPoint(),
+                                          pointsMinDistance, kMaxPoints);
+  if (outcome == LinePoints::Outcome::Ignored) return;
+  if (outcome == LinePoints::Outcome::DroppedOldest) renderer->SetPositions(pointList);
+  // At the cap the new point takes the place of the last listed one.
   renderer->SetPositionCount(pointsCount);
-  renderer->SetPosition(pointsCount - 1, point);
+  renderer->SetPosition(pointsCount - 1, {x, y, 0.0f});
   if (pointsCount >= 2) {
     if (engine::EdgeCollider2D* edge = edgeCollider.Get()) edge->SetPoints(points);
   }

@@ -1,30 +1,22 @@
 #include "run/TrailLine.h"
 
+#include "run/LinePoints.h"
+
 namespace inkroll {
 
 void TrailLine::AddPoint(float x, float y) {
-  const engine::Vec3 point{x, y, 0.0f};
-  if (pointsCount <= 0) {
-    pointList.push_back(point);
-    points.push_back({x, y});
-    pointsCount += 1;
-  } else {
-    if ((engine::Vec2{x, y} - GetLastPoint()).Length() < pointsMinDistance) return;
-    if (pointsCount < kMaxPoints) {
-      pointList.push_back(point);
-      points.push_back({x, y});
-      pointsCount += 1;
-    } else {
-      pointList.erase(pointList.begin());
-      if (engine::TrailRenderer* trail = trailRenderer.Get()) {
-        trail->Clear();
-        trail->AddPositions(pointList);
-      }
-      points.erase(points.begin());
-      pointsCount -= 1;
+  const auto outcome = LinePoints::Accept(points, pointList, pointsCount, {x, y}, GetLastPoint(),
+                                          pointsMinDistance, kMaxPoints);
+  if (outcome == LinePoints::Outcome::Ignored) return;
+  engine::TrailRenderer* trail = trailRenderer.Get();
+  if (trail != nullptr) {
+    if (outcome == LinePoints::Outcome::DroppedOldest) {
+      // The trail shows what is left; the new point reaches only the trail.
+      trail->Clear();
+      trail->AddPositions(pointList);
     }
+    trail->AddPosition({x, y, 0.0f});
   }
-  if (engine::TrailRenderer* trail = trailRenderer.Get()) trail->AddPosition(point);
   if (pointsCount >= 2) {
     if (engine::EdgeCollider2D* edge = edgeCollider.Get()) edge->SetPoints(points);
   }
