@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/render/Camera.h"
+#include "platform/tween/TransformTweens.h"
 #include "run/GameManager.h"
 
 namespace inkroll {
@@ -13,6 +14,7 @@ constexpr float kNarrowScreenRatio = 0.7f;
 constexpr float kZoomLimitFactor = 1.35f;
 // The lens follows the ball's height: ball y + 4.8 − 6.
 constexpr float kLensBelowBall = 6.0f - GameCamera::kMinOrthographicSize;
+constexpr float kShakeSeconds = 0.2f;
 
 }  // namespace
 
@@ -45,6 +47,14 @@ void GameCamera::LateUpdate() {
     cam->lens.orthographicSize =
         std::clamp(cam->lens.orthographicSize, kMinOrthographicSize, maxOrthographicSize);
   }
+}
+
+void GameCamera::Shake() {
+  if (!_isCanShake) return;
+  _isCanShake = false;
+  const engine::Vec2 r = engine().random().InsideUnitCircle();
+  tween::DOShakePosition(transform(), kShakeSeconds, {r.x * 0.5f, r.y * 0.5f, 0.0f}, 10, 90.0f, false, true)
+      .OnComplete([this] { _isCanShake = true; });
 }
 
 }  // namespace inkroll

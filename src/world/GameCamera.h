@@ -22,6 +22,9 @@ class GameCamera : public Singleton<GameCamera> {
   float maxOrthographicSize = kMinOrthographicSize;
   engine::Ref<vcam::VirtualCamera> virtualCamera;
 
+  // Shakes the camera once; ignored while a shake is running.
+  void Shake();
+
  protected:
   void Awake() override { _isCanShake = true; }
   void Start() override;

@@ -58,3 +58,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameCameraLimits,
                                            ScreenCase{1536, 2048, 10.26f}));
 
 }  // namespace
+
+namespace {
+
+TEST(GameCameraShake, SecondShakeWithinTheFirstIsIgnored) {
+  engine::Engine e;
+  engine::HeadlessRunner runner(e);
+  auto& rig = e.CreateObject("CM vcam");
+  auto& gc = rig.AddComponent<inkroll::GameCamera>();
+  runner.Step();
+  gc.Shake();
+  EXPECT_FALSE(gc._isCanShake);
+  runner.StepSeconds(0.1f);
+  gc.Shake();  // ignored: the first is still running
+  runner.StepSeconds(0.15f);
+  EXPECT_TRUE(gc._isCanShake);
+  EXPECT_NEAR(rig.transform().localPosition().x, 0.0f, 1e-4f);  // it ends where it started
+  EXPECT_NEAR(rig.transform().localPosition().y, 0.0f, 1e-4f);
+}
+
+}  // namespace
