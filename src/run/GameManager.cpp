@@ -29,17 +29,20 @@ void GameManager::Start() {
   distance = level <= kLastTunedLevel
                  ? static_cast<float>(Common::TotalDistance(engine().activeSceneName(), level))
                  : static_cast<float>(kDistancePerLevelAbove) * static_cast<float>(level);
+  std::string missing;
   if (engine::Text* text = distanceText.Get()) {
     text->SetText(DistanceCaption(distance));
   } else {
-    engine::Log::Error("RUN", "the map has no distance text; the track length is not shown");
+    missing += " the distance text;";
   }
   if (engine::Transform* end = End.Get()) {
     end->SetPosition({distance, end->position().y, 0.0f});
   } else {
-    engine::Log::Error("RUN", "the map has no finish object; the run cannot be finished");
+    missing += " the finish object (the run cannot be finished);";
   }
-  if (!player) engine::Log::Error("RUN", "the map has no object tagged \"Player\"");
+  if (!player) missing += " an object tagged \"Player\";";
+  if (!missing.empty())
+    engine::Log::Error("RUN", "the map scene lacks" + missing.substr(0, missing.size() - 1));
   collectProps = 0;
 }
 

@@ -55,6 +55,18 @@ TEST_F(RunController, SavedLevelBelowOnePlaysLevelOne) {
   EXPECT_EQ(Read(store(), PrefKeys::Level), 2);
 }
 
+TEST_F(RunController, MapWithoutItsPiecesStillMeasuresTheTrackAndSaysWhatIsMissing) {
+  e.scenes().Register(
+      {"Map2", 2, [](engine::Engine& en) { en.CreateObject("GM").AddComponent<GameManager>(); }});
+  Write(store(), PrefKeys::Level, 6);
+  testing_support::LogCapture log;
+  Load("Map2");
+  EXPECT_FLOAT_EQ(GameManager::Instance(e)->distance, 110.0f);
+  ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("finish object"));
+  EXPECT_TRUE(log.Contains("Player"));
+}
+
 TEST_F(RunController, NextLevelSavesAtOnceAndLoadsItsMap) {
   struct Case {
     int from;
