@@ -74,21 +74,31 @@ Mask Dilate(const Mask& src, float radius) {
   return out;
 }
 
-// Straight-alpha "over": paints colour `c` with coverage `cov` over the pixel.
-void Over(std::uint8_t* px, const Color& c, float coverage) {
-  const float a = std::clamp(c.a, 0.0f, 1.0f) * coverage;
-  if (a <= 0.0f) return;
-  const float da = px[3] / 255.0f;
-  const float oa = a + da * (1.0f - a);
-  auto mix = [&](int i, float src) {
-    const float d = px[i] / 255.0f;
-    const float v = (src * a + d * da * (1.0f - a)) / oa;
-    px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-  };
-  mix(0, c.r);
-  mix(1, c.g);
-  mix(2, c.b);
-  px[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0f));
+// A layer's colour in bytes: straight alpha.
+struct Paint8 {
+  int r, g, b, a;
+  explicit Paint8(const Color& c) : r(Byte(c.r)), g(Byte(c.g)), b(Byte(c.b)), a(Byte(c.a)) {}
+  static int Byte(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+};
+
+// Straight-alpha "over" in integers: paints the layer with coverage 0..255 over the pixel.
+void Over(std::uint8_t* px, const Paint8& c, int coverage) {
+  const int a = (c.a * coverage + 127) / 255;
+  if (a == 0) return;
+  const int da = px[3];
+  if (da == 0) {  // nothing beneath: most pixels of most texts
+    px[0] = static_cast<std::uint8_t>(c.r);
+    px[1] = static_cast<std::uint8_t>(c.g);
+    px[2] = static_cast<std::uint8_t>(c.b);
+    px[3] = static_cast<std::uint8_t>(a);
+    return;
+  }
+  const int below = da * (255 - a);  // scaled by 255
+  const int outA255 = a * 255 + below;
+  px[0] = static_cast<std::uint8_t>((c.r * a * 255 + px[0] * below + outA255 / 2) / outA255);
+  px[1] = static_cast<std::uint8_t>((c.g * a * 255 + px[1] * below + outA255 / 2) / outA255);
+  px[2] = static_cast<std::uint8_t>((c.b * a * 255 + px[2] * below + outA255 / 2) / outA255);
+  px[3] = static_cast<std::uint8_t>((outA255 + 127) / 255);
 }
 
 int LineLeft(const TextLayout& layout, const ShapedLine& line, TextAlignment alignment) {
@@ -137,20 +147,20 @@ TextBitmap TextRasterizer::Paint(const TextLayout& layout, const TextPaint& pain
   const int sx = static_cast<int>(std::lround(paint.shadowOffset.x));
   const int sy = -static_cast<int>(std::lround(paint.shadowOffset.y));  // rows run downwards
   const Mask grown = outline > 0.0f ? Dilate(fill, outline) : Mask(0, 0);
-  const Color opaque = paint.color.WithAlpha(1.0f);
+  const Mask& shadowShape = outline > 0.0f ? grown : fill;
+  const Paint8 shadowPaint(paint.shadowColor);
+  const Paint8 outlinePaint(paint.outlineColor);
+  const Paint8 fillPaint(paint.color.WithAlpha(1.0f));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       std::uint8_t* px = &image->rgba[(static_cast<std::size_t>(y) * w + x) * 4];
       if (hasShadow) {
-        const std::uint8_t s = outline > 0.0f ? grown.At(x - sx, y - sy) : fill.At(x - sx, y - sy);
-        if (s != 0) Over(px, paint.shadowColor, s / 255.0f);
+        if (const int c = shadowShape.At(x - sx, y - sy)) Over(px, shadowPaint, c);
       }
       if (outline > 0.0f) {
-        const std::uint8_t o = grown.At(x, y);
-        if (o != 0) Over(px, paint.outlineColor, o / 255.0f);
+        if (const int c = grown.At(x, y)) Over(px, outlinePaint, c);
       }
-      const std::uint8_t f = fill.At(x, y);
-      if (f != 0) Over(px, opaque, f / 255.0f);
+      if (const int c = fill.At(x, y)) Over(px, fillPaint, c);
     }
   }
   out.image = std::move(image);
