@@ -53,7 +53,7 @@ LightMap::~LightMap() {
 bool LightMap::EnsureTexture(SDL_Renderer* sdl, int width, int height) {
   if (texture_ != nullptr && owner_ == sdl && width_ == width && height_ == height) return true;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  texture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   owner_ = sdl;
   width_ = width;
   height_ = height;
@@ -85,7 +85,25 @@ void LightMap::ApplyUniform(SDL_Renderer* sdl, Color light, int width, int heigh
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
-void LightMap::Apply(WorldCanvas& canvas, const std::vector<Light2D*>& lights) {
+void LightMap::ScalePixels(SDL_Renderer* sdl, SDL_Surface* surface, Color light) {
+  SDL_RenderFlush(sdl);  // everything drawn so far must be in the pixels
+  std::uint8_t table[3][256];
+  const float factor[3] = {std::max(light.r, 0.0f), std::max(light.g, 0.0f), std::max(light.b, 0.0f)};
+  for (int c = 0; c < 3; ++c) {
+    for (int v = 0; v < 256; ++v) table[c][v] = Byte(static_cast<float>(v) * factor[c] / 255.0f);
+  }
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const std::uint32_t p = row[x];  // 0xAARRGGBB
+      row[x] = (p & 0xff000000u) | (static_cast<std::uint32_t>(table[0][(p >> 16) & 0xff]) << 16) |
+               (static_cast<std::uint32_t>(table[1][(p >> 8) & 0xff]) << 8) | table[2][p & 0xff];
+    }
+  }
+}
+
+void LightMap::Apply(WorldCanvas& canvas, const std::vector<Light2D*>& lights, SDL_Surface* direct) {
   if (lights.empty()) return;
   RenderContext& ctx = canvas.context();
   Color ambient{0.0f, 0.0f, 0.0f, 1.0f};
@@ -101,7 +119,12 @@ void LightMap::Apply(WorldCanvas& canvas, const std::vector<Light2D*>& lights) {
     ambient.b += light->color.b * i;
   }
   if (!anyPoint) {
-    ApplyUniform(ctx.sdl, ambient, ctx.width, ctx.height);
+    if (ambient.r == 1.0f && ambient.g == 1.0f && ambient.b == 1.0f) return;
+    if (direct != nullptr && direct->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      ScalePixels(ctx.sdl, direct, ambient);
+    } else {
+      ApplyUniform(ctx.sdl, ambient, ctx.width, ctx.height);
+    }
     return;
   }
   const int w = std::max(1, ctx.width / kDownscale);

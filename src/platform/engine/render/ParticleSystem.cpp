@@ -148,13 +148,11 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Draw(WorldCanvas& canvas) {
   if (particles_.empty()) return;
-  SDL_Texture* texture = nullptr;
-  float aspect = 1.0f;
-  if (sprite && sprite->image) {
-    texture = canvas.context().textures.Get(*sprite->image);
-    if (texture == nullptr) return;
-    aspect = static_cast<float>(sprite->image->width) / static_cast<float>(sprite->image->height);
-  }
+  // Without a sprite, particles are soft round dots.
+  const Image& picture = sprite && sprite->image ? *sprite->image : canvas.dot();
+  SDL_Texture* texture = canvas.context().textures.Get(picture);
+  if (texture == nullptr) return;
+  const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
   StrokeBuilder builder(canvas.scratchVertices(), canvas.scratchIndices());
   const float ppu = canvas.pixelsPerUnit();
   for (const Particle& p : particles_) {

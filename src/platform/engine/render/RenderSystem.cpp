@@ -33,6 +33,9 @@ RenderSystem::RenderSystem(SDL_Renderer* windowRenderer, int width, int height) 
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   textures_ = std::make_unique<TextureCache>(renderer_);
+  SDL_RendererInfo info{};
+  if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0)
+    textures_->SetPrescale((info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 RenderSystem::~RenderSystem() {
@@ -44,8 +47,8 @@ RenderSystem::~RenderSystem() {
 
 bool RenderSystem::CreateHeadless(int width, int height) {
   assert(width > 0 && height > 0 && "RenderSystem: the headless size must be positive");
-  surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) return false;
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_ == nullptr) {
@@ -101,6 +104,7 @@ void RenderSystem::Render(Engine& engine) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   RenderContext context{renderer_, width_, height_, *textures_};
   for (const auto& pass : passes_) pass->Draw(engine, context);
+  textures_->EndFrame();
   if (headless()) SDL_RenderFlush(renderer_);
   ++framesDrawn_;
 }
@@ -145,7 +149,7 @@ bool RenderSystem::SaveFrame(const std::filesystem::path& file) {
 RenderSystem& InstallRender(Engine& engine, SDL_Renderer* windowRendererOrNull, int width, int height) {
   if (RenderSystem* existing = engine.GetSystem<RenderSystem>()) return *existing;
   auto& system = engine.AddSystem(std::make_unique<RenderSystem>(windowRendererOrNull, width, height));
-  system.AddPass(std::make_unique<WorldPass>(system.sortingLayers()));
+  system.AddPass(std::make_unique<WorldPass>(system.sortingLayers(), system.surface()));
   system.SyncScreen(engine);
   return system;
 }

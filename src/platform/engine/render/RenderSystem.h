@@ -47,6 +47,8 @@ class RenderSystem : public EngineSystem {
 
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
+  // The headless target's pixels (ARGB8888); nullptr on a window.
+  SDL_Surface* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
   TextureCache& textures() { return *textures_; }

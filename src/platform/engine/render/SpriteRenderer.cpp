@@ -37,10 +37,14 @@ void SpriteRenderer::Draw(WorldCanvas& canvas) {
   const Vec2 origin =
       position - ax * (sprite->pivot.x * std::fabs(full.x)) - ay * (sprite->pivot.y * std::fabs(full.y));
   const Sprite& s = *sprite;
+  // Each tile reaches one pixel into the next, so rounding to whole pixels never opens a
+  // seam between them.
+  const float onePixel = 1.0f / canvas.pixelsPerUnit();
+  const Vec2 overlapped{tile.x + onePixel, tile.y + onePixel};
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       const Vec2 at = origin + ax * ((c + s.pivot.x) * tile.x) + ay * ((r + s.pivot.y) * tile.y);
-      canvas.DrawSprite(s, at, tile, degrees, flipX, flipY, color);
+      canvas.DrawSprite(s, at, overlapped, degrees, flipX, flipY, color);
     }
   }
 }

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinNodeGap = 0.05f;  // pixels; closer nodes add nothing visible
-constexpr float kMaxArcError = 0.2f;  // pixels between a true circle and its polygon
+constexpr float kMaxArcError = 0.3f;  // pixels between a true circle and its polygon
 
 SDL_Color ToSdl(Color c, float alphaScale) {
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };

@@ -1,5 +1,6 @@
 #include "platform/engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/core/Log.h"
@@ -25,11 +26,37 @@ std::uint32_t TextureCache::Fingerprint(const Image& image) {
   return hash;
 }
 
+std::vector<TextureCache::RowRun> TextureCache::ClassifyRows(const Image& image) {
+  std::vector<RowRun> runs;
+  for (int top = 0; top < image.height; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, image.height);
+    bool anyShown = false;
+    bool allOpaque = true;
+    const std::uint8_t* px = &image.rgba[static_cast<std::size_t>(top) * image.width * 4];
+    const std::size_t count = static_cast<std::size_t>(bottom - top) * image.width;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t a = px[i * 4 + 3];
+      anyShown = anyShown || a != 0;
+      allOpaque = allOpaque && a == 255;
+    }
+    const Coverage c = !anyShown ? Coverage::Clear : (allOpaque ? Coverage::Opaque : Coverage::Mixed);
+    if (!runs.empty() && runs.back().coverage == c) {
+      runs.back().bottom = bottom;
+    } else {
+      runs.push_back({top, bottom, c});
+    }
+  }
+  return runs;
+}
+
 SDL_Texture* TextureCache::Upload(const Image& image) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height);
   if (texture == nullptr) return nullptr;
-  if (SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
+  std::vector<std::uint8_t> native(image.rgba.size());
+  if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                        SDL_PIXELFORMAT_ARGB8888, native.data(), image.width * 4) != 0 ||
+      SDL_UpdateTexture(texture, nullptr, native.data(), image.width * 4) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
@@ -46,19 +73,90 @@ SDL_Texture* TextureCache::Get(const Image& image) {
     // Same address: still the same picture unless its size or sampled pixels changed.
     if (entry.width == image.width && entry.height == image.height && entry.fingerprint == Fingerprint(image))
       return entry.texture;
-    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    if (entry.texture != nullptr) {
+      DropScaledOf(entry.texture);
+      SDL_DestroyTexture(entry.texture);
+    }
     entry = Entry{};
   }
   entry.width = image.width;
   entry.height = image.height;
   entry.fingerprint = Fingerprint(image);
   entry.texture = Upload(image);
+  if (entry.texture != nullptr) entry.rows = ClassifyRows(image);
   if (entry.texture == nullptr) {
     entry.failed = true;
     Log::Error("RENDER", "cannot upload a " + std::to_string(image.width) + "x" +
                              std::to_string(image.height) + " image as a texture: " + SDL_GetError());
   }
   return entry.texture;
+}
+
+SDL_Texture* TextureCache::MakeScaled(SDL_Texture* source, int width, int height) {
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (copy == nullptr) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);  // copy alpha as it is
+  SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+  return copy;
+}
+
+SDL_Texture* TextureCache::GetScaled(const Image& image, int width, int height) {
+  SDL_Texture* source = Get(image);
+  if (source == nullptr || !prescale_ || width <= 0 || height <= 0 ||
+      (width == image.width && height == image.height))
+    return source;
+  const ScaledKey key{source, width, height};
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (pixels > kMaxScaledPixels / 8 || scaledPixels_ + pixels > kMaxScaledPixels) return source;
+  SDL_Texture* copy = MakeScaled(source, width, height);
+  if (copy == nullptr) return source;
+  scaled_.emplace(key, Scaled{copy, frame_, pixels});
+  scaledPixels_ += pixels;
+  return copy;
+}
+
+void TextureCache::EndFrame() {
+  std::erase_if(scaled_, [this](auto& item) {
+    if (item.second.lastUsed >= frame_) return false;
+    SDL_DestroyTexture(item.second.texture);
+    scaledPixels_ -= item.second.pixels;
+    return true;
+  });
+  ++frame_;
+}
+
+void TextureCache::DropScaledOf(SDL_Texture* source) {
+  std::erase_if(scaled_, [this, source](auto& item) {
+    if (source != nullptr && item.first.source != source) return false;
+    SDL_DestroyTexture(item.second.texture);
+    scaledPixels_ -= item.second.pixels;
+    return true;
+  });
+}
+
+const std::vector<TextureCache::RowRun>& TextureCache::RowsOf(const Image& image) {
+  if (Get(image) == nullptr) return noRows_;
+  return entries_[&image].rows;
 }
 
 void TextureCache::Invalidate(const Image& image) {
@@ -68,11 +166,15 @@ void TextureCache::Invalidate(const Image& image) {
 void TextureCache::Release(const Image& image) {
   auto it = entries_.find(&image);
   if (it == entries_.end()) return;
-  if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+  if (it->second.texture != nullptr) {
+    DropScaledOf(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+  }
   entries_.erase(it);
 }
 
 void TextureCache::Clear() {
+  DropScaledOf(nullptr);
   for (auto& [image, entry] : entries_) {
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   }

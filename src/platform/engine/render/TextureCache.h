@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/render/Sprite.h"
 
@@ -19,14 +21,41 @@ namespace engine {
 // is cleared (the render system clears it when a scene has loaded); fetch it each frame.
 class TextureCache {
  public:
+  // How much of a run of image rows shows: nothing, everything, or some of it.
+  enum class Coverage : std::uint8_t { Clear, Opaque, Mixed };
+  struct RowRun {
+    int top = 0;     // first row
+    int bottom = 0;  // one past the last row
+    Coverage coverage = Coverage::Mixed;
+  };
+  // Rows are classified in bands of this many; neighbouring bands of one kind merge.
+  static constexpr int kBandRows = 16;
+
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture of `image` (linear filtering, straight alpha blending); nullptr for an empty
-  // image or when the upload fails (logged once per image).
+  // The texture of `image` (linear filtering, straight alpha blending, stored in the
+  // renderer's own ARGB8888 layout so software blits take their fast paths); nullptr for
+  // an empty image or when the upload fails (logged once per image).
   SDL_Texture* Get(const Image& image);
+  // The image's rows grouped by coverage, top to bottom, as of its last upload (empty when
+  // it has none). Drawing can skip clear runs and copy opaque ones without blending, which
+  // in software costs a fraction of a blend.
+  const std::vector<RowRun>& RowsOf(const Image& image);
+  // A copy of the image's texture scaled to exactly width x height pixels, made once and
+  // kept while it is drawn every frame, so a software renderer copies it 1:1 instead of
+  // scaling it again each frame (scaling costs it more than the copy). Without prescaling,
+  // for the image's own size or when a copy cannot be made: the image's texture.
+  SDL_Texture* GetScaled(const Image& image, int width, int height);
+  // Prescaling pays off only on a software renderer (a GPU scales for free).
+  void SetPrescale(bool prescale) { prescale_ = prescale; }
+  bool prescale() const { return prescale_; }
+  // Drops the scaled copies not asked for since the previous EndFrame.
+  void EndFrame();
+  std::size_t scaledCount() const { return scaled_.size(); }
+
   // Uploads the image's pixels again on the next Get (its content changed in place).
   void Invalidate(const Image& image);
   void Release(const Image& image);
@@ -40,12 +69,42 @@ class TextureCache {
     int height = 0;
     std::uint32_t fingerprint = 0;
     bool failed = false;
+    std::vector<RowRun> rows;
   };
   static std::uint32_t Fingerprint(const Image& image);
   SDL_Texture* Upload(const Image& image);
+  static std::vector<RowRun> ClassifyRows(const Image& image);
+
+  struct ScaledKey {
+    SDL_Texture* source;
+    int width;
+    int height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    std::size_t operator()(const ScaledKey& k) const {
+      return std::hash<const void*>()(k.source) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
+             (static_cast<std::size_t>(k.height) * 19349663u);
+    }
+  };
+  struct Scaled {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+    std::size_t pixels = 0;
+  };
+  // Scaled copies stop being made beyond this many pixels in all (256 MB).
+  static constexpr std::size_t kMaxScaledPixels = 64u << 20;
+
+  SDL_Texture* MakeScaled(SDL_Texture* source, int width, int height);
+  void DropScaledOf(SDL_Texture* source);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Image*, Entry> entries_;
+  std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+  std::size_t scaledPixels_ = 0;
+  std::uint64_t frame_ = 1;
+  bool prescale_ = false;
+  const std::vector<RowRun> noRows_;
 };
 
 }  // namespace engine

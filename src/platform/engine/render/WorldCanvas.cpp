@@ -18,7 +18,8 @@ Uint8 ToByte(float v) {
 
 }  // namespace
 
-WorldCanvas::WorldCanvas(RenderContext& context, const Camera& camera) : context_(context) {
+WorldCanvas::WorldCanvas(RenderContext& context, const Camera& camera, const Image& dot)
+    : context_(context), dot_(dot) {
   ppu_ = static_cast<float>(context.height) / (2.0f * std::max(camera.orthographicSize, 1e-4f));
   camera_ = camera.transform().position().xy();
   const Vec2 half{context.width * 0.5f / ppu_, context.height * 0.5f / ppu_};
@@ -51,25 +52,65 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
   // The pivot's distance to the far corner bounds the sprite whatever its rotation.
   const float reach = std::hypot(size.x, size.y);
   if (!Visible(position, reach)) return;
-  SDL_Texture* texture = context_.textures.Get(*sprite.image);
-  if (texture == nullptr) return;
-
   const SDL_FPoint at = ToPixels(position);
   const float w = size.x * ppu_;
   const float h = size.y * ppu_;
+  // A prescaled copy at the drawn size (software), copied 1:1 at whole pixels.
+  const int wholeW = std::max(1, static_cast<int>(std::lround(w)));
+  const int wholeH = std::max(1, static_cast<int>(std::lround(h)));
+  SDL_Texture* texture = context_.textures.GetScaled(*sprite.image, wholeW, wholeH);
+  if (texture == nullptr) return;
+  int texW = 0;
+  int texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  const bool exact = texW == wholeW && texH == wholeH;
   // The pivot measured in the drawn rectangle, from its top left (SDL's y points down).
-  const float px = (flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x) * w;
-  const float py = (flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y) * h;
-  const SDL_FRect dst{at.x - px, at.y - py, w, h};
-  const SDL_FPoint centre{px, py};
+  const float dw = exact ? static_cast<float>(wholeW) : w;
+  const float dh = exact ? static_cast<float>(wholeH) : h;
+  const float px = (flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x) * dw;
+  const float py = (flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y) * dh;
+  SDL_FRect dst{at.x - px, at.y - py, dw, dh};
+  if (exact) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+  }
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY) flip |= SDL_FLIP_VERTICAL;
   SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-  // SDL turns clockwise; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(context_.sdl, texture, nullptr, &dst, -static_cast<double>(degrees), &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  const bool upright = std::fabs(std::remainder(degrees, 360.0f)) < 1e-3f;
+  if (!upright) {
+    // SDL turns clockwise; our angles turn counter-clockwise.
+    const SDL_FPoint centre{px, py};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(context_.sdl, texture, nullptr, &dst, -static_cast<double>(degrees), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Upright: copy the picture by runs of rows, skipping clear ones and copying opaque ones
+  // without blending (most of a sky or a ground).
+  const bool solidTint = tint.a >= 1.0f;
+  const int imageH = sprite.image->height;
+  for (const TextureCache::RowRun& run : context_.textures.RowsOf(*sprite.image)) {
+    if (run.coverage == TextureCache::Coverage::Clear) continue;
+    const int top = run.top * texH / imageH;
+    const int bottom = run.bottom * texH / imageH;
+    if (bottom <= top) continue;
+    const SDL_Rect src{0, top, texW, bottom - top};
+    const float rowScale = dh / static_cast<float>(texH);
+    const float y = flipY ? dst.y + (texH - bottom) * rowScale : dst.y + top * rowScale;
+    const SDL_FRect part{dst.x, y, dst.w, src.h * rowScale};
+    const bool opaque = solidTint && run.coverage == TextureCache::Coverage::Opaque;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(context_.sdl, texture, &src, &part);
+    } else {
+      SDL_RenderCopyExF(context_.sdl, texture, &src, &part, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void WorldCanvas::DrawStroke(const std::vector<StrokePoint>& points, bool roundCaps, bool closed) {

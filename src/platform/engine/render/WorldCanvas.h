@@ -18,9 +18,11 @@ class Camera;
 // frame's SDL renderer. Strokes and discs get a one-pixel soft edge so they look smooth.
 class WorldCanvas {
  public:
-  WorldCanvas(RenderContext& context, const Camera& camera);
+  // `dot`: a white disc with a soft rim, the picture of particles without a sprite.
+  WorldCanvas(RenderContext& context, const Camera& camera, const Image& dot);
 
   RenderContext& context() { return context_; }
+  const Image& dot() const { return dot_; }
   float pixelsPerUnit() const { return ppu_; }
   // World point to SDL pixel (y down) and the visible world rectangle.
   SDL_FPoint ToPixels(Vec2 world) const;
@@ -52,6 +54,7 @@ class WorldCanvas {
 
  private:
   RenderContext& context_;
+  const Image& dot_;
   float ppu_ = 1.0f;
   Vec2 camera_{};
   Vec2 viewMin_{};

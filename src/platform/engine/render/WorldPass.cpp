@@ -1,6 +1,7 @@
 #include "platform/engine/render/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/engine/core/Engine.h"
@@ -11,6 +12,30 @@
 #include "platform/engine/render/WorldCanvas.h"
 
 namespace engine {
+
+namespace {
+
+constexpr int kDotSize = 64;
+
+// A white disc filling the image, its rim one pixel of falling alpha.
+Image MakeDot() {
+  Image dot(kDotSize, kDotSize);
+  const float r = kDotSize * 0.5f;
+  for (int y = 0; y < kDotSize; ++y) {
+    for (int x = 0; x < kDotSize; ++x) {
+      const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+      std::uint8_t* p = &dot.rgba[(static_cast<std::size_t>(y) * kDotSize + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<std::uint8_t>(std::clamp(r - 0.5f - d, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
+  }
+  return dot;
+}
+
+}  // namespace
+
+WorldPass::WorldPass(const SortingLayers& layers, SDL_Surface* direct)
+    : layers_(layers), direct_(direct), dot_(MakeDot()) {}
 
 void WorldPass::Draw(Engine& engine, RenderContext& context) {
   const Camera* camera = Camera::main(engine);
@@ -34,14 +59,14 @@ void WorldPass::Draw(Engine& engine, RenderContext& context) {
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return std::tie(a.layer, a.order, b.depth, a.sequence) < std::tie(b.layer, b.order, a.depth, b.sequence);
   });
-  WorldCanvas canvas(context, *camera);
+  WorldCanvas canvas(context, *camera, dot_);
   for (const Entry& e : entries) e.renderer->Draw(canvas);
 
   std::vector<Light2D*> lights;
   for (Light2D* light : engine.FindObjectsOfType<Light2D>()) {
     if (light->enabled()) lights.push_back(light);
   }
-  lightMap_.Apply(canvas, lights);
+  lightMap_.Apply(canvas, lights, direct_);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/LightMap.h"
 #include "platform/engine/render/RenderPass.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine {
 
@@ -13,12 +14,15 @@ class WorldPass : public RenderPass {
  public:
   static constexpr int kOrder = 0;
 
-  explicit WorldPass(const SortingLayers& layers) : layers_(layers) {}
+  // `direct`: the surface a headless renderer draws on, or nullptr (see LightMap).
+  WorldPass(const SortingLayers& layers, SDL_Surface* direct);
   int order() const override { return kOrder; }
   void Draw(Engine& engine, RenderContext& context) override;
 
  private:
   const SortingLayers& layers_;
+  SDL_Surface* direct_;
+  Image dot_;
   LightMap lightMap_;
 };
 

@@ -1,0 +1,1 @@
+inkroll_bench(bench_render SOURCES render_bench.cpp DEPS inkroll_render inkroll_harness inkroll_engine_core)
