@@ -56,6 +56,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
   // A trigger and a solid are different contacts: end the old ones now, start afresh.
   PhysicsWorld::RemovalScope removal(*world_);
   DestroyFixtures();
+  world_->contacts_.EndPairsOf(*this);
   CreateFixtures();
   if (rigidbody_ != nullptr) rigidbody_->RefreshMass();
 }
@@ -133,6 +134,7 @@ void Collider2D::Detach(bool removal) {
   if (body_ == nullptr) return;
   if (removal) world_->contacts_.BeginRemoval();
   DestroyFixtures();
+  if (removal) world_->contacts_.EndPairsOf(*this);
   if (rigidbody_ == nullptr) {
     PhysicsWorld::Unwatch(world_->standalone_, *this);
     body_ = nullptr;

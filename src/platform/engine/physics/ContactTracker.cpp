@@ -166,6 +166,16 @@ void ContactTracker::EndRemoval() {
   FlushRemoved();
 }
 
+void ContactTracker::EndPairsOf(const Collider2D& collider) {
+  assert(removalDepth_ > 0 && "ContactTracker: EndPairsOf outside a removal");
+  for (Pair& pair : pairs_) {
+    if (pair.closed || !pair.contacts.empty()) continue;
+    if (pair.a.Get() != &collider && pair.b.Get() != &collider) continue;
+    pair.endedByRemoval = true;
+    removedPending_ = true;
+  }
+}
+
 void ContactTracker::FlushRemoved() {
   removedPending_ = false;
   // Indexed: a call may remove more shapes, which appends nothing but closes more pairs.

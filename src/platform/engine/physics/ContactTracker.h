@@ -30,6 +30,10 @@ class ContactTracker : public b2ContactListener {
   // While a removal runs, pairs that stop touching are marked to end at once.
   void BeginRemoval() { ++removalDepth_; }
   void EndRemoval();
+  // Inside a removal: pairs of this collider that are not touching right now (their shapes
+  // were rebuilt since the last step) end too, so that both sides hear the exit while
+  // both colliders still exist.
+  void EndPairsOf(const Collider2D& collider);
 
   std::size_t openPairCount() const { return index_.size(); }
 

@@ -65,6 +65,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     // Box2D keeps a disabled body's velocity; its contacts end, with their exits now.
     PhysicsWorld::RemovalScope removal(*world_);
     body_->SetEnabled(false);
+    for (Collider2D* c : colliders_) world_->contacts_.EndPairsOf(*c);
   }
 }
 
@@ -203,8 +204,12 @@ void Rigidbody2D::DestroyBody() {
   angularVelocity_ = body_->GetAngularVelocity() * kRadToDeg;
   PhysicsWorld::Unwatch(world_->bodies_, *this);
   // Box2D frees the fixtures with the body; the colliders only forget them.
+  PhysicsWorld::RemovalScope removal(*world_);
   const std::vector<Collider2D*> attached = colliders_;
-  for (Collider2D* c : attached) c->ForgetBody();
+  for (Collider2D* c : attached) {
+    world_->contacts_.EndPairsOf(*c);
+    c->ForgetBody();
+  }
   colliders_.clear();
   b2Body* body = body_;
   body_ = nullptr;

@@ -75,6 +75,36 @@ TEST_F(PhysicsTest, RedrawingTheLineUnderARestingBallKeepsOneContact) {
   EXPECT_NEAR(Pos(ball).y, 0.35f, 2.0f * kSlop);
 }
 
+TEST_F(PhysicsTest, LineRedrawnThenRemovedBeforeTheNextStepStillEndsTheContact) {
+  // Between two steps the redrawn line has no contacts yet; removing it then must not
+  // leave the ball believing it is still on a line.
+  struct Case {
+    const char* name;
+    bool destroy;
+  };
+  for (const Case& c : {Case{"destroyed", true}, Case{"deactivated", false}}) {
+    SCOPED_TRACE(c.name);
+    auto& line = Line(FlatChain(5, -3.0f, 3.0f), 0.1f);
+    auto& ball = Ball({0.0f, 1.0f});
+    auto& log = ball.AddComponent<ContactLog>();
+    runner.StepSeconds(1.0f);
+    ASSERT_EQ(log.Count("Enter:Line"), 1);
+    line.GetComponent<engine::EdgeCollider2D>()->SetPoints(FlatChain(6, -3.0f, 3.5f));
+    if (c.destroy) {
+      engine.Destroy(line);
+      engine.ApplyPendingChanges();
+    } else {
+      line.SetActive(false);
+    }
+    EXPECT_EQ(log.Count("Exit:Line"), 1);
+    runner.Step(3);
+    EXPECT_EQ(log.Count("Exit:Line"), 1);
+    engine.Destroy(ball);
+    engine.Destroy(line);
+    engine.ApplyPendingChanges();
+  }
+}
+
 TEST_F(PhysicsTest, EdgeRadiusChangedAtRunTimeLiftsTheBall) {
   auto& line = Line(FlatChain(10, -3.0f, 3.0f), 0.05f);
   auto& ball = Ball({0.0f, 1.0f});
