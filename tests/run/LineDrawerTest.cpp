@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "run/LineTemplate.h"
 #include "run/RunScene.h"
 #include "support/LogCapture.h"
 
@@ -56,6 +57,20 @@ TEST_F(LineDrawing, LinePointsStretchTheFingerHeightAndRaiseItByTheCameraSize) {
   EXPECT_NEAR(edgeOrigin.y, 0.0f, 1e-4f);
   EXPECT_TRUE(marker->activeSelf());
   EXPECT_NEAR(marker->transform().position().y, -2.0f, 1e-4f);
+}
+
+TEST_F(LineDrawing, StrokesInProgressAreOnTheLineLayerTaggedForTheBall) {
+  Load();
+  StartRun();
+  runner.PointerDown(Pixel({0.0f, 0.0f}));
+  runner.Step();
+  TrailLine* line = drawer->currentLine.Get();
+  ASSERT_NE(line, nullptr);
+  for (const engine::GameObject* part : {&line->gameObject(), &line->edgeCollider->gameObject()}) {
+    EXPECT_EQ(part->layer(), lineLayer);
+    EXPECT_EQ(part->tag(), "Line");
+  }
+  EXPECT_FLOAT_EQ(line->edgeCollider->edgeRadius(), 0.15f);  // half the drawer's width
 }
 
 TEST_F(LineDrawing, FinishedStrokeStaysOnTheCantDrawOverLayer) {
@@ -138,7 +153,7 @@ class LineSkinChoice : public LineDrawing {
  protected:
   void SetUp() override {
     LineDrawing::SetUp();
-    for (int skin = 0; skin < 3; ++skin) lineTemplates.push_back(run_test::LineTemplate(lineLayer));
+    for (int skin = 0; skin < 3; ++skin) lineTemplates.push_back(LineTemplate::Make({}));
   }
 };
 

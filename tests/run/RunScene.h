@@ -30,6 +30,7 @@
 #include "presentation/BackManager.h"
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
+#include "run/LineTemplate.h"
 #include "run/PlayerControl.h"
 #include "run/TrailLine.h"
 #include "screens/ReadyPanel.h"
@@ -46,24 +47,6 @@ inline engine::AppPaths TestPaths() {
   paths.assets = assets != nullptr ? assets : "assets";
   paths.saveDir = std::filesystem::temp_directory_path();
   return paths;
-}
-
-// A line as the map templates make it: the stroke on the root, the edge on a child, both
-// tagged "Line" (contacts name the collider's own object), on the layer "Line".
-inline engine::TemplateRef LineTemplate(int lineLayer) {
-  return engine::MakeTemplate("Line", [lineLayer](engine::GameObject& root) {
-    root.SetTag("Line");
-    root.SetLayer(lineLayer);
-    auto& line = root.AddComponent<inkroll::TrailLine>();
-    auto& trail = root.AddComponent<engine::TrailRenderer>();
-    trail.emitting = false;
-    trail.time = std::numeric_limits<float>::infinity();
-    line.trailRenderer = &trail;
-    engine::GameObject& edge = root.engine().CreateObject("Edge", &root.transform());
-    edge.SetTag("Line");
-    edge.SetLayer(lineLayer);
-    line.edgeCollider = &edge.AddComponent<engine::EdgeCollider2D>();
-  });
 }
 
 // A small map scene ("Map1", build index 1) on a 1080 x 1920 screen at 50 frames a second,
@@ -214,8 +197,8 @@ class RunScene : public ::testing::Test {
     gm->distanceText = distanceText;
     gm->End = &endObject.transform();
     gm->canvasRect = &engine::RectTransform::Of(canvas);
-    gm->LineList =
-        lineTemplates.empty() ? std::vector<engine::TemplateRef>{LineTemplate(lineLayer)} : lineTemplates;
+    gm->LineList = lineTemplates.empty() ? std::vector<engine::TemplateRef>{inkroll::LineTemplate::Make({})}
+                                         : lineTemplates;
 
     hud = &hudRoot.AddComponent<inkroll::UIMain>();
     hud->slider = slider;

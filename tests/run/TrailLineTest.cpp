@@ -7,6 +7,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "run/Line.h"
+#include "run/LineTemplate.h"
 #include "run/RunScene.h"
 
 namespace inkroll {
@@ -16,7 +17,7 @@ class DrawnLine : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::InstallPhysics(e);
-    line = engine().Instantiate(*run_test::LineTemplate(0)).GetComponent<TrailLine>();
+    line = engine().Instantiate(*LineTemplate::Make({})).GetComponent<TrailLine>();
   }
   engine::Engine& engine() { return e; }
   // Points (i, 0) for i in [first, last], one unit apart.
