@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/audio/DiskOutput.h"
+#include "platform/engine/audio/GameAssets.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/prefs/PrefsSystem.h"
@@ -27,8 +28,7 @@ struct TitleGame {
     store =
         &engine.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory())).store();
     engine::AppPaths paths;
-    const char* assets = std::getenv("INKROLL_ASSETS");
-    paths.assets = assets != nullptr ? assets : "assets";
+    paths.assets = testing_support::GameAssetsDir();
     audio = &engine::InstallAudio(engine, paths, output);
     engine.scenes().Register({"Main", 0, [](engine::Engine& e) {
                                 auto& holder = e.CreateObject("BackManager");

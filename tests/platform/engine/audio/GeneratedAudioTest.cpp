@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/audio/GameAssets.h"
+
 namespace {
 
 struct Pcm {
@@ -22,8 +24,7 @@ struct Pcm {
 };
 
 std::filesystem::path AudioDir() {
-  const char* assets = std::getenv("INKROLL_ASSETS");
-  return std::filesystem::path(assets != nullptr ? assets : "assets") / "Audio";
+  return testing_support::GameAssetsDir() / "Audio";
 }
 
 bool Read(const std::string& name, Pcm& out) {
