@@ -100,7 +100,7 @@ TEST_F(PhysicsTest, LineRedrawnThenRemovedBeforeTheNextStepStillEndsTheContact) 
     runner.Step(3);
     EXPECT_EQ(log.Count("Exit:Line"), 1);
     engine.Destroy(ball);
-    engine.Destroy(line);
+    if (!c.destroy) engine.Destroy(line);
     engine.ApplyPendingChanges();
   }
 }
