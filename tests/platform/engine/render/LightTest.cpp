@@ -2,7 +2,9 @@
 
 #include "RenderFixture.h"
 #include "platform/engine/render/Light2D.h"
+#include "platform/engine/render/LightMap.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/WorldCanvas.h"
 
 namespace {
 
@@ -50,6 +52,30 @@ TEST_F(LightTest, PointLightBrightensItsDiscOverTheAmbientLight) {
   EXPECT_NEAR(At(img, 30, 50).r, 128, 4);           // centre: ambient 0.3 + 0.7
   EXPECT_NEAR(At(img, 80, 50).r, 38, 4);            // far away: ambient only
   EXPECT_LT(At(img, 46, 50).r, At(img, 36, 50).r);  // fading towards the rim
+}
+
+// A window's renderer offers no pixels to scale: the light goes on with blend fills, exact
+// when it darkens, an even lift toward white when it brightens.
+TEST_F(LightTest, WithoutDirectPixelsFillsGiveTheLight) {
+  engine::LightMap map;
+  auto& light = AddLight(engine::Light2DType::Global, 0.5f);
+  light.color = Color{1, 0.5f, 1, 1};
+  auto lit = [&](float intensity) {
+    light.intensity = intensity;
+    SDL_SetRenderDrawColor(render->sdl(), 128, 128, 128, 255);
+    SDL_RenderClear(render->sdl());
+    engine::RenderContext ctx{render->sdl(), kSize, kSize, render->textures()};
+    const engine::Image dot(1, 1);
+    engine::WorldCanvas canvas(ctx, *camera, dot);
+    map.Apply(canvas, {&light}, nullptr);
+    return At(render->ReadFrame(), 50, 50);
+  };
+  const auto dim = lit(0.5f);
+  EXPECT_NEAR(dim.r, 64, 2);
+  EXPECT_NEAR(dim.g, 32, 2);
+  const auto bright = lit(1.6f);
+  EXPECT_GT(bright.r, 180);
+  EXPECT_NEAR(bright.g, 102, 2);  // 0.8 of the green: darkened exactly
 }
 
 }  // namespace

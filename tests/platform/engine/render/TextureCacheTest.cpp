@@ -63,4 +63,49 @@ TEST_F(TextureCacheTest, EmptyOrShortImagesGiveNoTextureAndSceneLoadsEmptyTheCac
   EXPECT_EQ(cache().size(), 0u);
 }
 
+TEST_F(TextureCacheTest, ScaledCopiesAreReusedWhileDrawnAndDroppedWhenNot) {
+  ASSERT_TRUE(cache().prescale());  // the headless renderer is a software one
+  engine::Image img(8, 8);
+  SDL_Texture* own = cache().Get(img);
+  EXPECT_EQ(cache().GetScaled(img, 8, 8), own);  // its own size needs no copy
+  SDL_Texture* big = cache().GetScaled(img, 20, 12);
+  ASSERT_NE(big, own);
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 20);
+  EXPECT_EQ(h, 12);
+  EXPECT_EQ(cache().GetScaled(img, 20, 12), big);
+  cache().EndFrame();
+  cache().GetScaled(img, 20, 12);  // drawn again: kept
+  cache().EndFrame();
+  EXPECT_EQ(cache().scaledCount(), 1u);
+  cache().EndFrame();  // a frame without it: dropped
+  EXPECT_EQ(cache().scaledCount(), 0u);
+
+  cache().GetScaled(img, 30, 30);
+  cache().Release(img);
+  EXPECT_EQ(cache().scaledCount(), 0u);
+  cache().SetPrescale(false);
+  EXPECT_EQ(cache().GetScaled(img, 30, 30), cache().Get(img));
+}
+
+TEST_F(TextureCacheTest, RowsAreGroupedIntoClearOpaqueAndMixedRuns) {
+  using C = engine::TextureCache::Coverage;
+  constexpr int kBand = engine::TextureCache::kBandRows;
+  // Two bands of nothing, one band with a soft edge, then opaque rows to the bottom.
+  engine::Image img(4, kBand * 5 + 3);
+  for (int y = 2 * kBand; y < img.height; ++y) {
+    for (int x = 0; x < 4; ++x) img.rgba[(y * 4 + x) * 4 + 3] = y < 3 * kBand ? 100 : 255;
+  }
+  const auto& rows = cache().RowsOf(img);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].coverage, C::Clear);
+  EXPECT_EQ(rows[0].bottom, 2 * kBand);
+  EXPECT_EQ(rows[1].coverage, C::Mixed);
+  EXPECT_EQ(rows[2].coverage, C::Opaque);
+  EXPECT_EQ(rows[2].top, 3 * kBand);
+  EXPECT_EQ(rows[2].bottom, img.height);
+}
+
 }  // namespace
