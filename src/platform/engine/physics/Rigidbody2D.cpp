@@ -229,7 +229,9 @@ void Rigidbody2D::OnTransformChanged() {
   if (body_ == nullptr) return;
   const Vec3 p = transform().position();
   body_->SetTransform({p.x, p.y}, transform().rotation() * kDegToRad);
+  // A teleport wakes the body and whatever it was touching, which may now hang in the air.
   if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
+  for (b2ContactEdge* e = body_->GetContactList(); e != nullptr; e = e->next) e->other->SetAwake(true);
   for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->RefreshShapes();
 }
 
