@@ -64,7 +64,9 @@ TEST(AudioSystem, DeviceMixesEffectsAndGivesWayToTheOldestWhenAllChannelsAreBusy
   EnvScope driver("SDL_AUDIODRIVER", "dummy");
   AudioFixture f(AudioOutput::Device);
   ASSERT_TRUE(f.audio->deviceOpen());
-  const auto tone = f.audio->LoadClip("Audio/Tone");
+  // Long enough that none ends on its own while the test runs, however slow the machine.
+  WavFixture::Sine(f.dir.path() / "Audio" / "Long.wav", 10.0f);
+  const auto tone = f.audio->LoadClip("Audio/Long");
   ASSERT_NE(tone, nullptr);
   ASSERT_NE(tone->chunk(), nullptr);
 
