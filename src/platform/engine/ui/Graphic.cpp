@@ -5,6 +5,10 @@
 
 namespace engine {
 
+void Graphic::Awake() {
+  RectTransform::Of(gameObject());
+}
+
 RectTransform& Graphic::rectTransform() const {
   return RectTransform::Of(gameObject());
 }

@@ -24,6 +24,10 @@ class Graphic : public Component {
   // `pixelsPerUnit` screen pixels per canvas unit. Never changes game state (a text may
   // fill its picture cache).
   virtual void Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) = 0;
+
+ protected:
+  // Gives the object a rectangle if it has none, so drawing never has to add one.
+  void Awake() override;
 };
 
 }  // namespace engine

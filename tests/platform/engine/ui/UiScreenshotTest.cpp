@@ -1,9 +1,10 @@
-// Renders the level caption in the three languages through the real UI pass on the
-// software renderer and compares the frame with the stored reference picture.
+// Renders UI boards through the real UI pass on the software renderer and compares each
+// frame with its stored reference picture: the level caption in the three languages, and
+// the widgets drawn without sprites.
 //
 // To accept a deliberate change of look: INKROLL_UPDATE_REFERENCE=1 ./test_ui
-// --gtest_filter='CaptionScreenshot.*' rewrites the reference (and docs/images/captions.png);
-// check the new picture by eye before committing it.
+// --gtest_filter='*Screenshot.*' rewrites the references (and their copies in docs/images);
+// check the new pictures by eye before committing them.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 
 #include "UiFixture.h"
 #include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIImage.h"
 #include "platform/engine/ui/UiRenderPass.h"
@@ -24,8 +27,8 @@ constexpr int kSize = 540;  // a square screen: the canvas is 1920 x 1920 units
 
 using ui_test::SourceDir;
 
-std::filesystem::path ReferencePath() {
-  return SourceDir() / "tests/platform/engine/ui/reference/captions.png";
+std::filesystem::path ReferencePath(const std::string& name = "captions") {
+  return SourceDir() / "tests/platform/engine/ui/reference" / (name + ".png");
 }
 
 engine::Image Load(const std::filesystem::path& file) {
@@ -93,51 +96,127 @@ void BuildBoard(ui_test::UiWorld& w) {
   }
 }
 
-TEST(CaptionScreenshot, TheThreeCaptionsMatchTheReference) {
-  ui_test::UiWorld w(kSize, kSize);
-  w.engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr, kSize, kSize));
-  // The fixture installed the UI before the render system: give the renderer its pass.
-  w.engine.GetSystem<engine::RenderSystem>()->AddPass(std::make_unique<engine::UiRenderPass>(*w.ui));
-  BuildBoard(w);
-  w.runner.Step(2);
-  auto* render = w.engine.GetSystem<engine::RenderSystem>();
-  const engine::Image frame = render->ReadFrame();
-  ASSERT_EQ(frame.width, kSize);
-
-  if (std::getenv("INKROLL_UPDATE_REFERENCE") != nullptr) {
-    std::filesystem::create_directories(ReferencePath().parent_path());
-    ASSERT_TRUE(render->SaveFrame(ReferencePath()));
-    std::filesystem::copy_file(ReferencePath(), SourceDir() / "docs/images/captions.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    GTEST_SKIP() << "reference rewritten: " << ReferencePath();
+// A headless frame of `kSize` x `kSize` pixels drawn by the render system and the UI pass.
+struct ScreenshotWorld : ui_test::UiWorld {
+  engine::RenderSystem* render = nullptr;
+  ScreenshotWorld() : ui_test::UiWorld(kSize, kSize) {
+    render = &engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr, kSize, kSize));
+    // The fixture installed the UI before the render system: give the renderer its pass.
+    render->AddPass(std::make_unique<engine::UiRenderPass>(*ui));
   }
-  const engine::Image reference = Load(ReferencePath());
-  ASSERT_FALSE(reference.empty()) << "no reference picture at " << ReferencePath();
+};
+
+// Compares the frame with reference/<name>.png, or rewrites the reference on request.
+void ExpectMatchesReference(engine::RenderSystem& render, const std::string& name) {
+  const engine::Image frame = render.ReadFrame();
+  ASSERT_EQ(frame.width, kSize);
+  if (std::getenv("INKROLL_UPDATE_REFERENCE") != nullptr) {
+    std::filesystem::create_directories(ReferencePath(name).parent_path());
+    ASSERT_TRUE(render.SaveFrame(ReferencePath(name)));
+    std::filesystem::copy_file(ReferencePath(name), SourceDir() / "docs/images" / (name + ".png"),
+                               std::filesystem::copy_options::overwrite_existing);
+    GTEST_SKIP() << "reference rewritten: " << ReferencePath(name);
+  }
+  const engine::Image reference = Load(ReferencePath(name));
+  ASSERT_FALSE(reference.empty()) << "no reference picture at " << ReferencePath(name);
   ASSERT_EQ(reference.width, frame.width);
   ASSERT_EQ(reference.height, frame.height);
   const Difference d = Compare(frame, reference);
   if (d.differingShare > 0.005 || d.meanAbs > 2.0) {
-    const auto actual = std::filesystem::temp_directory_path() / "inkroll-captions-actual.png";
-    render->SaveFrame(actual);
-    ADD_FAILURE() << "the captions no longer look like the reference: " << d.differingShare * 100
+    const auto actual = std::filesystem::temp_directory_path() / ("inkroll-" + name + "-actual.png");
+    render.SaveFrame(actual);
+    ADD_FAILURE() << name << " no longer looks like the reference: " << d.differingShare * 100
                   << " % of pixels differ, mean difference " << d.meanAbs << "; this frame is at " << actual;
   }
 }
 
-TEST(CaptionScreenshot, TheComparisonCatchesAMirroredArabicCaption) {
+TEST(UiScreenshot, TheThreeCaptionsMatchTheReference) {
+  ScreenshotWorld w;
+  BuildBoard(w);
+  w.runner.Step(2);
+  ExpectMatchesReference(*w.render, "captions");
+}
+
+TEST(UiScreenshot, TheComparisonCatchesAMirroredArabicCaption) {
   // The tolerance must not hide a caption drawn in the wrong order: the number on the left.
-  ui_test::UiWorld w(kSize, kSize);
-  w.engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr, kSize, kSize));
-  w.engine.GetSystem<engine::RenderSystem>()->AddPass(std::make_unique<engine::UiRenderPass>(*w.ui));
+  ScreenshotWorld w;
   BuildBoard(w);
   for (auto* text : w.engine.FindObjectsOfType<engine::Text>()) {
     if (text->text() == "12 مستوى الخريطة") text->SetText("\u200E12 \u200Eمستوى الخريطة");
   }
   w.runner.Step(2);
-  const engine::Image reference = Load(ReferencePath());
+  const engine::Image reference = Load(ReferencePath("captions"));
   ASSERT_FALSE(reference.empty());
-  const Difference d = Compare(w.engine.GetSystem<engine::RenderSystem>()->ReadFrame(), reference);
-  EXPECT_GT(d.differingShare, 0.005);
+  EXPECT_GT(Compare(w.render->ReadFrame(), reference).differingShare, 0.005);
+}
+
+engine::Text& Label(ui_test::UiWorld& w, engine::GameObject& parent, const char* text, float size,
+                    engine::Color color) {
+  auto& rt = w.Element("Label", {0, 0}, {0, 0}, {0, 0}, {1, 1}, &parent);
+  auto& label = rt.gameObject().AddComponent<engine::Text>();
+  label.SetText(text);
+  label.fontSize = size;
+  label.color = color;
+  return label;
+}
+
+// Widgets with no sprite at all, as a scene looks before its art is set: a panel, buttons
+// in their three states, a progress bar, radial and horizontal fills, and a wrapped Arabic
+// sentence.
+TEST(UiScreenshot, WidgetsWithoutSpritesMatchTheReference) {
+  ScreenshotWorld w;
+  const engine::Color ink = engine::Color::FromBytes(60, 40, 90);
+  auto& sky = w.Element("Sky", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+  auto& skyImage = sky.gameObject().AddComponent<engine::UIImage>();
+  skyImage.color = engine::Color::FromBytes(255, 214, 120);
+  skyImage.cornerRadius = 0;
+  auto& panel = w.Element("Panel", {0, 0}, {1640, 1640});
+  auto& panelImage = panel.gameObject().AddComponent<engine::UIImage>();
+  panelImage.cornerRadius = 80;
+  Label(w, panel.gameObject(), "Settings", 120, ink).verticalAlignment = engine::VerticalAlignment::Top;
+
+  const char* names[] = {"Normal", "Pressed", "Disabled"};
+  engine::Button* buttons[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    auto& b = w.Element(names[i], {-520.0f + 520.0f * i, 440}, {440, 180}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                        &panel.gameObject());
+    b.gameObject().AddComponent<engine::UIImage>().color = engine::Color::FromBytes(90, 200, 110);
+    buttons[i] = &b.gameObject().AddComponent<engine::Button>();
+    Label(w, b.gameObject(), names[i], 64, engine::Color::White()).outlineWidth = 4;
+  }
+  buttons[2]->SetInteractable(false);
+
+  auto& bar = w.Element("Bar", {0, 120}, {1300, 90}, {0.5f, 0.5f}, {0.5f, 0.5f}, &panel.gameObject());
+  bar.gameObject().AddComponent<engine::UIImage>().color = engine::Color::FromBytes(70, 60, 110, 80);
+  auto& fill = w.Element("Fill", {0, 0}, {0, 0}, {0, 0}, {1, 1}, &bar.gameObject());
+  fill.gameObject().AddComponent<engine::UIImage>().color = engine::Color::FromBytes(255, 150, 40);
+  auto& slider = bar.gameObject().AddComponent<engine::Slider>();
+  slider.fillRect = &fill;
+  slider.SetValue(0.6f);
+
+  auto& timer = w.Element("Timer", {-430, -260}, {400, 400}, {0.5f, 0.5f}, {0.5f, 0.5f}, &panel.gameObject());
+  auto& timerImage = timer.gameObject().AddComponent<engine::UIImage>();
+  timerImage.type = engine::ImageType::Filled;
+  timerImage.fillMethod = engine::FillMethod::Radial360;
+  timerImage.fillAmount = 0.7f;
+  timerImage.color = engine::Color::FromBytes(80, 170, 255);
+
+  auto& gift = w.Element("Gift", {330, -180}, {700, 120}, {0.5f, 0.5f}, {0.5f, 0.5f}, &panel.gameObject());
+  auto& giftImage = gift.gameObject().AddComponent<engine::UIImage>();
+  giftImage.type = engine::ImageType::Filled;
+  giftImage.fillAmount = 0.4f;
+  giftImage.cornerRadius = 60;
+  giftImage.color = engine::Color::FromBytes(240, 90, 150);
+
+  auto& note = w.Element("Note", {330, -520}, {700, 300}, {0.5f, 0.5f}, {0.5f, 0.5f}, &panel.gameObject());
+  auto& noteText = Label(w, note.gameObject(), "هل تريد استخدام حياة للمتابعة؟", 70, ink);
+  noteText.wrap = true;
+
+  w.runner.PointerDown(engine::RectTransform::Of(buttons[1]->gameObject()).ScreenCorners()[2] -
+                       engine::Vec2{4, 4});
+  w.runner.Step(2);
+  ASSERT_TRUE(buttons[1]->isPressed());
+  ExpectMatchesReference(*w.render, "widgets");
 }
 
 }  // namespace
