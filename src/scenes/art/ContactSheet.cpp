@@ -29,14 +29,25 @@ void FillRect(engine::Image& img, int x0, int y0, int w, int h, std::uint32_t rg
   }
 }
 
-// A soft checkerboard shows where a sprite is transparent without shouting.
-void Checker(engine::Image& img, int x0, int y0, int w, int h) {
+// A soft checkerboard shows where a sprite is transparent without shouting; light
+// sprites (white particles, clouds) get a dark one so that they can be seen.
+void Checker(engine::Image& img, int x0, int y0, int w, int h, bool dark) {
+  const std::uint32_t a = dark ? 0x3a3460 : 0xe4e8f2, b = dark ? 0x4a4474 : 0xf2f4fa;
   for (int y = 0; y < h; y += 8) {
     for (int x = 0; x < w; x += 8) {
-      FillRect(img, x0 + x, y0 + y, std::min(8, w - x), std::min(8, h - y),
-               ((x + y) / 8) % 2 ? 0xe4e8f2 : 0xf2f4fa);
+      FillRect(img, x0 + x, y0 + y, std::min(8, w - x), std::min(8, h - y), ((x + y) / 8) % 2 ? a : b);
     }
   }
+}
+
+bool IsLight(const engine::Image& img) {
+  double lum = 0, weight = 0;
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+    const double a = img.rgba[i + 3] / 255.0;
+    lum += a * (0.3 * img.rgba[i] + 0.59 * img.rgba[i + 1] + 0.11 * img.rgba[i + 2]) / 255.0;
+    weight += a;
+  }
+  return weight > 0 && lum / weight > 0.85;
 }
 
 std::string Shorten(const std::string& name, int maxChars) {
@@ -96,16 +107,19 @@ engine::Image ContactSheet::Compose(const std::vector<engine::SpriteRef>& sprite
   const int pad = 6;
   for (std::size_t k = 0; k < sprites.size(); ++k) {
     const int x0 = static_cast<int>(k % columns) * cell, y0 = static_cast<int>(k / columns) * cellH;
-    Checker(sheet, x0 + 2, y0 + 2, cell - 4, cell - 4);
     const engine::Image& img = *sprites[k]->image;
+    Checker(sheet, x0 + 2, y0 + 2, cell - 4, cell - 4, IsLight(img));
     const float fit = std::min({1.0f, static_cast<float>(cell - 2 * pad) / img.width,
                                 static_cast<float>(cell - 2 * pad) / img.height});
     const int w = std::max(1, static_cast<int>(img.width * fit)),
               h = std::max(1, static_cast<int>(img.height * fit));
     Blit(sheet, img, x0 + (cell - w) / 2, y0 + (cell - h) / 2, w, h);
-    const std::string label = Shorten(sprites[k]->name, (cell - 4) / (LabelFont::kAdvance * kLabelScale));
-    LabelFont::Draw(sheet, x0 + (cell - LabelFont::Width(label, kLabelScale)) / 2, y0 + cell + 3, label,
-                    kLabelScale, 0x2a1840);
+    // Long names are written at half size rather than cut.
+    const std::string& name = sprites[k]->name;
+    const int scale = LabelFont::Width(name, kLabelScale) <= cell - 4 ? kLabelScale : 1;
+    const std::string label = Shorten(name, (cell - 4) / (LabelFont::kAdvance * scale));
+    LabelFont::Draw(sheet, x0 + (cell - LabelFont::Width(label, scale)) / 2,
+                    y0 + cell + 3 + (kLabelScale - scale) * 3, label, scale, 0x2a1840);
   }
   return sheet;
 }
@@ -118,6 +132,23 @@ engine::Image ContactSheet::ComposeMaps(ArtLibrary& library) {
     const int x0 = ((m - 1) % columns) * w, y0 = ((m - 1) / columns) * (h + kLabelHeight);
     const std::string prefix = "map" + std::to_string(m) + "/";
     Blit(sheet, *library.Get(prefix + "sky")->image, x0, y0, w, h);
+    // Decor the scenes add over the sky: stars by night, clouds by day, storm clouds in
+    // the storm and a planet in space.
+    const std::string theme = MapArt::ThemeName(m);
+    if (theme == "storm") {
+      const engine::Image& cloud = *library.Get("decor/storm_cloud")->image;
+      for (int k = 0; k < 3; ++k)
+        Blit(sheet, cloud, x0 + k * w / 3 - 20, y0 + 8 + (k % 2) * 24, cloud.width / 2, cloud.height / 2);
+    } else if (MapArt::SkyBodyName(m).ends_with("moon")) {
+      Blit(sheet, *library.Get("decor/stars")->image, x0, y0, w, h);
+    } else {
+      const engine::Image& cloud = *library.Get("decor/cloud" + std::to_string(m % 3))->image;
+      Blit(sheet, cloud, x0 + w / 12, y0 + h / 8, cloud.width / 2, cloud.height / 2);
+    }
+    if (theme == "space") {
+      const engine::Image& planet = *library.Get("decor/planet")->image;
+      Blit(sheet, planet, x0 + w / 10, y0 + h / 6, planet.width / 2, planet.height / 2);
+    }
     const engine::Image& body = *library.Get(MapArt::SkyBodyName(m))->image;
     Blit(sheet, body, x0 + w * 2 / 3, y0 + h / 10, body.width / 3, body.height / 3);
     const engine::Image& back = *library.Get(prefix + "back")->image;

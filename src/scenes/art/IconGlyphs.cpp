@@ -103,11 +103,14 @@ Shape IconGlyphs::House(Vec2 c, float s) {
 
 Shape IconGlyphs::Restart(Vec2 c, float s) {
   const Frame f{c, s};
-  const Shape arc = Shape::Polyline(ArcPoints(f, {0, 0.02f}, 0.3f, -0.6f, 4.0f, 24), f[0.12f]);
-  const Vec2 tip = f(std::cos(-0.6f) * 0.3f, 0.02f + std::sin(-0.6f) * 0.3f);
-  return Shape::Union(arc, Shape::Polygon({{tip.x - f[0.2f], tip.y - f[0.06f]},
-                                           {tip.x + f[0.14f], tip.y - f[0.14f]},
-                                           {tip.x + f[0.02f], tip.y + f[0.22f]}}));
+  const float r = 0.28f, start = -0.5f, end = 3.7f;
+  const Shape arc = Shape::Polyline(ArcPoints(f, {0, 0.03f}, r, start, end, 24), f[0.12f]);
+  // The arrow head sits on the arc's open end and points along it, back towards the start.
+  const Vec2 at = f(std::cos(start) * r, 0.03f + std::sin(start) * r);
+  const Vec2 along{-std::sin(start), std::cos(start)}, out{std::cos(start), std::sin(start)};
+  const Vec2 back = along * -1.0f;
+  return Shape::Union(
+      arc, Shape::Polygon({at + out * f[0.2f], at - out * f[0.2f], at + back * f[0.22f]}).Grown(f[0.02f]));
 }
 
 Shape IconGlyphs::Speaker(Vec2 c, float s, bool waves) {
@@ -213,9 +216,10 @@ Shape IconGlyphs::HanMark(Vec2 c, float s) {
 Shape IconGlyphs::ArabicMark(Vec2 c, float s) {
   const Frame f{c, s};
   const float w = f[0.1f];
-  // The letter ʿayn: an open upper bowl and a long swash below.
-  std::vector<Vec2> stroke = ArcPoints(f, {0.06f, -0.16f}, 0.16f, -0.3f, -kPi - 0.4f, 14);
-  const std::vector<Vec2> tail = ArcPoints(f, {0.06f, 0.12f}, 0.28f, -kPi * 0.6f, -kPi * 1.9f, 18);
+  // The letter ʿayn: a small bowl open to the right on top, and a wide bowl below that
+  // sweeps left, round and out to the right.
+  std::vector<Vec2> stroke = ArcPoints(f, {0.04f, -0.22f}, 0.12f, -0.5f, -kPi - 1.2f, 14);
+  const std::vector<Vec2> tail = ArcPoints(f, {0.1f, 0.12f}, 0.26f, -kPi * 0.72f, -kPi * 1.78f, 20);
   stroke.insert(stroke.end(), tail.begin(), tail.end());
   return Shape::Polyline(stroke, w);
 }

@@ -80,7 +80,7 @@ void DrawStars(Canvas& c) {
 
 void DrawPlanet(Canvas& c) {
   const Vec2 m = c.centre();
-  c.Fill(Shape::Ellipse(m, 120, 26).Outline(10).Minus(Shape::RoundRect({m.x, m.y - 40}, {130, 40}, 0)),
+  c.Fill(Shape::Ellipse(m, 120, 26).Outline(10).Clipped(Shape::RoundRect({m.x, m.y - 40}, {130, 40}, 0)),
          Hex(0xffc46a));
   c.Fill(Shape::Circle(m, 64).Grown(4), Hex(0x5a2a8a));
   c.Fill(Shape::Circle(m, 64),

@@ -219,18 +219,29 @@ void UiPieces::Finger(Canvas& c) {
 }
 
 void UiPieces::LogoPlate(Canvas& c) {
-  const Vec2 m = c.centre();
-  const Shape blob =
-      Shape::Union({Shape::RoundRect(m, {c.size().x / 2 - 40, c.size().y / 2 - 50}, 60),
-                    Shape::Circle({m.x - 200, m.y - 40}, 60), Shape::Circle({m.x + 210, m.y + 30}, 56),
-                    Shape::Circle({m.x + 40, m.y - 70}, 44)});
-  Toon::Body(c, blob, Hex(0x3a9cff), {.outline = 6, .shadow = 6, .gloss = 0.35f, .shade = 0.3f});
-  for (int i = 0; i < 6; ++i) {
-    const Vec2 at{m.x - 250 + i * 100.0f, m.y + 80 + std::sin(i * 1.7f) * 10};
-    c.Fill(Shape::Circle(at, 10 + (i % 3) * 4), Hex(0x2a1840, 0.9f));
+  // The plate the title text sits on: a bright sign over a drawn ink line with the ball
+  // rolling along it.
+  const Vec2 m{c.centre().x, c.centre().y - 20};
+  const Shape plate = Shape::RoundRect(m, {c.size().x / 2 - 40, 70}, 48);
+  Toon::Body(c, plate, Hex(0x3a9cff), {.outline = 6, .shadow = 6, .gloss = 0.4f, .shade = 0.3f});
+  c.Fill(Shape::RoundRect({m.x, m.y + 4}, {c.size().x / 2 - 62, 50}, 34).Outline(4), Color{1, 1, 1, 0.5f});
+  std::vector<Vec2> ink;
+  for (int i = 0; i <= 40; ++i) {
+    const float t = i / 40.0f;
+    ink.push_back({40 + t * (c.size().x - 140), c.size().y - 34 - std::sin(t * 3.0f) * 14 + t * 8});
   }
-  const Shape ball = Shape::Circle({m.x + 250, m.y - 60}, 34);
-  Toon::Body(c, ball, Hex(0xff4a5a), {.outline = 5, .shadow = 0, .gloss = 0.5f, .shade = 0.3f});
+  const Shape line = Shape::Polyline(ink, 14);
+  c.Shadow(line, {0, 4}, 3, Hex(0x2a1840, 0.3f));
+  c.Fill(line, Hex(0x26306a));
+  c.Fill(Shape::Polyline(ink, 4).Moved({0, -3}), Color{1, 1, 1, 0.25f});
+  const Vec2 ballAt{ink.back().x + 26, ink.back().y - 30};
+  Toon::Body(c, Shape::Circle(ballAt, 26), Hex(0xff4a5a),
+             {.outline = 5, .shadow = 0, .gloss = 0.5f, .shade = 0.3f});
+  for (float k : {0.0f, 1.0f, 2.0f}) {
+    c.Fill(Shape::Capsule({ballAt.x - 44 - k * 10, ballAt.y - 12 + k * 12},
+                          {ballAt.x - 34 - k * 4, ballAt.y - 12 + k * 12}, 3),
+           Hex(0x26306a, 0.6f));
+  }
 }
 
 }  // namespace inkroll::art

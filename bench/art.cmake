@@ -1,0 +1,1 @@
+inkroll_bench(bench_art SOURCES art_bench.cpp DEPS inkroll_art)
