@@ -7,10 +7,17 @@
 namespace engine {
 
 namespace {
-constexpr const char* kDefaultLayer = "Default";
-}
 
-SortingLayers::SortingLayers() : names_{"Background", kDefaultLayer, "Foreground", "Effects"} {}
+constexpr const char* kDefaultLayer = "Default";
+
+// The game's layers, back to front: scenery, pickups and obstacles, the drawn lines, the
+// ball over its line, then what covers everything.
+const char* const kGameLayers[] = {"Background", kDefaultLayer, "Props",  "Line",
+                                   "Ball",       "Foreground",  "Effects"};
+
+}  // namespace
+
+SortingLayers::SortingLayers() : names_(std::begin(kGameLayers), std::end(kGameLayers)) {}
 
 void SortingLayers::Set(std::vector<std::string> backToFront) {
   if (std::find(backToFront.begin(), backToFront.end(), kDefaultLayer) == backToFront.end())

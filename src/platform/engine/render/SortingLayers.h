@@ -8,7 +8,8 @@ namespace engine {
 
 // The names of the sorting layers, back to front. A renderer on a layer drawn later covers
 // one on a layer drawn earlier, whatever their orders. An unknown name sorts as "Default"
-// and is reported once.
+// and is reported once. It starts with the game's layers: "Background", "Default",
+// "Props", "Line", "Ball", "Foreground", "Effects".
 class SortingLayers {
  public:
   SortingLayers();
