@@ -38,6 +38,10 @@ class LineDrawer : public Singleton<LineDrawer> {
   static float LineY(float fingerY, float orthographicSize) {
     return fingerY * kLineYScale + orthographicSize;
   }
+  // The finger's world y that puts a line point at `lineY`: what a player aims for.
+  static float FingerY(float lineY, float orthographicSize) {
+    return (lineY - orthographicSize) / kLineYScale;
+  }
 
  protected:
   void Start() override;

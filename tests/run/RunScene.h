@@ -26,7 +26,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/prefs/PrefsSystem.h"
+#include "platform/tween/TweenSystem.h"
 #include "presentation/BackManager.h"
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
@@ -67,6 +69,10 @@ class RunScene : public ::testing::Test {
     e.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory()));
     engine::InstallPhysics(e);
     engine::InstallUi(e, TestPaths());
+    // Installed up front as the app does: a service installed on first use from inside a
+    // contact call would join the engine's systems while they are being walked.
+    tween::InstallTweens(e);
+    haptics::HapticsOf(e);
     lineLayer = 8;
     e.layers().SetName(lineLayer, "Line");
     e.layers().SetName(9, "CantDrawOver");
