@@ -18,15 +18,23 @@ void Text::SetText(std::string text) {
   resolved_ = false;
 }
 
-UiSystem& Text::ui() const {
+UiSystem* Text::FindUi() const {
   if (ui_ == nullptr) ui_ = UiSystem::Find(engine());
-  assert(ui_ != nullptr && "Text: no UI system; install it with engine::InstallUi first");
-  return *ui_;
+  return ui_;
+}
+
+UiSystem& Text::ui() const {
+  UiSystem* ui = FindUi();
+  assert(ui != nullptr &&
+         "Text: measuring or drawing needs the UI system; install it with engine::InstallUi");
+  return *ui;
 }
 
 const std::string& Text::text() const {
   if (translationKey.empty()) return source_;
-  const TextTranslator* translator = ui().translator();
+  // Without a UI system (game logic tested alone) there is no translator either.
+  const UiSystem* ui = FindUi();
+  const TextTranslator* translator = ui != nullptr ? ui->translator() : nullptr;
   if (translator == nullptr) return source_;
   if (!resolved_ || resolvedKey_ != translationKey || resolvedRevision_ != translator->revision()) {
     auto translated = translator->Translate(translationKey);

@@ -56,6 +56,7 @@ class Text : public Graphic {
     float pixelsPerUnit = 0.0f;
     float size = 0.0f;
   };
+  UiSystem* FindUi() const;
   UiSystem& ui() const;
   int PixelSize(float pixelsPerUnit) const;
   int WrapWidth(float pixelsPerUnit) const;  // pixels; 0 when not wrapping

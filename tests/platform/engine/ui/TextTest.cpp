@@ -125,6 +125,13 @@ TEST(Text, ATranslationKeyShowsTheTranslationAndFollowsLanguageChanges) {
   w.text->translationKey = "NoSuchKey";
   EXPECT_EQ(w.text->text(), "Map Level 12");  // what SetText gave
   w.ui->SetTranslator(nullptr);
+
+  // Game logic tested without any UI installed still reads its texts.
+  engine::Engine bare;
+  auto& label = bare.CreateObject("Label").AddComponent<engine::Text>();
+  label.SetText("Coins");
+  label.translationKey = "Coins";
+  EXPECT_EQ(label.text(), "Coins");
 }
 
 }  // namespace
