@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kMinNodeGap = 0.05f;  // pixels; closer nodes add nothing visible
 constexpr float kMaxArcError = 0.3f;  // pixels between a true circle and its polygon
+constexpr float kFarthest = 1e6f;     // pixels from the frame's corner
 
 SDL_Color ToSdl(Color c, float alphaScale) {
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -59,7 +60,8 @@ void StrokeBuilder::Quad(int a, int b, int c, int d) {
 }
 
 void StrokeBuilder::AddDisc(Vec2 centre, float radius, Color color) {
-  if (radius <= 0.0f || color.a <= 0.0f) return;
+  if (!(radius > 0.0f && radius <= kFarthest) || color.a <= 0.0f) return;
+  if (!(std::fabs(centre.x) <= kFarthest && std::fabs(centre.y) <= kFarthest)) return;
   // Two half discs bulging left and right, sharing their top and bottom vertices.
   const Band band = BandFor(radius);
   const Node node{centre, radius, color, 0.5f};
@@ -75,6 +77,8 @@ void StrokeBuilder::AddDisc(Vec2 centre, float radius, Color color) {
 }
 
 void StrokeBuilder::AddQuad(Vec2 centre, Vec2 halfSize, float radians, Color color) {
+  if (!(std::fabs(centre.x) <= kFarthest && std::fabs(centre.y) <= kFarthest)) return;
+  if (!(halfSize.x <= kFarthest && halfSize.y <= kFarthest) || !std::isfinite(radians)) return;
   const Vec2 ax{std::cos(radians) * halfSize.x, std::sin(radians) * halfSize.x};
   const Vec2 ay{-std::sin(radians) * halfSize.y, std::cos(radians) * halfSize.y};
   const int a = Push(centre - ax - ay, color, {0.0f, 0.0f});
@@ -113,6 +117,11 @@ void StrokeBuilder::AddStroke(const std::vector<Node>& input, bool roundCaps, bo
   std::vector<Node> nodes;
   nodes.reserve(input.size());
   for (const Node& n : input) {
+    // A point at infinity (or NaN) cannot be drawn; one far off screen would overflow the
+    // rasteriser's integer coordinates.
+    if (!(std::fabs(n.position.x) <= kFarthest && std::fabs(n.position.y) <= kFarthest) ||
+        !std::isfinite(n.halfWidth))
+      continue;
     if (!nodes.empty() && Vec2::Distance(nodes.back().position, n.position) < kMinNodeGap) {
       nodes.back() = n;  // keep the later colour and width
       continue;

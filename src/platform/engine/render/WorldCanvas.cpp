@@ -48,7 +48,7 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
     size.y = -size.y;
     flipY = !flipY;
   }
-  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  if (!(size.x > 0.0f && size.y > 0.0f) || !std::isfinite(degrees)) return;
   // The pivot's distance to the far corner bounds the sprite whatever its rotation.
   const float reach = std::hypot(size.x, size.y);
   if (!Visible(position, reach)) return;

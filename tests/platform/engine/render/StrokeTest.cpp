@@ -143,4 +143,17 @@ TEST_F(TrailRendererTest, FadesTowardsItsOldestPoint) {
   EXPECT_GT(At(img, 50, 50).g, At(img, 15, 50).g);
 }
 
+// Points at infinity, NaN or far away must neither crash the rasteriser nor smear the frame.
+TEST_F(LineRendererTest, UnreachablePointsAreLeftOutOfTheStroke) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  auto& line = AddLine({{-4, 0, 0}, {kNaN, 0, 0}, {0, kInf, 0}, {1e12f, -1e12f, 0}, {4, 0, 0}}, 1.0f);
+  auto img = Frame();
+  EXPECT_EQ(At(img, 50, 50).r, 255);  // the finite ends still join
+  EXPECT_EQ(At(img, 50, 20).r, 0);
+  line.SetWidth(kNaN, kInf);
+  img = Frame();
+  EXPECT_EQ(At(img, 50, 20).r, 0);
+}
+
 }  // namespace
