@@ -52,11 +52,10 @@ function(inkroll_test name)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} inkroll_test_support GTest::gtest GTest::gtest_main
-                                        GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} inkroll_test_support GTest::gtest GTest::gmock)
   inkroll_compile_options(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT
-                       "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;INKROLL_ASSETS=${PROJECT_BINARY_DIR}/assets;INKROLL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The test environment (dummy SDL drivers, the assets folder) is set by the shared test
+  # main in tests/support, so tests behave the same under ctest and when run directly.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
