@@ -77,7 +77,6 @@ class ContactTracker : public b2ContactListener {
   std::vector<ContactPoint2D> scratch_;
   int removalDepth_ = 0;
   bool removedPending_ = false;
-  bool inStep_ = false;
   std::size_t closedCount_ = 0;
 
   friend class PhysicsWorld;
