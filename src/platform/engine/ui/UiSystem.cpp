@@ -28,7 +28,11 @@ Graphic* UiSystem::Raycast(Engine& engine, Vec2 p) {
 }
 
 Button* UiSystem::ButtonAt(Engine& engine, Vec2 p) {
-  Graphic* hit = Raycast(engine, p);
+  hits_.Rebuild(engine);
+  return ButtonFor(hits_.Raycast(p));
+}
+
+Button* UiSystem::ButtonFor(Graphic* hit) {
   if (hit == nullptr) return nullptr;
   Button* button = hit->gameObject().GetComponentInParent<Button>();
   return button != nullptr && button->isActiveAndEnabled() ? button : nullptr;
@@ -41,16 +45,17 @@ bool UiSystem::IsPointerOverUi(Engine& engine) {
 void UiSystem::Update(Engine& engine, float /*dt*/) {
   FitCanvases(engine);
   const Input& input = engine.input();
+  if (!input.GetMouseButtonDown() && pressed_ == nullptr) return;  // nothing to follow
   const Vec2 p = input.mousePosition();
+  Button* under = ButtonAt(engine, p);  // one look at the UI per frame
   if (input.GetMouseButtonDown()) {
     if (Button* old = pressed_.Get()) old->pressed_ = false;
     pressed_.Reset();
-    Button* b = ButtonAt(engine, p);
-    if (b != nullptr && b->IsInteractable()) pressed_ = b;
+    if (under != nullptr && under->IsInteractable()) pressed_ = under;
   }
   Button* pressed = pressed_.Get();
   if (pressed == nullptr) return;
-  const bool over = ButtonAt(engine, p) == pressed;
+  const bool over = under == pressed;
   const bool usable = pressed->isActiveAndEnabled() && pressed->IsInteractable();
   pressed->pressed_ = input.GetMouseButton() && over && usable;
   if (input.GetMouseButtonUp() || !input.GetMouseButton()) {

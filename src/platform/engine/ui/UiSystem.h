@@ -48,6 +48,7 @@ class UiSystem : public EngineSystem {
 
  private:
   void FitCanvases(Engine& engine);
+  static Button* ButtonFor(Graphic* hit);
 
   FontLibrary fonts_;
   TextShaper shaper_;
