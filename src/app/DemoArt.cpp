@@ -153,13 +153,15 @@ SpriteRef DemoArt::Cloud() {
     const float a = Vec2::Distance(p, {80, 78}) - 42;
     const float b = Vec2::Distance(p, {140, 60}) - 52;
     const float c = Vec2::Distance(p, {196, 82}) - 36;
-    const float base = std::max(std::fabs(p.x - 138) - 96, std::fabs(p.y - 100) - 18);
+    // A flat-bottomed base with round ends, so the cloud sits on a soft line.
+    const Vec2 q{std::max(std::fabs(p.x - 138) - 78, 0.0f), std::max(std::fabs(p.y - 100) - 2, 0.0f)};
+    const float base = q.Length() - 18;
     return std::min({a, b, c, base});
   };
   Paint(
       img,
       [&](Vec2 p) {
-        return blobs(p - Vec2{0, -4});
+        return blobs(p - Vec2{0, 5});
       },
       Flat(Color::FromBytes(190, 220, 245)));
   Paint(img, blobs, Flat(Color::White()));
