@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/core/Template.h"
+#include "platform/engine/render/Gradient.h"
+#include "platform/engine/render/Sprite.h"
+#include "scenes/art/ArtLibrary.h"
+
+namespace inkroll::scenes {
+
+// The drawn line's look and feel. The collider is as wide as the stroke the player sees.
+struct LineTuning {
+  static constexpr float kStrokeWidth = 0.22f;
+  static constexpr float kColliderWidth = 0.22f;  // handed to every new line
+  static constexpr float kPointsMinDistance = 0.12f;
+  static constexpr float kFriction = 0.5f;
+};
+
+// The colours of a line skin along the stroke, read off its art: a few samples across the
+// middle of the tileable texture.
+engine::Gradient LineGradient(const engine::Sprite& skin);
+
+// One drawn-line template per line skin ("Line0" to "Line17"): tagged "Line", a trail
+// renderer in the skin's colours on the root, an edge collider on the child "Collider".
+std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art);
+// The line skins' pictures, in the same order (the gift prize and the store show them).
+std::vector<engine::SpriteRef> LineSkinSprites(art::ArtLibrary& art);
+
+}  // namespace inkroll::scenes

@@ -1,0 +1,86 @@
+#include "scenes/prefabs/SkyPrefab.h"
+
+#include <string>
+
+#include "platform/engine/render/SpriteRenderer.h"
+#include "scenes/art/MapArt.h"
+#include "scenes/art/MapTheme.h"
+
+namespace inkroll::scenes {
+namespace {
+
+engine::SpriteRenderer& Sprite(engine::GameObject& obj, engine::SpriteRef sprite, const char* layer,
+                               int order = 0) {
+  auto& r = obj.AddComponent<engine::SpriteRenderer>();
+  r.sprite = std::move(sprite);
+  r.sortingLayerName = layer;
+  r.sortingOrder = order;
+  return r;
+}
+
+void AddClouds(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& sky, int map) {
+  const bool storm = map == 9;
+  const bool space = map == 10;
+  if (space) {
+    engine::GameObject& stars = e.CreateObject("Stars", &sky.transform());
+    stars.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    stars.transform().SetLocalScale({3.0f, 3.0f, 1.0f});
+    Sprite(stars, art.Get("decor/stars"), "Sky", 1);
+    engine::GameObject& planet = e.CreateObject("Planet", &sky.transform());
+    planet.transform().SetLocalPosition({-2.0f, 2.0f, 0.0f});
+    Sprite(planet, art.Get("decor/planet"), "Sky", 2);
+    return;
+  }
+  constexpr engine::Vec2 kCloudSpots[] = {{-4.0f, 3.5f}, {1.5f, 5.0f}, {6.0f, 2.5f}};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& cloud = e.CreateObject("Cloud" + std::to_string(i), &sky.transform());
+    cloud.transform().SetLocalPosition({kCloudSpots[i].x, kCloudSpots[i].y, 0.0f});
+    cloud.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    auto& r =
+        Sprite(cloud, art.Get(storm ? std::string("decor/storm_cloud") : "decor/cloud" + std::to_string(i)),
+               "Sky", 2);
+    if (map == 2 || map == 7) r.color = engine::Color{0.55f, 0.6f, 0.8f, 0.6f};  // night clouds
+  }
+}
+
+void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop, int map) {
+  const std::string prefix = "map" + std::to_string(map) + "/";
+  for (int i = -SkyLayout::kTilesBehind; i <= SkyLayout::kTilesAhead; ++i) {
+    const float x = static_cast<float>(i) * art::MapArt::kTileWorldWidth;
+    engine::GameObject& back = e.CreateObject("Back" + std::to_string(i), &loop.transform());
+    back.transform().SetLocalPosition({x, SkyLayout::kGroundTop - 0.2f, 0.0f});
+    Sprite(back, art.Get(prefix + "back"), "Back");
+    engine::GameObject& ground = e.CreateObject("Ground" + std::to_string(i), &loop.transform());
+    const float height = art::MapArt::kGroundHeight / art::MapArt::kPixelsPerUnit * SkyLayout::kGroundStretch;
+    ground.transform().SetLocalPosition({x, SkyLayout::kGroundTop - height, 0.0f});
+    ground.transform().SetLocalScale({1.0f, SkyLayout::kGroundStretch, 1.0f});
+    Sprite(ground, art.Get(prefix + "ground"), "Ground");
+  }
+}
+
+}  // namespace
+
+SkyObjects BuildSky(engine::Engine& engine, art::ArtLibrary& art, int map) {
+  const std::string prefix = "map" + std::to_string(map) + "/";
+  engine::GameObject& sky = engine.CreateObject("Background");
+  sky.transform().SetPosition({0.0f, SkyLayout::kSkyCentreY, 0.0f});
+  engine::GameObject& gradient = engine.CreateObject("Gradient", &sky.transform());
+  const engine::SpriteRef skySprite = art.Get(prefix + "sky");
+  const engine::Vec2 skySize = skySprite->worldSize();
+  gradient.transform().SetLocalScale(
+      {SkyLayout::kSkyWidth / skySize.x, SkyLayout::kSkyHeight / skySize.y, 1.0f});
+  Sprite(gradient, skySprite, "Sky");
+
+  const bool sun = art::MapTheme::ForMap(map).body == art::SkyBody::Sun;
+  engine::GameObject& body = engine.CreateObject(sun ? "Sun" : "Moon", &sky.transform());
+  body.transform().SetLocalPosition(
+      {SkyLayout::kSkyBody.x, SkyLayout::kSkyBody.y - SkyLayout::kSkyCentreY + 6.0f, 0.0f});
+  Sprite(body, art.Get(art::MapArt::SkyBodyName(map)), "Sky", 3);
+  AddClouds(engine, art, sky, map);
+
+  engine::GameObject& loop = engine.CreateObject("LoopControl");
+  AddTiles(engine, art, loop, map);
+  return {sky, body, loop};
+}
+
+}  // namespace inkroll::scenes

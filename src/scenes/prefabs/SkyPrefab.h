@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/core/Engine.h"
+#include "scenes/art/ArtLibrary.h"
+
+namespace inkroll::scenes {
+
+// Where the sky and the scenery sit. The sky follows the ball's x (the ball moves it); the
+// scenery and the ground repeat every kTileWidth under the looping background's parent.
+struct SkyLayout {
+  static constexpr float kSkyCentreY = 12.0f;
+  static constexpr float kSkyWidth = 80.0f;
+  static constexpr float kSkyHeight = 64.0f;
+  static constexpr engine::Vec3 kSkyBody{2.5f, 6.5f, 0.0f};  // sun or moon, from the sky's centre column
+  static constexpr float kGroundTop = -3.5f;
+  static constexpr float kGroundStretch = 1.6f;  // the ground art is 3.2 units tall
+  static constexpr int kTilesBehind = 1;
+  static constexpr int kTilesAhead = 3;
+};
+
+struct SkyObjects {
+  engine::GameObject& sky;       // "Background": follows the ball's x
+  engine::GameObject& skyBody;   // "Sun" or "Moon", a child of the sky
+  engine::GameObject& loopRoot;  // "LoopControl": parent of the repeating scenery
+};
+
+// The sky gradient with the map's sun or moon and clouds, and the repeating scenery and
+// ground of map `map` (1 to 10).
+SkyObjects BuildSky(engine::Engine& engine, art::ArtLibrary& art, int map);
+
+}  // namespace inkroll::scenes
