@@ -1,6 +1,7 @@
 #include "run/GameManager.h"
 
 #include <charconv>
+#include <limits>
 
 #include "ads/AdMiddleware.h"
 #include "foundation/PrefKeys.h"
@@ -47,7 +48,8 @@ void GameManager::Start() {
 }
 
 void GameManager::NextLevelMap() {
-  level += 1;
+  // A hand-edited level at the very top of the range stays there instead of wrapping.
+  if (level < std::numeric_limits<int>::max()) level += 1;
   Write(Prefs(engine()), PrefKeys::Level, level);
   engine().LoadScene(MapSceneFor(engine(), level));
   AddAdCount(engine(), true);

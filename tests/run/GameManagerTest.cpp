@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -81,6 +82,13 @@ TEST_F(RunController, NextLevelSavesAtOnceAndLoadsItsMap) {
     EXPECT_EQ(e.activeSceneName(), c.scene) << c.from;
     EXPECT_EQ(GameManager::level, c.from + 1);
   }
+}
+
+TEST_F(RunController, HighestPossibleLevelDoesNotWrapAround) {
+  Write(store(), PrefKeys::Level, std::numeric_limits<int>::max());
+  Load("Map4");
+  gm->NextLevelMap();
+  EXPECT_EQ(Read(store(), PrefKeys::Level), std::numeric_limits<int>::max());
 }
 
 TEST_F(RunController, AboveLevelFiftyEveryMapCanComeUp) {
