@@ -122,23 +122,35 @@ SDL_Texture* TextureCache::GetScaled(const Image& image, int width, int height) 
       (width == image.width && height == image.height))
     return source;
   const ScaledKey key{source, width, height};
-  if (auto it = scaled_.find(key); it != scaled_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+  auto it = scaled_.find(key);
+  if (it == scaled_.end()) {
+    // Seen at this size for the first time: noted, drawn scaled. A size that changes every
+    // frame (a scale tween) would make a copy per frame for nothing.
+    scaled_.emplace(key, Scaled{nullptr, frame_, 0});
+    return source;
   }
+  Scaled& entry = it->second;
+  const bool again = entry.lastUsed + 1 == frame_;
+  entry.lastUsed = frame_;
+  if (entry.texture != nullptr || !again) return entry.texture != nullptr ? entry.texture : source;
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (pixels > kMaxScaledPixels / 8 || scaledPixels_ + pixels > kMaxScaledPixels) return source;
-  SDL_Texture* copy = MakeScaled(source, width, height);
-  if (copy == nullptr) return source;
-  scaled_.emplace(key, Scaled{copy, frame_, pixels});
+  entry.texture = MakeScaled(source, width, height);
+  if (entry.texture == nullptr) return source;
+  entry.pixels = pixels;
   scaledPixels_ += pixels;
-  return copy;
+  return entry.texture;
+}
+
+std::size_t TextureCache::scaledCount() const {
+  return static_cast<std::size_t>(std::count_if(
+      scaled_.begin(), scaled_.end(), [](const auto& item) { return item.second.texture != nullptr; }));
 }
 
 void TextureCache::EndFrame() {
   std::erase_if(scaled_, [this](auto& item) {
     if (item.second.lastUsed >= frame_) return false;
-    SDL_DestroyTexture(item.second.texture);
+    if (item.second.texture != nullptr) SDL_DestroyTexture(item.second.texture);
     scaledPixels_ -= item.second.pixels;
     return true;
   });
@@ -148,7 +160,7 @@ void TextureCache::EndFrame() {
 void TextureCache::DropScaledOf(SDL_Texture* source) {
   std::erase_if(scaled_, [this, source](auto& item) {
     if (source != nullptr && item.first.source != source) return false;
-    SDL_DestroyTexture(item.second.texture);
+    if (item.second.texture != nullptr) SDL_DestroyTexture(item.second.texture);
     scaledPixels_ -= item.second.pixels;
     return true;
   });

@@ -44,17 +44,18 @@ class TextureCache {
   // it has none). Drawing can skip clear runs and copy opaque ones without blending, which
   // in software costs a fraction of a blend.
   const std::vector<RowRun>& RowsOf(const Image& image);
-  // A copy of the image's texture scaled to exactly width x height pixels, made once and
-  // kept while it is drawn every frame, so a software renderer copies it 1:1 instead of
-  // scaling it again each frame (scaling costs it more than the copy). Without prescaling,
-  // for the image's own size or when a copy cannot be made: the image's texture.
+  // A copy of the image's texture scaled to exactly width x height pixels, made when the
+  // same size is asked for on two frames in a row and kept while it is drawn every frame,
+  // so a software renderer copies it 1:1 instead of scaling it again each frame (scaling
+  // costs it more than the copy). Otherwise (no prescaling, the image's own size, the first
+  // frame at a size, or no copy could be made): the image's texture.
   SDL_Texture* GetScaled(const Image& image, int width, int height);
   // Prescaling pays off only on a software renderer (a GPU scales for free).
   void SetPrescale(bool prescale) { prescale_ = prescale; }
   bool prescale() const { return prescale_; }
   // Drops the scaled copies not asked for since the previous EndFrame.
   void EndFrame();
-  std::size_t scaledCount() const { return scaled_.size(); }
+  std::size_t scaledCount() const;
 
   // Uploads the image's pixels again on the next Get (its content changed in place).
   void Invalidate(const Image& image);

@@ -67,8 +67,10 @@ TEST_F(TextureCacheTest, ScaledCopiesAreReusedWhileDrawnAndDroppedWhenNot) {
   ASSERT_TRUE(cache().prescale());  // the headless renderer is a software one
   engine::Image img(8, 8);
   SDL_Texture* own = cache().Get(img);
-  EXPECT_EQ(cache().GetScaled(img, 8, 8), own);  // its own size needs no copy
-  SDL_Texture* big = cache().GetScaled(img, 20, 12);
+  EXPECT_EQ(cache().GetScaled(img, 8, 8), own);    // its own size needs no copy
+  EXPECT_EQ(cache().GetScaled(img, 20, 12), own);  // first frame at this size: drawn scaled
+  cache().EndFrame();
+  SDL_Texture* big = cache().GetScaled(img, 20, 12);  // asked again on the next frame: copied
   ASSERT_NE(big, own);
   int w = 0;
   int h = 0;
@@ -77,13 +79,23 @@ TEST_F(TextureCacheTest, ScaledCopiesAreReusedWhileDrawnAndDroppedWhenNot) {
   EXPECT_EQ(h, 12);
   EXPECT_EQ(cache().GetScaled(img, 20, 12), big);
   cache().EndFrame();
-  cache().GetScaled(img, 20, 12);  // drawn again: kept
+  EXPECT_EQ(cache().GetScaled(img, 20, 12), big);  // drawn again: kept
   cache().EndFrame();
   EXPECT_EQ(cache().scaledCount(), 1u);
   cache().EndFrame();  // a frame without it: dropped
   EXPECT_EQ(cache().scaledCount(), 0u);
 
+  // A size that changes every frame never gets a copy.
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(cache().GetScaled(img, 10 + frame, 10), own);
+    cache().EndFrame();
+  }
+  EXPECT_EQ(cache().scaledCount(), 0u);
+
   cache().GetScaled(img, 30, 30);
+  cache().EndFrame();
+  cache().GetScaled(img, 30, 30);
+  ASSERT_EQ(cache().scaledCount(), 1u);
   cache().Release(img);
   EXPECT_EQ(cache().scaledCount(), 0u);
   cache().SetPrescale(false);
