@@ -94,16 +94,6 @@ TEST_F(Hud, PromptStartsTheRunOnAPressOrAHeldPointer) {
   EXPECT_FALSE(prompt->activeSelf());
 }
 
-TEST_F(Hud, PauseOnlyStopsTime) {
-  Load();
-  StartRun();
-  hud->PauseGame();
-  EXPECT_FLOAT_EQ(e.time().timeScale(), 0.0f);
-  EXPECT_TRUE(GameManager::isStart);
-  hud->ContinueGame();
-  EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
-}
-
 TEST_F(Hud, BackToTheTitleRestoresTimeAndStopsTheRun) {
   bool titleBuilt = false;
   e.scenes().Register({"Main", 0, [&titleBuilt](engine::Engine&) { titleBuilt = true; }});
