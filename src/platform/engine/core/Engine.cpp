@@ -242,7 +242,7 @@ void Engine::RunFixedSteps() {
     ++steps;
     time_.inFixedStep_ = true;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
-    for (auto& system : systems_) system->FixedStep(*this, Time::kFixedDeltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(*this, Time::kFixedDeltaTime);
     time_.inFixedStep_ = false;
   }
   // Beyond the cap the game slows down instead of piling up steps.
@@ -262,10 +262,10 @@ void Engine::Frame(float unscaledDt) {
   RunFixedSteps();
   ForEachRunning([](Component& c) { c.Update(); });
   invoker_.Advance(time_.deltaTime_);
-  for (auto& system : systems_) system->Update(*this, time_.deltaTime_);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(*this, time_.deltaTime_);
   ForEachRunning([](Component& c) { c.LateUpdate(); });
-  for (auto& system : systems_) system->AfterLateUpdate(*this);
-  for (auto& system : systems_) system->Render(*this);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate(*this);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
 
   ApplyPendingChanges();
   input_.EndFrame();
@@ -273,7 +273,7 @@ void Engine::Frame(float unscaledDt) {
 
 void Engine::ApplyPendingChanges() {
   FlushDestroyed();
-  for (auto& system : systems_) system->EndOfFrame(*this);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame(*this);
   LoadPendingScene();
   Compact();
 }
@@ -407,7 +407,7 @@ void Engine::LoadPendingScene() {
     ConstructionScope scope(*this);
     if (scene->build) scene->build(*this);
   }
-  for (auto& system : systems_) system->SceneLoaded(*this);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoaded(*this);
 }
 
 void Engine::Compact() {

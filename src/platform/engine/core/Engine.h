@@ -121,6 +121,8 @@ class Engine {
   LayerRegistry& layers() { return layers_; }
   Invoker& invoker() { return invoker_; }
 
+  // Systems may be added at any time, also from inside a system's or a component's call;
+  // one added during a phase joins that phase's walk.
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T& ref = *system;

@@ -85,3 +85,26 @@ TEST(FrameTiming, InvocationIsCancelledWhenItsObjectIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A system that installs another one from inside its own step, as lazily installed
+// services do when a contact call first uses them.
+class Installer : public engine::EngineSystem {
+ public:
+  int added = 0;
+  void FixedStep(engine::Engine& e, float) override {
+    for (int i = 0; i < 16; ++i) e.AddSystem(std::make_unique<engine::EngineSystem>());
+    ++added;
+  }
+};
+
+TEST(FrameTiming, SystemsAddedDuringAPhaseAreSafe) {
+  engine::Engine e;
+  auto& installer = e.AddSystem(std::make_unique<Installer>());
+  engine::HeadlessRunner runner(e, 0.02f);
+  runner.Step(4);
+  EXPECT_EQ(installer.added, 4);
+}
+
+}  // namespace
