@@ -1,7 +1,6 @@
 #include "platform/engine/render/Camera.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/engine/core/Engine.h"
 

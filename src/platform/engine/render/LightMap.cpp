@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/render/ColorBytes.h"
 #include "platform/engine/render/Light2D.h"
 #include "platform/engine/render/StrokeBuilder.h"
 #include "platform/engine/render/WorldCanvas.h"
@@ -14,12 +15,8 @@ namespace engine {
 
 namespace {
 
-Uint8 Byte(float v) {
-  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 SDL_Color Opaque(Color c) {
-  return {Byte(c.r), Byte(c.g), Byte(c.b), 255};
+  return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), 255};
 }
 
 // A disc whose colour is `light` out to (1 - falloff) of the radius and fades to black at
@@ -71,7 +68,7 @@ void LightMap::ApplyUniform(SDL_Renderer* sdl, Color light, int width, int heigh
   const SDL_FRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
   if (light.r < 1.0f || light.g < 1.0f || light.b < 1.0f) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_MOD);
-    SDL_SetRenderDrawColor(sdl, Byte(light.r), Byte(light.g), Byte(light.b), 255);
+    SDL_SetRenderDrawColor(sdl, ChannelByte(light.r), ChannelByte(light.g), ChannelByte(light.b), 255);
     SDL_RenderFillRectF(sdl, &all);
   }
   const Color extra{std::max(light.r - 1.0f, 0.0f) * kBrightenGain,
@@ -79,7 +76,7 @@ void LightMap::ApplyUniform(SDL_Renderer* sdl, Color light, int width, int heigh
                     std::max(light.b - 1.0f, 0.0f) * kBrightenGain, 1.0f};
   if (extra.r > 0.0f || extra.g > 0.0f || extra.b > 0.0f) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_ADD);
-    SDL_SetRenderDrawColor(sdl, Byte(extra.r), Byte(extra.g), Byte(extra.b), 255);
+    SDL_SetRenderDrawColor(sdl, ChannelByte(extra.r), ChannelByte(extra.g), ChannelByte(extra.b), 255);
     SDL_RenderFillRectF(sdl, &all);
   }
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
@@ -90,7 +87,7 @@ void LightMap::ScalePixels(SDL_Renderer* sdl, SDL_Surface* surface, Color light)
   std::uint8_t table[3][256];
   const float factor[3] = {std::max(light.r, 0.0f), std::max(light.g, 0.0f), std::max(light.b, 0.0f)};
   for (int c = 0; c < 3; ++c) {
-    for (int v = 0; v < 256; ++v) table[c][v] = Byte(static_cast<float>(v) * factor[c] / 255.0f);
+    for (int v = 0; v < 256; ++v) table[c][v] = ChannelByte(static_cast<float>(v) * factor[c] / 255.0f);
   }
   for (int y = 0; y < surface->h; ++y) {
     auto* row =
@@ -136,7 +133,8 @@ void LightMap::Apply(WorldCanvas& canvas, const std::vector<Light2D*>& lights, S
   SDL_Texture* previous = SDL_GetRenderTarget(ctx.sdl);
   SDL_SetRenderTarget(ctx.sdl, texture_);
   SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(ctx.sdl, Byte(ambient.r), Byte(ambient.g), Byte(ambient.b), 255);
+  SDL_SetRenderDrawColor(ctx.sdl, ChannelByte(ambient.r), ChannelByte(ambient.g), ChannelByte(ambient.b),
+                         255);
   SDL_RenderClear(ctx.sdl);
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;

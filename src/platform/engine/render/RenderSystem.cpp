@@ -9,17 +9,10 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/ColorBytes.h"
 #include "platform/engine/render/WorldPass.h"
 
 namespace engine {
-
-namespace {
-
-Uint8 Byte(float v) {
-  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 RenderSystem::RenderSystem(SDL_Renderer* windowRenderer, int width, int height) {
   if (windowRenderer != nullptr) {
@@ -99,7 +92,7 @@ void RenderSystem::Render(Engine& engine) {
   const Color clear = camera != nullptr ? camera->backgroundColor : Color::Black();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+  SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   RenderContext context{renderer_, width_, height_, *textures_};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/render/ColorBytes.h"
+
 namespace engine {
 
 namespace {
@@ -11,11 +13,6 @@ namespace {
 constexpr float kMinNodeGap = 0.05f;  // pixels; closer nodes add nothing visible
 constexpr float kMaxArcError = 0.3f;  // pixels between a true circle and its polygon
 constexpr float kFarthest = 1e6f;     // pixels from the frame's corner
-
-SDL_Color ToSdl(Color c, float alphaScale) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alphaScale)};
-}
 
 Vec2 Perp(Vec2 d) {
   return {-d.y, d.x};
@@ -44,7 +41,7 @@ int StrokeBuilder::ArcSegments(float radius, float sweepRadians) {
 }
 
 int StrokeBuilder::Push(Vec2 p, Color c, Vec2 uv) {
-  vertices_.push_back({{p.x, p.y}, ToSdl(c, 1.0f), {uv.x, uv.y}});
+  vertices_.push_back({{p.x, p.y}, ToSdlColor(c), {uv.x, uv.y}});
   return static_cast<int>(vertices_.size()) - 1;
 }
 
@@ -64,14 +61,14 @@ void StrokeBuilder::AddDisc(Vec2 centre, float radius, Color color) {
   if (!(std::fabs(centre.x) <= kFarthest && std::fabs(centre.y) <= kFarthest)) return;
   // Two half discs bulging left and right, sharing their top and bottom vertices.
   const Band band = BandFor(radius);
-  const Node node{centre, radius, color, 0.5f};
+  const Node node{centre, radius, color};
   const Color inner = color.WithAlpha(color.a * band.alpha);
   const Color edge = color.WithAlpha(0.0f);
   const Vec2 up{0.0f, 1.0f};
-  const int coreTop = Push(centre + up * band.core, inner, {0.5f, 1.0f});
-  const int coreBottom = Push(centre - up * band.core, inner, {0.5f, 0.0f});
-  const int outerTop = Push(centre + up * band.outer, edge, {0.5f, 1.0f});
-  const int outerBottom = Push(centre - up * band.outer, edge, {0.5f, 0.0f});
+  const int coreTop = Push(centre + up * band.core, inner);
+  const int coreBottom = Push(centre - up * band.core, inner);
+  const int outerTop = Push(centre + up * band.outer, edge);
+  const int outerBottom = Push(centre - up * band.outer, edge);
   AddCap(node, {1.0f, 0.0f}, coreTop, coreBottom, outerTop, outerBottom);
   AddCap(node, {-1.0f, 0.0f}, coreBottom, coreTop, outerBottom, outerTop);
 }
@@ -95,15 +92,14 @@ void StrokeBuilder::AddCap(const Node& node, Vec2 outward, int coreLeft, int cor
   const Color edge = node.color.WithAlpha(0.0f);
   const Vec2 left = Perp(outward);  // the strip's left side, seen looking outward
   const int segments = ArcSegments(band.outer, std::numbers::pi_v<float>);
-  const int c = Push(node.position, inner, {node.u, 0.5f});
+  const int c = Push(node.position, inner);
   int prevCore = coreLeft;
   int prevOuter = outerLeft;
   for (int k = 1; k < segments; ++k) {
     const float t = std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(segments);
     const Vec2 dir = left * std::cos(t) + outward * std::sin(t);
-    const float v = 0.5f - 0.5f * Vec2::Dot(dir, left);
-    const int core = Push(node.position + dir * band.core, inner, {node.u, v});
-    const int outer = Push(node.position + dir * band.outer, edge, {node.u, v});
+    const int core = Push(node.position + dir * band.core, inner);
+    const int outer = Push(node.position + dir * band.outer, edge);
     Triangle(c, prevCore, core);
     Quad(prevCore, prevOuter, outer, core);
     prevCore = core;
@@ -167,11 +163,10 @@ void StrokeBuilder::AddStroke(const std::vector<Node>& input, bool roundCaps, bo
     const Band band = BandFor(node.halfWidth);
     const Color inner = node.color.WithAlpha(node.color.a * band.alpha);
     const Color edge = node.color.WithAlpha(0.0f);
-    const float coreV = band.outer > 0.0f ? 0.5f * band.core / band.outer : 0.0f;
-    rings[i].outerLeft = Push(node.position + offset * band.outer, edge, {node.u, 0.0f});
-    rings[i].coreLeft = Push(node.position + offset * band.core, inner, {node.u, 0.5f - coreV});
-    rings[i].coreRight = Push(node.position - offset * band.core, inner, {node.u, 0.5f + coreV});
-    rings[i].outerRight = Push(node.position - offset * band.outer, edge, {node.u, 1.0f});
+    rings[i].outerLeft = Push(node.position + offset * band.outer, edge);
+    rings[i].coreLeft = Push(node.position + offset * band.core, inner);
+    rings[i].coreRight = Push(node.position - offset * band.core, inner);
+    rings[i].outerRight = Push(node.position - offset * band.outer, edge);
   }
   for (std::size_t i = 0; i < segments; ++i) {
     const Ring& a = rings[i];

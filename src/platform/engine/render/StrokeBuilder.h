@@ -23,7 +23,6 @@ class StrokeBuilder {
     Vec2 position;           // pixels, y down
     float halfWidth = 1.0f;  // pixels
     Color color;
-    float u = 0.0f;  // texture coordinate along the stroke
   };
 
   StrokeBuilder(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
@@ -38,7 +37,7 @@ class StrokeBuilder {
   static int ArcSegments(float radius, float sweepRadians);
 
  private:
-  int Push(Vec2 p, Color c, Vec2 uv);
+  int Push(Vec2 p, Color c, Vec2 uv = {});
   void Triangle(int a, int b, int c);
   void Quad(int a, int b, int c, int d);  // a-b on one side, d-c on the other
   // Half a disc at `node`, bulging along `outward`; joined to the strip's edge vertices.

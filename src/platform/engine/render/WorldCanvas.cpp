@@ -5,18 +5,11 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/ColorBytes.h"
 #include "platform/engine/render/StrokeBuilder.h"
 #include "platform/engine/render/TextureCache.h"
 
 namespace engine {
-
-namespace {
-
-Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 WorldCanvas::WorldCanvas(RenderContext& context, const Camera& camera, const Image& dot)
     : context_(context), dot_(dot) {
@@ -77,8 +70,8 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY) flip |= SDL_FLIP_VERTICAL;
-  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  SDL_SetTextureColorMod(texture, ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ChannelByte(tint.a));
   const bool upright = std::fabs(std::remainder(degrees, 360.0f)) < 1e-3f;
   if (!upright) {
     // SDL turns clockwise; our angles turn counter-clockwise.
