@@ -96,7 +96,7 @@ void Text::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
   const TextPaint paint = PaintAt(pixelsPerUnit);
   if (!hasBitmap_ || px != bitmapPixelSize_ || wrapWidth != bitmapWrapWidth_ || paint != bitmapPaint_ ||
       s != bitmapText_) {
-    bitmap_ = ui.rasterizer().Paint(ui.shaper().Shape(s, px, wrapWidth), paint);
+    bitmap_ = ui.textPictures().Get(s, px, wrapWidth, paint);
     bitmapText_ = s;
     bitmapPixelSize_ = px;
     bitmapWrapWidth_ = wrapWidth;

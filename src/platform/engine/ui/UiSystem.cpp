@@ -9,7 +9,10 @@
 namespace engine {
 
 UiSystem::UiSystem(std::filesystem::path fontsDir)
-    : fonts_(std::move(fontsDir)), shaper_(fonts_), rasterizer_(fonts_) {}
+    : fonts_(std::move(fontsDir)),
+      shaper_(fonts_),
+      rasterizer_(fonts_),
+      textPictures_(shaper_, rasterizer_) {}
 
 UiSystem* UiSystem::Find(const Engine& engine) {
   return engine.GetSystem<UiSystem>();

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/FontLibrary.h"
 #include "platform/engine/ui/ShapeCache.h"
+#include "platform/engine/ui/TextPictureCache.h"
 #include "platform/engine/ui/TextRasterizer.h"
 #include "platform/engine/ui/TextShaper.h"
 #include "platform/engine/ui/UiDrawList.h"
@@ -30,6 +31,7 @@ class UiSystem : public EngineSystem {
   TextShaper& shaper() { return shaper_; }
   TextRasterizer& rasterizer() { return rasterizer_; }
   ShapeCache& shapes() { return shapes_; }
+  TextPictureCache& textPictures() { return textPictures_; }
 
   // Who translates texts with a translation key; nullptr for none. Not owned.
   void SetTranslator(const TextTranslator* translator) { translator_ = translator; }
@@ -54,6 +56,7 @@ class UiSystem : public EngineSystem {
   TextShaper shaper_;
   TextRasterizer rasterizer_;
   ShapeCache shapes_;
+  TextPictureCache textPictures_;
   const TextTranslator* translator_ = nullptr;
   UiDrawList hits_;
   Ref<Button> pressed_;

@@ -46,6 +46,19 @@ TEST(Text, AnUnchangedTextKeepsItsPictureAndAFadeDoesNotRepaint) {
   EXPECT_FLOAT_EQ(w.mesh.vertices[0].color.a, 0.3f);
 }
 
+TEST(Text, TextsThatLookAlikeShareOnePicture) {
+  TextWorld w;
+  auto& other = w.Element("Other", {0, 300}, {600, 120}).gameObject().AddComponent<engine::Text>();
+  other.SetText("Map Level 12");
+  engine::UiMesh mesh;
+  other.Populate(mesh, *w.ui, 1.0f);
+  EXPECT_EQ(mesh.texture, w.Draw());
+  other.outlineWidth = 2;
+  mesh.Clear();
+  other.Populate(mesh, *w.ui, 1.0f);
+  EXPECT_NE(mesh.texture, w.Draw());
+}
+
 TEST(Text, ChangesThatShowRepaint) {
   struct Change {
     const char* name;
