@@ -91,6 +91,24 @@ TEST_F(ParticleSystemTest, PlaysOnActivationOnlyWhenAskedAndStopKeepsOrClearsPar
   EXPECT_TRUE(ps.isEmitting());
 }
 
+TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheObjectAndWorldOnesStay) {
+  auto& world = AddSystem();
+  auto& local = AddSystem();
+  for (auto* ps : {&world, &local}) {
+    ps->rateOverTime = 0.0f;
+    ps->startSpeed = 0.0f;
+    ps->bursts = {{0.0f, 1}};
+  }
+  local.simulationSpace = engine::ParticleSpace::Local;
+  runner.Step();
+  world.transform().SetPosition({3, 0, 0});
+  local.transform().SetPosition({-3, 0, 0});
+  const auto img = Frame();
+  EXPECT_GT(At(img, 50, 50).r, 200);  // the world particle stayed at the origin
+  EXPECT_GT(At(img, 20, 50).r, 200);  // the local one went along to x = -3
+  EXPECT_LT(At(img, 80, 50).r, 50);
+}
+
 TEST_F(ParticleSystemTest, ASeededRunPlaysTheSameAndDrawsParticles) {
   auto run = [](std::uint32_t seed) {
     engine::Engine e;

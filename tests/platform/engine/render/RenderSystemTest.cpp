@@ -128,6 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"tiesKeepCreationOrder", "Default", 0, 0, "Default", 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RenderSystemTest, TiledSpriteFillsItsAreaWithoutSeams) {
+  // 0.73-unit tiles (7.3 pixels at this zoom) over a 6 x 2 area from its bottom left corner.
+  auto& r = AddSprite(Color{1, 0, 0, 1}, {-3, -1, 0});
+  auto tile = std::make_shared<engine::Sprite>(*r.sprite);
+  tile->pixelsPerUnit = 10.0f / 0.73f;
+  tile->pivot = {0.0f, 0.0f};
+  r.sprite = tile;
+  r.drawMode = engine::SpriteDrawMode::Tiled;
+  r.size = {6.0f, 2.0f};
+  const auto img = Frame();
+  for (int x = 21; x < 79; ++x) EXPECT_EQ(At(img, x, 55).r, 255) << "seam at column " << x;
+  ExpectColor(At(img, 50, 35), 0, 0, 255, 0);  // above the area (and its last row of tiles)
+}
+
 TEST_F(RenderSystemTest, HiddenRenderersAreNotDrawn) {
   auto& r = AddSprite(Color{1, 0, 0, 1}, {0, 0, 0});
   r.SetEnabled(false);
