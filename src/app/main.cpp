@@ -25,8 +25,15 @@ struct Options {
   std::string screenshot;  // headless: write the last frame here as a PNG
 };
 
+// Larger sides than this are a typing error, not a screen.
+constexpr int kMaxSide = 8192;
+
 bool ParseSize(std::string_view text, int& w, int& h) {
-  return std::sscanf(std::string(text).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+  char rest = 0;
+  const bool ok = std::sscanf(std::string(text).c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 &&
+                  w <= kMaxSide && h <= kMaxSide;
+  if (!ok) std::fprintf(stderr, "inkroll: --size wants WxH, each side 1 to %d\n", kMaxSide);
+  return ok;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
