@@ -1,10 +1,12 @@
 #include "platform/engine/ui/UiSystem.h"
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiRenderPass.h"
 
 namespace engine {
 
@@ -45,7 +47,16 @@ bool UiSystem::IsPointerOverUi(Engine& engine) {
   return Raycast(engine, engine.input().mousePosition()) != nullptr;
 }
 
+void UiSystem::ConnectRenderer(Engine& engine) {
+  if (connected_) return;
+  if (RenderSystem* render = engine.GetSystem<RenderSystem>()) {
+    render->AddPass(std::make_unique<UiRenderPass>(*this));
+    connected_ = true;
+  }
+}
+
 void UiSystem::Update(Engine& engine, float /*dt*/) {
+  ConnectRenderer(engine);
   FitCanvases(engine);
   const Input& input = engine.input();
   if (!input.GetMouseButtonDown() && pressed_ == nullptr) return;  // nothing to follow

@@ -21,7 +21,8 @@ class TextTranslator;
 // The UI's share of every frame: fits the root canvases to the screen, and turns the
 // primary pointer into button presses and clicks (after every behaviour's Update, so
 // listeners run in the frame in which the finger lifts; time scale 0 does not stop it).
-// It owns the fonts and the text shaper that every Text uses.
+// It owns the fonts and the text shaper that every Text uses, and hands the render system
+// the UI's pass, whichever of the two was installed first.
 class UiSystem : public EngineSystem {
  public:
   explicit UiSystem(std::filesystem::path fontsDir);
@@ -45,6 +46,11 @@ class UiSystem : public EngineSystem {
   // that reads the pointer can leave such presses to the UI).
   bool IsPointerOverUi(Engine& engine);
 
+  // Gives the render system (once there is one) the UI's pass; InstallUi calls it, and the
+  // UI system retries every frame until a render system has been installed.
+  void ConnectRenderer(Engine& engine);
+  bool drawn() const { return connected_; }
+
   void Update(Engine& engine, float dt) override;
   void AfterLateUpdate(Engine& engine) override;
 
@@ -60,6 +66,7 @@ class UiSystem : public EngineSystem {
   const TextTranslator* translator_ = nullptr;
   UiDrawList hits_;
   Ref<Button> pressed_;
+  bool connected_ = false;
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace {
 
 TEST(UiRenderPass, ACounterThatChangesEveryFrameKeepsOnlyTheTexturesInUse) {
   ui_test::UiWorld w(270, 480);
+  // Installed after the UI: the UI hands it its pass on the next frame.
   auto& render = w.engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr, 270, 480));
-  render.AddPass(std::make_unique<engine::UiRenderPass>(*w.ui));
   auto& label = w.Element("Coins", {0, 0}, {600, 120});
   label.gameObject().AddComponent<engine::UIImage>();
   auto& text = label.gameObject().AddComponent<engine::Text>();
@@ -32,8 +32,8 @@ TEST(UiRenderPass, ACounterThatChangesEveryFrameKeepsOnlyTheTexturesInUse) {
 
 TEST(UiRenderPass, AnInvisibleOrDisabledGraphicDrawsNothing) {
   ui_test::UiWorld w(270, 480);
+  // Installed after the UI: the UI hands it its pass on the next frame.
   auto& render = w.engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr, 270, 480));
-  render.AddPass(std::make_unique<engine::UiRenderPass>(*w.ui));
   auto& box = w.Element("Box", {0, 0}, {1920, 1920}, {0, 0}, {1, 1});
   auto& image = box.gameObject().AddComponent<engine::UIImage>();
   image.cornerRadius = 0;

@@ -101,8 +101,7 @@ struct ScreenshotWorld : ui_test::UiWorld {
   engine::RenderSystem* render = nullptr;
   ScreenshotWorld() : ui_test::UiWorld(kSize, kSize) {
     render = &engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr, kSize, kSize));
-    // The fixture installed the UI before the render system: give the renderer its pass.
-    render->AddPass(std::make_unique<engine::UiRenderPass>(*ui));
+    ui->ConnectRenderer(engine);
   }
 };
 
