@@ -20,6 +20,9 @@ struct SpriteRecipe {
   float pixelsPerUnit = 100.0f;
   engine::Vec2 pivot{0.5f, 0.5f};
   std::function<void(Canvas&)> draw;
+  // Pixels per drawing unit: the recipe draws in width × height units and comes out at
+  // this many times the resolution (pixelsPerUnit counts drawing units).
+  float detail = 1.0f;
 };
 
 // Every recipe of the game by its stable name, in the order they were added (the order

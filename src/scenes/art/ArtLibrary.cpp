@@ -42,12 +42,12 @@ ArtLibrary::ArtLibrary() {
 }
 
 engine::SpriteRef ArtLibrary::Render(const SpriteRecipe& recipe) {
-  Canvas canvas(recipe.width, recipe.height);
+  Canvas canvas(recipe.width, recipe.height, recipe.detail);
   recipe.draw(canvas);
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = recipe.name;
   sprite->image = std::make_shared<const engine::Image>(canvas.ToImage());
-  sprite->pixelsPerUnit = recipe.pixelsPerUnit;
+  sprite->pixelsPerUnit = recipe.pixelsPerUnit * recipe.detail;
   sprite->pivot = recipe.pivot;
   return sprite;
 }

@@ -18,36 +18,41 @@ float Smooth(float edge0, float edge1, float x) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f) {
-  assert(width > 0 && height > 0 && "a canvas needs a size");
+Canvas::Canvas(int width, int height, float scale)
+    : width_(static_cast<int>(std::lround(width * scale))),
+      height_(static_cast<int>(std::lround(height * scale))),
+      scale_(scale),
+      pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0.0f) {
+  assert(width > 0 && height > 0 && scale > 0 && "a canvas needs a size");
 }
 
 template <class Ramp, class Visit>
 void Canvas::Scan(const Shape& shape, Vec2 offset, float outer, Ramp ramp, Visit visit) const {
   const Box bounds = shape.bounds.Moved(offset).Expanded(outer);
-  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.minX - 1)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.minY - 1)));
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.maxX + 1)));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.maxY + 1)));
+  const float k = scale_, inv = 1.0f / scale_;
+  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.minX * k - 1)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.minY * k - 1)));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.maxX * k + 1)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.maxY * k + 1)));
   // Blocks of kBlock × kBlock pixels: one distance at the block's centre tells whether the
   // whole block is outside, inside or on the edge (a true distance moves at most one per
-  // pixel), so only edge blocks are evaluated pixel by pixel.
+  // unit), so only edge blocks are evaluated pixel by pixel.
   constexpr int kBlock = 8;
-  const float reach = kBlock * 0.7072f + outer;
+  const float reach = kBlock * 0.7072f * inv + outer;
   for (int by = y0; by < y1; by += kBlock) {
     for (int bx = x0; bx < x1; bx += kBlock) {
       const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
       int state = 0;  // 0 edge, 1 all inside, −1 all outside
       if (shape.exact) {
-        const float d = shape(Vec2{(bx + ex) * 0.5f, (by + ey) * 0.5f} - offset);
+        const float d = shape(Vec2{(bx + ex) * 0.5f * inv, (by + ey) * 0.5f * inv} - offset);
         state = d > reach ? -1 : (d < -reach ? 1 : 0);
       }
       if (state < 0) continue;
       for (int y = by; y < ey; ++y) {
         for (int x = bx; x < ex; ++x) {
-          const float cover = state > 0 ? 1.0f : ramp(shape(Vec2{x + 0.5f, y + 0.5f} - offset));
-          if (cover > 0) visit(static_cast<std::size_t>(y) * width_ + x, x, y, cover);
+          const Vec2 p{(x + 0.5f) * inv, (y + 0.5f) * inv};
+          const float cover = state > 0 ? 1.0f : ramp(shape(p - offset));
+          if (cover > 0) visit(static_cast<std::size_t>(y) * width_ + x, p, cover);
         }
       }
     }
@@ -66,13 +71,13 @@ void Canvas::Blend(std::size_t i, Color c, float coverage) {
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity) {
-  Scan(shape, {}, 0.5f, EdgeCoverage, [&](std::size_t i, int x, int y, float cover) {
-    Blend(i, paint({x + 0.5f, y + 0.5f}), cover * opacity);
-  });
+  Scan(
+      shape, {}, 0.5f / scale_, [k = scale_](float d) { return EdgeCoverage(d * k); },
+      [&](std::size_t i, Vec2 p, float cover) { Blend(i, paint(p), cover * opacity); });
 }
 
 void Canvas::FillWrappedX(const Shape& shape, const Paint& paint, float opacity) {
-  const float w = static_cast<float>(width_);
+  const float w = size().x;
   for (float offset : {-w, 0.0f, w}) {
     const Box b = shape.bounds.Moved({offset, 0});
     if (b.maxX < -1 || b.minX > w + 1) continue;  // this copy falls outside the tile
@@ -81,15 +86,17 @@ void Canvas::FillWrappedX(const Shape& shape, const Paint& paint, float opacity)
 }
 
 void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
-  blur = std::max(blur, 0.5f);
+  blur = std::max(blur, 0.5f / scale_);
   Scan(
       shape, offset, blur, [blur](float d) { return Smooth(blur, -blur, d); },
-      [&](std::size_t i, int, int, float cover) { Blend(i, color, cover); });
+      [&](std::size_t i, Vec2, float cover) { Blend(i, color, cover); });
 }
 
 void Canvas::SetClip(const Shape& shape) {
   std::vector<float> mask(static_cast<std::size_t>(width_) * height_, 0.0f);
-  Scan(shape, {}, 0.5f, EdgeCoverage, [&](std::size_t i, int, int, float cover) { mask[i] = cover; });
+  Scan(
+      shape, {}, 0.5f / scale_, [k = scale_](float d) { return EdgeCoverage(d * k); },
+      [&](std::size_t i, Vec2, float cover) { mask[i] = cover; });
   clip_ = std::move(mask);
 }
 

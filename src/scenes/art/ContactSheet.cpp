@@ -125,7 +125,7 @@ engine::Image ContactSheet::Compose(const std::vector<engine::SpriteRef>& sprite
 }
 
 engine::Image ContactSheet::ComposeMaps(ArtLibrary& library) {
-  const int w = 770 / 2, h = 520 / 2, columns = 2;
+  const int w = MapArt::kTilePixels / 2, h = 520 / 2, columns = 2;
   engine::Image sheet(columns * w, (MapArt::kMapCount + columns - 1) / columns * (h + kLabelHeight));
   FillRect(sheet, 0, 0, sheet.width, sheet.height, 0xffffff);
   for (int m = 1; m <= MapArt::kMapCount; ++m) {
@@ -152,9 +152,9 @@ engine::Image ContactSheet::ComposeMaps(ArtLibrary& library) {
     const engine::Image& body = *library.Get(MapArt::SkyBodyName(m))->image;
     Blit(sheet, body, x0 + w * 2 / 3, y0 + h / 10, body.width / 3, body.height / 3);
     const engine::Image& back = *library.Get(prefix + "back")->image;
-    Blit(sheet, back, x0, y0 + h - back.height / 2, back.width / 2, back.height / 2);
+    Blit(sheet, back, x0, y0 + h - back.height / 4, back.width / 4, back.height / 4);
     const engine::Image& ground = *library.Get(prefix + "ground")->image;
-    Blit(sheet, ground, x0, y0 + h - ground.height / 2, ground.width / 2, ground.height / 2);
+    Blit(sheet, ground, x0, y0 + h - ground.height / 4, ground.width / 4, ground.height / 4);
     const std::string label = prefix + MapArt::ThemeName(m);
     LabelFont::Draw(sheet, x0 + 8, y0 + h + 3, label, kLabelScale, 0x2a1840);
   }

@@ -109,12 +109,20 @@ void MapArt::Register(ArtCatalog& catalog) {
     const MapTheme& t = MapTheme::ForMap(m);
     const std::string prefix = "map" + std::to_string(m) + "/";
     catalog.Add({prefix + "sky", 16, 512, 25.6f, {0.5f, 0.5f}, [&t](Canvas& c) { DrawSky(c, t); }});
-    catalog.Add({prefix + "back", kTilePixels, kBackHeight, kPixelsPerUnit, {0, 0}, [&t](Canvas& c) {
-                   MapScenery::Draw(c, t);
-                 }});
-    catalog.Add({prefix + "ground", kTilePixels, kGroundHeight, kPixelsPerUnit, {0, 0}, [&t](Canvas& c) {
-                   MapGround::Draw(c, t);
-                 }});
+    catalog.Add({prefix + "back",
+                 kTilePixels,
+                 kBackHeight,
+                 kPixelsPerUnit,
+                 {0, 0},
+                 [&t](Canvas& c) { MapScenery::Draw(c, t); },
+                 kDetail});
+    catalog.Add({prefix + "ground",
+                 kTilePixels,
+                 kGroundHeight,
+                 kPixelsPerUnit,
+                 {0, 0},
+                 [&t](Canvas& c) { MapGround::Draw(c, t); },
+                 kDetail});
     catalog.Add({SkyBodyName(m), 256, 256, 100.0f, {0.5f, 0.5f}, [&t](Canvas& c) {
                    if (t.body == SkyBody::Sun) {
                      DrawSun(c, t);

@@ -20,21 +20,17 @@ class Ridge {
 
   Ridge(float width, float base, std::initializer_list<Wave> waves);
 
-  float HeightAt(float x) const;  // pixels from the top
-  float SlopeAt(float x) const;
+  float HeightAt(float x) const;  // drawing units from the top
   // Everything below the skyline, down to `bottom`.
   Shape Below(float bottom) const;
 
  private:
-  float Sample(const std::vector<float>& table, float x) const;
-
   float width_;
   float base_;
   std::vector<Wave> waves_;
-  // Heights and slopes every half pixel: the skyline is read for every pixel it covers,
-  // and a table is far cheaper than the sines.
+  // Heights every half unit: the skyline is read for every pixel it covers, and a table
+  // is far cheaper than the sines.
   std::shared_ptr<const std::vector<float>> heights_;
-  std::shared_ptr<const std::vector<float>> slopes_;
 };
 
 }  // namespace inkroll::art

@@ -148,14 +148,6 @@ Shape Shape::RegularPolygon(Vec2 c, int sides, float radius, float turn) {
   return Polygon(std::move(v));
 }
 
-Shape Shape::Below(std::function<float(float)> height, std::function<float(float)> slope, Box bounds) {
-  return {[height = std::move(height), slope = std::move(slope)](Vec2 p) {
-            const float s = slope(p.x);
-            return (height(p.x) - p.y) / std::sqrt(1.0f + s * s);
-          },
-          bounds};
-}
-
 Shape Shape::Heart(Vec2 c, float size) {
   // Two lobes and a point, joined: reads as a heart at every size we use.
   const float r = size * 0.29f;

@@ -43,9 +43,6 @@ struct Shape {
   // A star or a cog: `points` tips at `outer`, valleys at `inner`; `turn` in radians.
   static Shape Star(Vec2 centre, int points, float outer, float inner, float turn = 0);
   static Shape RegularPolygon(Vec2 centre, int sides, float radius, float turn = 0);
-  // Everything below the curve y = height(x) (pixels, y down); `slope` is dh/dx, used to
-  // turn the vertical gap into a distance so that the edge stays anti-aliased.
-  static Shape Below(std::function<float(float)> height, std::function<float(float)> slope, Box bounds);
   static Shape Heart(Vec2 centre, float size);
 
   Shape Grown(float by) const;       // outward offset (negative shrinks)
