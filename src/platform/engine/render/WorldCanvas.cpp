@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace {
+constexpr float kLargestSprite = 1e6f;  // pixels
+}  // namespace
+
 WorldCanvas::WorldCanvas(RenderContext& context, const Camera& camera, const Image& dot)
     : context_(context), dot_(dot) {
   ppu_ = static_cast<float>(context.height) / (2.0f * std::max(camera.orthographicSize, 1e-4f));
@@ -48,6 +52,9 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
   const SDL_FPoint at = ToPixels(position);
   const float w = size.x * ppu_;
   const float h = size.y * ppu_;
+  // Larger than any screen by far (a camera zoomed to almost nothing): nothing sensible
+  // to show, and SDL's integer rectangles would overflow.
+  if (w > kLargestSprite || h > kLargestSprite) return;
   // A prescaled copy at the drawn size (software), copied 1:1 at whole pixels.
   const int wholeW = std::max(1, static_cast<int>(std::lround(w)));
   const int wholeH = std::max(1, static_cast<int>(std::lround(h)));
