@@ -5,7 +5,7 @@
 
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/TextRasterizer.h"
-#include "platform/engine/ui/TextStyle.h"
+#include "platform/engine/ui/TextPaint.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/FontLibrary.h"
 #include "platform/engine/ui/TextLayout.h"
-#include "platform/engine/ui/TextStyle.h"
+#include "platform/engine/ui/TextPaint.h"
 
 namespace engine {
 
