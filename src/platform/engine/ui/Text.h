@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/engine/ui/Graphic.h"
-#include "platform/engine/ui/TextRasterizer.h"
 #include "platform/engine/ui/TextPaint.h"
+#include "platform/engine/ui/TextRasterizer.h"
 
 namespace engine {
 
