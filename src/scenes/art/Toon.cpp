@@ -74,8 +74,9 @@ void Toon::AngryFace(Canvas& canvas, Vec2 at, float size) {
     const Vec2 e{at.x + side * size * 0.22f, at.y};
     canvas.Fill(Shape::Circle(e, eye * 1.25f), Color::White());
     canvas.Fill(Shape::Circle({e.x - side * eye * 0.25f, e.y + eye * 0.2f}, eye * 0.7f), ink);
-    canvas.Fill(Shape::Capsule({e.x - side * eye * 1.4f, e.y - eye * 1.9f},
-                               {e.x + side * eye * 1.2f, e.y - eye * 1.0f}, size * 0.045f),
+    // Brows low at the nose and high outside: a frown, not a worry.
+    canvas.Fill(Shape::Capsule({e.x - side * eye * 1.3f, e.y - eye * 0.75f},
+                               {e.x + side * eye * 1.3f, e.y - eye * 1.75f}, size * 0.055f),
                 ink);
   }
   std::vector<Vec2> frown;

@@ -21,7 +21,11 @@ TEST(ContactSheet, WritesSheetsThatLoadBack) {
   ArtLibrary& library = SharedArtLibrary();
   std::vector<engine::SpriteRef> sprites;
   for (const std::string& name : library.Names()) {
-    if (name.rfind("map", 0) == 0) continue;  // the maps have their own sheet
+    // The maps' layers have their own sheet; their obstacles stay on this one.
+    const bool mapLayer = name.rfind("map", 0) == 0 &&
+                          (name.ends_with("/sky") || name.ends_with("/back") || name.ends_with("/ground") ||
+                           name.ends_with("/sun") || name.ends_with("/moon"));
+    if (mapLayer) continue;
     sprites.push_back(library.Get(name));
   }
   testing_support::TempDir temp;
