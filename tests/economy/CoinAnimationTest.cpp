@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "EconomyFixture.h"
+#include "platform/engine/audio/GameAssets.h"
+#include "platform/engine/audio/InstallAudio.h"
+#include "presentation/BackManager.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -108,6 +111,22 @@ TEST_F(CoinAnimationTest, TwoGainsInQuickSuccessionFlyIndependently) {
   runner.StepSeconds(0.5f);
   EXPECT_EQ(anim->runningFlights(), 0u);
   EXPECT_EQ(made, 18);
+}
+
+TEST_F(CoinAnimationTest, EachLandingTicksTheSoundOfItsType) {
+  engine::AudioSystem& audio =
+      engine::InstallAudio(e, {testing_support::GameAssetsDir(), {}}, engine::AudioOutput::Silent);
+  e.CreateObject("BackManager").AddComponent<inkroll::BackManager>();
+  anim->coinTemplates.push_back(anim->coinTemplates.front());  // type 1, a pile of money
+  runner.Step();  // the music service starts with the sound switch on
+  inkroll::CoinAnimation::Play(0, source, target, 1);
+  inkroll::CoinAnimation::Play(1, source, target, 1);
+  runner.StepSeconds(1.2f);
+  std::vector<std::pair<std::string, float>> landed;
+  for (const engine::OneShotRecord& shot : audio.oneShotHistory())
+    landed.emplace_back(shot.clip, shot.volume);
+  EXPECT_EQ(landed,
+            (std::vector<std::pair<std::string, float>>{{"CollectCoin", 0.1f}, {"CollectMoney", 0.8f}}));
 }
 
 TEST_F(CoinAnimationTest, AFlightWithoutItsComponentOrTemplateIsSkipped) {
