@@ -1,0 +1,31 @@
+#include "world/LoopControl.h"
+
+#include "run/GameManager.h"
+#include "world/ObstacleManager.h"
+
+namespace inkroll {
+
+void LoopControl::Update() {
+  if (GameManager::isStart) LoopBG();
+}
+
+void LoopControl::LoopBG() {
+  const GameManager* gm = GameManager::Instance(engine());
+  if (gm == nullptr) return;
+  // Read both before spawning: a spawn never changes the progress, but the checks below
+  // must see the values of this frame.
+  const float progress = gm->nowDistance;
+  const float distance = gm->distance;
+  if (progress > intervalCount * kHalfLeap) {
+    transform().SetLocalPosition({intervalCount * kHalfLeap, 0.0f, 0.0f});
+    intervalCount += kIntervalStep;
+    if (progress < distance - kObstacleCutOff) ObstacleManager::Instance(engine())->SpawnObstacle();
+  }
+  if (!isSpawnGift && progress > static_cast<float>(giftCount) * kGiftSpacing) {
+    isSpawnGift = true;
+    ++giftCount;
+    ObstacleManager::Instance(engine())->SpawnGift();
+  }
+}
+
+}  // namespace inkroll
