@@ -71,9 +71,24 @@ void Canvas::Blend(std::size_t i, Color c, float coverage) {
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity) {
+  // On a canvas finer than its drawing units, the paint (gradients, grain) is read once per
+  // drawing unit along a row and edges still come out at full resolution: paints have no
+  // detail finer than a unit, and reading them is the dearest part of a large fill.
+  const bool perUnit = scale_ > 1.0f;
+  long lastX = -1, lastY = -1;
+  Color last;
   Scan(
       shape, {}, 0.5f / scale_, [k = scale_](float d) { return EdgeCoverage(d * k); },
-      [&](std::size_t i, Vec2 p, float cover) { Blend(i, paint(p), cover * opacity); });
+      [&](std::size_t i, Vec2 p, float cover) {
+        if (!perUnit) return Blend(i, paint(p), cover * opacity);
+        const auto ux = static_cast<long>(p.x), uy = static_cast<long>(p.y);
+        if (ux != lastX || uy != lastY) {
+          last = paint({ux + 0.5f, uy + 0.5f});
+          lastX = ux;
+          lastY = uy;
+        }
+        Blend(i, last, cover * opacity);
+      });
 }
 
 void Canvas::FillWrappedX(const Shape& shape, const Paint& paint, float opacity) {
