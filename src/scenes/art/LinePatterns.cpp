@@ -1,6 +1,7 @@
 #include "scenes/art/LinePatterns.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "scenes/art/Noise.h"
 
@@ -120,18 +121,15 @@ void LinePatterns::Gold(Canvas& c) {
 
 void LinePatterns::Zebra(Canvas& c) {
   c.Fill(Whole(c), Hex(0xfafaff));
-  const float h = c.size().y;
-  Repeat(
-      c, 4,
-      [h](float x, int i) {
-        return Shape::Polygon({{x - 3, -2},
-                               {x + 4, -2},
-                               {x + 2 + (i % 2) * 3, h * 0.5f},
-                               {x + 4, h + 2},
-                               {x - 3, h + 2},
-                               {x - 1 + (i % 2) * 3, h * 0.5f}});
-      },
-      Hex(0x1e1a2e));
+  // Four wavy bands per tile, bending across the line like a zebra's stripes.
+  const float period = c.size().x / 4, h = c.size().y;
+  c.Fill({[period, h](Vec2 p) {
+            const float phase =
+                2 * std::numbers::pi_v<float> * (p.x / period + 0.18f * std::sin(p.y / h * 3.2f));
+            return (0.1f - std::sin(phase)) * period / (2 * std::numbers::pi_v<float>);
+          },
+          Whole(c).bounds, false},
+         Hex(0x1e1a2e));
 }
 
 void LinePatterns::Neon(Canvas& c) {
