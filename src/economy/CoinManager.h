@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/Singleton.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"

@@ -93,9 +93,12 @@ TEST_F(CoinPrefabsTest, AGiftBurstHeadsBesideTheCounterAndPaysTheMapsCoins) {
     EXPECT_LT(Vec2::Distance(screen.xy(), Vec2{880, 1820}), 150.0f) << zoom;
   }
   burst->BoombToCollectCurrency(0, {2, -1, 0}, wallet->CoinPosition());
-  runner.StepSeconds(2.6f);  // the burst, then the count
+  for (int frame = 0; frame < 100 && inkroll::CoinManager::totalCoin == 0; ++frame) runner.Step();
   EXPECT_GE(inkroll::CoinManager::totalCoin, 3);
   EXPECT_LE(inkroll::CoinManager::totalCoin, 7);
+  runner.Step();
+  EXPECT_EQ(flight->runningFlights(), 0u) << "the burst's coins are not flown a second time";
+  runner.StepSeconds(1.1f);  // the count
   EXPECT_EQ(text->text(), std::to_string(inkroll::CoinManager::totalCoin));
 }
 
