@@ -19,9 +19,14 @@ float Obstacle::TipScale(float d) {
 void Obstacle::Init(engine::Transform* newTips) {
   tips = newTips;
   isShow = true;
-  if (newTips != nullptr) newTips->gameObject().SetActive(true);
+  // A ground obstacle never places its tip, so showing it would leave a warning stuck
+  // wherever the pool left it.
+  if (newTips != nullptr) newTips->gameObject().SetActive(!isGround);
   gameObject().SetActive(true);
   Hide();
+  // Placed at once: a tip shown where the pool left it would flash for a frame before
+  // the obstacle's first update.
+  if (isShow && !isGround) TipsPosition();
 }
 
 void Obstacle::Hide() {

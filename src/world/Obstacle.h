@@ -32,7 +32,8 @@ class Obstacle : public engine::Component {
   engine::Ref<engine::Transform> tips;
   bool isShow = true;  // the tip is tracked; once false it stays false
 
-  // Attaches the tip (nullptr: none), shows the obstacle and its tip, then Hide.
+  // Attaches the tip (nullptr: none), shows the obstacle and its tip (a ground obstacle's
+  // tip stays hidden), then Hide; a tip still tracked is placed at once.
   void Init(engine::Transform* newTips);
   // Removes the obstacle and its tip when it lies beyond distance − kFinishMargin.
   void Hide();
