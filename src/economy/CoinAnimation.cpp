@@ -1,6 +1,8 @@
 #include "economy/CoinAnimation.h"
 
 #include <algorithm>
+#include <cassert>
+#include <memory>
 #include <string>
 
 #include "platform/engine/core/Engine.h"
@@ -36,33 +38,40 @@ void CoinAnimation::OnDestroy() {
 }
 
 float CoinAnimation::BeginAnimation(int type, engine::Vec3 source, engine::Vec3 target, int count) {
+  assert(mMoveSpeed > 0.0f && "CoinAnimation: mMoveSpeed must be positive");
   const float flyTime = (target - source).Length() / mMoveSpeed;
   if (type < 0 || static_cast<std::size_t>(type) >= coinTemplates.size() || !coinTemplates[type]) {
     engine::Log::Error(
         "COINS", "no coin template for flight type " + std::to_string(type) + "; the flight is skipped");
     return flyTime;
   }
-  Flight flight;
-  flight.flyTime = flyTime;
-  flight.type = type;
-  flight.source = source;
-  flight.target = target;
-  flight.count = std::clamp(count, kMinCount, kMaxCount);
+  auto flight = std::make_unique<Flight>();
+  flight->flyTime = flyTime;
+  flight->type = type;
+  flight->source = source;
+  flight->target = target;
+  flight->count = std::clamp(count, kMinCount, kMaxCount);
+  Flight& started = *flight;
   flights_.push_back(std::move(flight));
   // Like a coroutine, the flight takes its first step in the call that starts it.
-  if (Step(flights_.back())) flights_.pop_back();
+  if (Step(started)) Forget(started);
   return flyTime;
 }
 
 void CoinAnimation::LateUpdate() {
-  // By index: a landing coin's sound may not start flights, but stay safe if one does.
+  // Flights are held by pointer and walked by index, so a coin's template or a landing
+  // that starts another flight cannot pull a flight from under its own step.
   for (std::size_t i = 0; i < flights_.size();) {
-    if (Step(flights_[i])) {
+    if (Step(*flights_[i])) {
       flights_.erase(flights_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;
     }
   }
+}
+
+void CoinAnimation::Forget(const Flight& flight) {
+  std::erase_if(flights_, [&flight](const std::unique_ptr<Flight>& f) { return f.get() == &flight; });
 }
 
 bool CoinAnimation::Step(Flight& flight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "economy/Coin.h"
@@ -80,8 +81,9 @@ class CoinAnimation : public engine::Component {
   bool Step(Flight& flight);
   void MakeCoin(Flight& flight);
   void Land(const Flight& flight, Coin& coin);
+  void Forget(const Flight& flight);
 
-  std::vector<Flight> flights_;
+  std::vector<std::unique_ptr<Flight>> flights_;
 };
 
 }  // namespace inkroll
