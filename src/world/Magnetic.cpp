@@ -23,7 +23,10 @@ float Magnetic::SlopeOf(engine::Vec2 normal) {
   const float length = normal.Length();
   if (length == 0.0f) return 0.0f;
   const float cosine = std::clamp(normal.y / length, -1.0f, 1.0f);
-  return std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
+  const float degrees = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
+  // Rounded to kSlopeResolution, so that a line drawn at exactly a limit reads as that
+  // limit rather than a hair on either side of it after the float geometry.
+  return std::round(degrees / kSlopeResolution) * kSlopeResolution;
 }
 
 void Magnetic::OnTriggerEnter2D(engine::Collider2D& other) {

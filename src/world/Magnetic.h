@@ -19,10 +19,11 @@ class Magnetic : public engine::Component {
   // Slopes strictly between these (degrees from the up direction) push the ball up.
   static constexpr float kMinSlope = 40.0f;
   static constexpr float kMaxSlope = 75.0f;
+  static constexpr float kSlopeResolution = 0.001f;  // degrees
 
   engine::Ref<PlayerControl> player;  // the ball controller on the magnet's parent
 
-  // The slope in degrees of a surface with this unit normal: 0 for flat ground.
+  // The slope in degrees of a surface with this normal (0 for flat ground), to kSlopeResolution.
   static float SlopeOf(engine::Vec2 normal);
 
  protected:

@@ -29,6 +29,7 @@
 #include "world/Friend.h"
 #include "world/Gift.h"
 #include "world/LoopControl.h"
+#include "world/Magnetic.h"
 #include "world/Obstacle.h"
 #include "world/ObstacleManager.h"
 
@@ -136,6 +137,7 @@ class TrackFixture : public ::testing::Test {
     reach.SetRadius(0.9f);
     reach.SetIsTrigger(true);
     ball->ballCol = &reach;
+    magnet->AddComponent<inkroll::Magnetic>();
 
     auto& canvas = en.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
