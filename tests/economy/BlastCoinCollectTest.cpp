@@ -139,6 +139,15 @@ TEST_F(BlastCoinCollectTest, AFrameLongerThanAStageEndsItInOneStep) {
   EXPECT_FALSE(burst->isPlaying());
 }
 
+TEST_F(BlastCoinCollectTest, StagesOfNoLengthStillPay) {
+  LoadMap("Map1");
+  burst->timeToBoom = burst->timeToStop = burst->timeToCollect = 0.0f;
+  burst->BoombToCollectCurrency(0, from, to);
+  runner.Step(2);
+  EXPECT_EQ(inkroll::CoinManager::totalCoin, burst->coinCount);
+  EXPECT_FALSE(burst->isPlaying());
+}
+
 TEST_F(BlastCoinCollectTest, ASceneWithoutAMapNumberOrACoinTemplateStillPays) {
   testing_support::LogCapture log;
   LoadMap("Garden");
