@@ -139,7 +139,8 @@ TEST_F(Ball, ReviveShowsThePromptAndProtectionCountsOnlyWhileMoving) {
   runner.StepSeconds(5.0f);  // waiting on the prompt does not count
   EXPECT_TRUE(ball->isReborn);
   EXPECT_FLOAT_EQ(ball->rebornTime, 3.0f);
-  StartRun();  // two frames of running
+  hud->StartGame();       // the prompt's touch
+  body->SetVelocity({});  // see RunScene::Load: the returning shape can disturb the velocity
   runner.StepSeconds(2.9f);
   EXPECT_TRUE(ball->isReborn);
   runner.StepSeconds(0.2f);

@@ -88,7 +88,13 @@ class RunScene : public ::testing::Test {
   prefs::PreferenceStore& store() { return inkroll::Prefs(e); }
   // Loads the map and runs its first frame (every Start).
   void Load(const std::string& scene = "Map1") {
+    body = nullptr;
     ASSERT_TRUE(runner.LoadScene(scene));
+    // A body without shapes (enabled before its collider, or scaled to zero) is given a
+    // centre of mass with no value, and the shape that joins next moves that centre into
+    // the body's velocity: now and then NaN or huge. Until the physics library sets the
+    // centre, the ball starts from rest here.
+    if (body != nullptr) body->SetVelocity({});
     runner.Step();
   }
 
