@@ -169,8 +169,15 @@ void Collider2D::WakeOverlapping() {
 
 void Collider2D::RebuildShapes() {
   if (body_ == nullptr) return;
-  DestroyFixtures();
+  // Shapes that come out the same keep their fixtures, and with them Box2D's contacts: a
+  // line that grows at its head and drops its tail under a rolling ball keeps the segments
+  // the ball touches, so the ball never loses and regains its contact on the way.
+  reusable_ = std::move(fixtures_);
+  fixtures_.clear();
   CreateFixtures();
+  for (b2Fixture* f : reusable_) body_->DestroyFixture(f);
+  if (rigidbody_ == nullptr) world_->ground_[ground_].fixtures -= static_cast<int>(reusable_.size());
+  reusable_.clear();
   if (rigidbody_ != nullptr) rigidbody_->RefreshMass();
 }
 
@@ -245,8 +252,46 @@ float Collider2D::ToBodyRadius(float radius) const {
   return radius * std::fmax(std::fabs(frame_.scale.x), std::fabs(frame_.scale.y));
 }
 
+namespace {
+
+bool SameShape(const b2Shape& a, const b2Shape& b) {
+  if (a.GetType() != b.GetType() || a.m_radius != b.m_radius) return false;
+  switch (a.GetType()) {
+    case b2Shape::e_circle:
+      return static_cast<const b2CircleShape&>(a).m_p == static_cast<const b2CircleShape&>(b).m_p;
+    case b2Shape::e_edge: {
+      const auto& ea = static_cast<const b2EdgeShape&>(a);
+      const auto& eb = static_cast<const b2EdgeShape&>(b);
+      return ea.m_vertex1 == eb.m_vertex1 && ea.m_vertex2 == eb.m_vertex2 && ea.m_oneSided == eb.m_oneSided &&
+             (!ea.m_oneSided || (ea.m_vertex0 == eb.m_vertex0 && ea.m_vertex3 == eb.m_vertex3));
+    }
+    case b2Shape::e_polygon: {
+      const auto& pa = static_cast<const b2PolygonShape&>(a);
+      const auto& pb = static_cast<const b2PolygonShape&>(b);
+      if (pa.m_count != pb.m_count) return false;
+      for (int i = 0; i < pa.m_count; ++i) {
+        if (!(pa.m_vertices[i] == pb.m_vertices[i])) return false;
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void Collider2D::AddShape(const b2Shape& shape) {
   const PhysicsMaterial2D material = EffectiveMaterial();
+  for (auto it = reusable_.begin(); it != reusable_.end(); ++it) {
+    b2Fixture* f = *it;
+    if (f->IsSensor() == isTrigger_ && f->GetFriction() == material.friction &&
+        f->GetRestitution() == material.bounciness && SameShape(*f->GetShape(), shape)) {
+      fixtures_.push_back(f);
+      reusable_.erase(it);
+      return;
+    }
+  }
   b2FixtureDef def;
   def.shape = &shape;
   def.friction = material.friction;

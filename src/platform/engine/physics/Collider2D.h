@@ -101,6 +101,7 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;         // the body our fixtures are on
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
+  std::vector<b2Fixture*> reusable_;  // during a rebuild: the old fixtures not yet matched
   Frame frame_{};
   std::size_t pollSlot_ = static_cast<std::size_t>(-1);  // index in the world's poll list
   std::size_t ground_ = static_cast<std::size_t>(-1);    // which shared static body, when static

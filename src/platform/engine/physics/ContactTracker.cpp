@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include <box2d/b2_distance.h>
+
 #include "platform/engine/core/ContactDispatch.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
@@ -20,7 +22,39 @@ Vec2 VelocityOf(b2Fixture* fixture) {
   return {v.x, v.y};
 }
 
+// Shapes this close count as touching, as in engines that keep a contact offset: a ball
+// resting on a line under light gravity hovers at the very edge of touching, and Box2D's
+// manifold would otherwise flicker between touching and not from one step to the next.
+constexpr float kContactOffset = 0.01f;
+
+float Distance(b2Fixture* a, b2Fixture* b) {
+  b2DistanceInput input;
+  input.proxyA.Set(a->GetShape(), 0);
+  input.proxyB.Set(b->GetShape(), 0);
+  input.transformA = a->GetBody()->GetTransform();
+  input.transformB = b->GetBody()->GetTransform();
+  input.useRadii = true;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  return output.distance;
+}
+
 }  // namespace
+
+bool ContactTracker::WithinContactOffset(const Pair& pair, b2ContactFilter* filter) {
+  const Collider2D* a = pair.a.Get();
+  const Collider2D* b = pair.b.Get();
+  if (a == nullptr || b == nullptr) return false;
+  for (b2Fixture* fa : a->fixtures_) {
+    for (b2Fixture* fb : b->fixtures_) {
+      if (filter != nullptr && !filter->ShouldCollide(fa, fb)) continue;
+      if (Distance(fa, fb) < kContactOffset) return true;
+    }
+  }
+  return false;
+}
 
 std::uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
   assert(a.id() < (1ull << 32) && b.id() < (1ull << 32) && "ContactTracker: collider ids overflowed");
@@ -102,8 +136,12 @@ void ContactTracker::AppendPoints(const Pair& pair, std::vector<ContactPoint2D>&
   }
 }
 
-void ContactTracker::Gather(Pair& pair, std::size_t pairIndex) {
+void ContactTracker::Gather(Pair& pair, std::size_t pairIndex, b2ContactFilter* filter) {
   Pending p{pairIndex, !pair.contacts.empty(), points_.size(), 0};
+  // A solid pair that touched until now and still lies within the contact offset goes on.
+  if (!p.alive && !pair.trigger && !pair.endedByRemoval && pair.notified[0] && pair.notified[1]) {
+    p.alive = WithinContactOffset(pair, filter);
+  }
   if (!pair.trigger) {
     scratch_.clear();
     if (p.alive) {
@@ -129,12 +167,12 @@ void ContactTracker::Gather(Pair& pair, std::size_t pairIndex) {
   pending_.push_back(p);
 }
 
-void ContactTracker::Deliver() {
+void ContactTracker::Deliver(b2ContactFilter* filter) {
   // Everything is read before the first call: a call may remove shapes and their contacts.
   pending_.clear();
   points_.clear();
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
-    if (!pairs_[i].closed) Gather(pairs_[i], i);
+    if (!pairs_[i].closed) Gather(pairs_[i], i, filter);
   }
   for (const Pending& p : pending_) {
     Pair& pair = pairs_[p.pair];

@@ -26,7 +26,8 @@ class ContactTracker : public b2ContactListener {
   void EndContact(b2Contact* contact) override;
 
   // Calls the hooks of both objects' components for everything that happened in the step.
-  void Deliver();
+  // `filter` decides which shapes may touch at all (the layer matrix).
+  void Deliver(b2ContactFilter* filter = nullptr);
   // While a removal runs, pairs that stop touching are marked to end at once.
   void BeginRemoval() { ++removalDepth_; }
   void EndRemoval();
@@ -63,7 +64,9 @@ class ContactTracker : public b2ContactListener {
   };
 
   static std::uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
-  void Gather(Pair& pair, std::size_t pairIndex);
+  // True when some shape of one collider lies within the contact offset of the other's.
+  static bool WithinContactOffset(const Pair& pair, b2ContactFilter* filter);
+  void Gather(Pair& pair, std::size_t pairIndex, b2ContactFilter* filter);
   void AppendPoints(const Pair& pair, std::vector<ContactPoint2D>& out) const;
   void Notify(Hook hook, Pair& pair, int side, const Pending* pending);
   void FlushRemoved();

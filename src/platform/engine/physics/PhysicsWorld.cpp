@@ -103,7 +103,7 @@ void PhysicsWorld::FixedStep(Engine& /*engine*/, float dt) {
   PullTransforms();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   PushPoses();
-  contacts_.Deliver();
+  contacts_.Deliver(&filter_);
 }
 
 void PhysicsWorld::PullTransforms() {

@@ -248,7 +248,13 @@ void Rigidbody2D::RefreshMass() {
   b2MassData data;
   body_->GetMassData(&data);
   const bool hasShapes = body_->GetFixtureList() != nullptr;
-  if (!hasShapes) data = b2MassData{};
+  if (!hasShapes) {
+    // b2Vec2 leaves its fields unset by default: zero every field, or Box2D folds a garbage
+    // centre into the velocity when the next shape arrives.
+    data.mass = 0.0f;
+    data.center.SetZero();
+    data.I = 0.0f;
+  }
   // Box2D's mass comes from shape areas; ours is set directly. The rotational inertia
   // keeps its shape-derived distribution, scaled to the set mass.
   const float c2 = b2Dot(data.center, data.center);

@@ -118,7 +118,29 @@ TEST_F(PhysicsTest, EdgeWithOnePointOrRepeatedPointsHasNoDegenerateSegments) {
   auto& single = Line({{0.0f, 0.0f}}, 0.1f, "Single");
   auto& repeated = Line({{0.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}}, 0.1f, "Repeated");
   EXPECT_EQ(single.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 0u);
-  EXPECT_EQ(repeated.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 1u);
+  // One real segment, laid once facing each way.
+  EXPECT_EQ(repeated.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 2u);
+}
+
+TEST_F(PhysicsTest, BallRollsAcrossTheJointsOfAFinelyDrawnLineWithoutLosingIt) {
+  // A stroke is drawn in steps of about a tenth of a unit; every joint of it must be smooth.
+  std::vector<engine::Vec2> points;
+  for (float x = -2.0f; x < 60.0f; x += 0.13f) points.push_back({x, 0.0f});
+  Line(points, 0.11f);
+  auto& ball = Ball({0.0f, 0.5f});
+  auto* body = ball.GetComponent<engine::Rigidbody2D>();
+  // Light gravity and a sliding ball, as the game's: the slightest bump throws it off.
+  body->SetGravityScale(0.35f);
+  body->SetFreezeRotation(true);
+  runner.StepSeconds(1.0f);
+  body->SetVelocity({8.0f, 0.0f});
+  float highest = 0.0f;
+  for (int i = 0; i < 200; ++i) {
+    runner.Step();
+    highest = std::max(highest, Pos(ball).y);
+  }
+  EXPECT_GT(Pos(ball).x, 20.0f);
+  EXPECT_LT(highest, 0.25f + 0.11f + kSlop) << "the ball hopped at a joint";
 }
 
 TEST_F(PhysicsTest, EdgeCollidesWhereItsObjectPutsIt) {
