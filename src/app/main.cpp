@@ -1,90 +1,92 @@
-// Inkroll: the executable. A window for players, or headless for tests and soak runs.
+// Inkroll: the executable. A window for players, or headless with the autoplay bot for
+// tests, benchmarks and soak runs.
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <memory>
 #include <string>
-#include <string_view>
 
+#include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayRun.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SdlPointerFeed.h"
 #include "platform/vcam/VirtualCameraSystem.h"
+#include "scenes/GameServices.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  int frames = 0;  // headless: how many frames to run (0: 600)
-  int width = 540;
-  int height = 960;
-  std::string screenshot;  // headless: write the last frame here as a PNG
-};
+using app::AppOptions;
 
-// Larger sides than this are a typing error, not a screen.
-constexpr int kMaxSide = 8192;
-
-bool ParseSize(std::string_view text, int& w, int& h) {
-  char rest = 0;
-  const bool ok = std::sscanf(std::string(text).c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 &&
-                  w <= kMaxSide && h <= kMaxSide;
-  if (!ok) std::fprintf(stderr, "inkroll: --size wants WxH, each side 1 to %d\n", kMaxSide);
-  return ok;
-}
-
-std::optional<Options> Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto next = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string_view(argv[++i]);
-    };
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--frames") {
-      auto v = next();
-      if (!v) return std::nullopt;
-      o.frames = std::atoi(std::string(*v).c_str());
-    } else if (arg == "--size") {
-      auto v = next();
-      if (!v || !ParseSize(*v, o.width, o.height)) return std::nullopt;
-    } else if (arg == "--screenshot") {
-      auto v = next();
-      if (!v || v->empty()) return std::nullopt;
-      o.screenshot = std::string(*v);
-      o.headless = true;
-    } else if (arg == "--help") {
-      return std::nullopt;
-    } else {
-      std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);
-      return std::nullopt;
-    }
+// The first scene: the demo, or the game's opening scene. With the bot, the level it plays.
+std::string FirstScene(engine::Engine& engine, const AppOptions& o) {
+  if (o.demo) {
+    app::RegisterDemoScene(engine);
+    return std::string(app::kDemoSceneName);
   }
-  return o;
+  inkroll::scenes::RegisterGameScenes(engine);
+  if (o.autoplay) {
+    inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, o.level);
+    engine.random().Seed(o.seed);
+  }
+  return inkroll::scenes::OpeningScene(engine);
 }
 
-int RunHeadless(engine::Engine& engine, const Options& o) {
-  // Drawing costs time, so a headless run renders only when a picture was asked for.
-  engine::RenderSystem* render =
-      o.screenshot.empty() ? nullptr : &engine::InstallRender(engine, nullptr, o.width, o.height);
+void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, const AppOptions& o,
+                     SDL_Renderer* window) {
+  if (o.demo) {
+    vcam::InstallVirtualCameras(engine);
+    if (window != nullptr || !o.screenshot.empty()) engine::InstallRender(engine, window, o.width, o.height);
+    return;
+  }
+  inkroll::scenes::ServiceOptions services;
+  services.windowRenderer = window;
+  services.render = window != nullptr || !o.screenshot.empty();
+  services.sound = window != nullptr;
+  services.width = o.width;
+  services.height = o.height;
+  inkroll::scenes::InstallGameServices(engine, paths, services);
+}
+
+int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
+  inkroll::autoplay::AutoplayOptions play;
+  play.level = o.level;
+  play.seed = o.seed;
+  play.assets = paths.assets;
+  if (o.saveDir) play.saveDir = *o.saveDir;
+  const auto result = inkroll::autoplay::PlayLevel(play);
+  std::printf("%s\n", result.ToJson().c_str());
+  return 0;
+}
+
+int RunHeadless(const engine::AppPaths& paths, const AppOptions& o) {
+  engine::Engine engine;
+  InstallServices(engine, paths, o, nullptr);
   engine::HeadlessRunner runner(engine);
-  runner.LoadScene(app::kDemoSceneName);
+  if (!runner.LoadScene(FirstScene(engine, o))) return 1;
   runner.Step(o.frames > 0 ? o.frames : 600);
-  if (render != nullptr && !render->SaveFrame(o.screenshot)) return 1;
+  if (!o.screenshot.empty()) {
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    if (render == nullptr || !render->SaveFrame(o.screenshot)) return 1;
+  }
   std::printf("{\"scene\":\"%s\",\"frames\":%llu,\"objects\":%zu}\n", engine.activeSceneName().c_str(),
               static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());
   return 0;
 }
 
-// The window loop: events feed the pointer, the engine runs a frame (which draws through the
-// render system as its last step), the frame is presented, and the loop sleeps to the target
-// frame rate (vsync, when the driver has it, paces it too).
-int RunWindow(const Options& o) {
+// The window loop: events feed the pointer (or the bot does), the engine runs a frame
+// (which draws through the render system as its last step), the frame is presented, and
+// the loop sleeps to the target frame rate (vsync, when the driver has it, paces it too).
+int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::Log::Error("APP", std::string("cannot start SDL video: ") + SDL_GetError());
     return 1;
@@ -109,12 +111,12 @@ int RunWindow(const Options& o) {
   {
     // The engine (and the render system's textures) must go before the renderer.
     engine::Engine engine;
-    app::RegisterDemoScene(engine);
-    vcam::InstallVirtualCameras(engine);
-    engine::InstallRender(engine, renderer, o.width, o.height);
-    engine::SdlPointerFeed pointer;
-    engine.LoadScene(app::kDemoSceneName);
+    InstallServices(engine, paths, o, renderer);
+    engine.LoadScene(FirstScene(engine, o));
     engine.ApplyPendingChanges();
+    std::unique_ptr<inkroll::autoplay::AutoplayBot> bot;
+    if (o.autoplay && !o.demo) bot = std::make_unique<inkroll::autoplay::AutoplayBot>(engine);
+    engine::SdlPointerFeed pointer;
     bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();
     while (running) {
@@ -129,8 +131,9 @@ int RunWindow(const Options& o) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
-        pointer.Handle(e, engine.input());
+        if (!bot) pointer.Handle(e, engine.input());
       }
+      if (bot) bot->BeforeFrame();
       const Uint64 now = SDL_GetPerformanceCounter();
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;
@@ -154,14 +157,18 @@ int RunWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto options = Parse(argc, argv);
+  auto options = AppOptions::Parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n");
+    std::fprintf(stderr, "%s", AppOptions::Usage());
     return 2;
   }
-  if (!options->headless) return RunWindow(*options);
-  engine::Engine engine;
-  app::RegisterDemoScene(engine);
-  vcam::InstallVirtualCameras(engine);
-  return RunHeadless(engine, *options);
+  if (options->headless && !options->sizeGiven) {
+    // Headless pictures are made at a phone's full resolution.
+    options->width = 1080;
+    options->height = 1920;
+  }
+  if (options->language) device::SetLanguageOverride(*options->language);
+  const engine::AppPaths paths = engine::AppPaths::Resolve(argv[0], options->assets, options->saveDir);
+  if (options->headless && options->autoplay && !options->demo) return RunAutoplayHeadless(paths, *options);
+  return options->headless ? RunHeadless(paths, *options) : RunWindow(paths, *options);
 }

@@ -1,14 +1,8 @@
 #include "scenes/prefabs/LinePrefabs.h"
 
-#include <limits>
 #include <string>
 
-#include "platform/engine/core/Engine.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/physics/EdgeCollider2D.h"
-#include "platform/engine/render/TrailRenderer.h"
-#include "run/TrailLine.h"
-#include "scenes/ProjectLayers.h"
+#include "run/LineTemplate.h"
 #include "scenes/art/LineArt.h"
 
 namespace inkroll::scenes {
@@ -38,30 +32,13 @@ engine::Gradient LineGradient(const engine::Sprite& skin) {
 std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art) {
   std::vector<engine::TemplateRef> templates;
   for (int k = 0; k < art::LineArt::kSkinCount; ++k) {
-    const engine::Gradient colours = LineGradient(*art.Get(art::LineArt::SkinName(k)));
-    templates.push_back(engine::MakeTemplate("Line" + std::to_string(k), [colours](engine::GameObject& root) {
-      root.SetTag("Line");
-      root.SetLayer(ProjectLayers::kLine);
-      auto& trail = root.AddComponent<engine::TrailRenderer>();
-      // A drawn line stays whole while it exists; the line itself drops its oldest points.
-      trail.time = std::numeric_limits<float>::infinity();
-      trail.minVertexDistance = LineTuning::kPointsMinDistance;
-      trail.startWidth = LineTuning::kStrokeWidth;
-      trail.endWidth = LineTuning::kStrokeWidth;
-      trail.colorGradient = colours;
-      trail.sortingLayerName = "Line";
-      trail.emitting = false;  // the line hands over every point itself
-
-      engine::GameObject& child = root.engine().CreateObject("Collider", &root.transform());
-      child.SetTag("Line");
-      child.SetLayer(ProjectLayers::kLine);
-      auto& edge = child.AddComponent<engine::EdgeCollider2D>();
-      edge.SetSharedMaterial(engine::PhysicsMaterial2D{LineTuning::kFriction, 0.0f});
-
-      auto& line = root.AddComponent<TrailLine>();
-      line.trailRenderer = &trail;
-      line.edgeCollider = &edge;
-    }));
+    LineStyle style;
+    style.name = "Line" + std::to_string(k);
+    style.colors = LineGradient(*art.Get(art::LineArt::SkinName(k)));
+    style.width = LineTuning::kStrokeWidth;
+    style.sortingLayerName = "Line";
+    style.sortingOrder = 0;
+    templates.push_back(LineTemplate::Make(style));
   }
   return templates;
 }

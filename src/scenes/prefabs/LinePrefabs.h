@@ -14,15 +14,13 @@ struct LineTuning {
   static constexpr float kStrokeWidth = 0.22f;
   static constexpr float kColliderWidth = 0.22f;  // handed to every new line
   static constexpr float kPointsMinDistance = 0.12f;
-  static constexpr float kFriction = 0.5f;
 };
 
 // The colours of a line skin along the stroke, read off its art: a few samples across the
 // middle of the tileable texture.
 engine::Gradient LineGradient(const engine::Sprite& skin);
 
-// One drawn-line template per line skin ("Line0" to "Line17"): tagged "Line", a trail
-// renderer in the skin's colours on the root, an edge collider on the child "Collider".
+// One drawn-line template per line skin ("Line0" to "Line17"), in the skin's colours.
 std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art);
 // The line skins' pictures, in the same order (the gift prize and the store show them).
 std::vector<engine::SpriteRef> LineSkinSprites(art::ArtLibrary& art);

@@ -23,11 +23,11 @@ void AddClouds(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& sky,
   const bool space = map == 10;
   if (space) {
     engine::GameObject& stars = e.CreateObject("Stars", &sky.transform());
-    stars.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    stars.transform().SetLocalPosition({0.0f, 8.0f, 0.0f});
     stars.transform().SetLocalScale({3.0f, 3.0f, 1.0f});
     Sprite(stars, art.Get("decor/stars"), "Sky", 1);
     engine::GameObject& planet = e.CreateObject("Planet", &sky.transform());
-    planet.transform().SetLocalPosition({-2.0f, 2.0f, 0.0f});
+    planet.transform().SetLocalPosition({-2.0f, 7.0f, 0.0f});
     Sprite(planet, art.Get("decor/planet"), "Sky", 2);
     return;
   }
@@ -63,8 +63,8 @@ void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop,
 SkyObjects BuildSky(engine::Engine& engine, art::ArtLibrary& art, int map) {
   const std::string prefix = "map" + std::to_string(map) + "/";
   engine::GameObject& sky = engine.CreateObject("Background");
-  sky.transform().SetPosition({0.0f, SkyLayout::kSkyCentreY, 0.0f});
   engine::GameObject& gradient = engine.CreateObject("Gradient", &sky.transform());
+  gradient.transform().SetLocalPosition({0.0f, SkyLayout::kSkyCentreY, 0.0f});
   const engine::SpriteRef skySprite = art.Get(prefix + "sky");
   const engine::Vec2 skySize = skySprite->worldSize();
   gradient.transform().SetLocalScale(
@@ -73,8 +73,7 @@ SkyObjects BuildSky(engine::Engine& engine, art::ArtLibrary& art, int map) {
 
   const bool sun = art::MapTheme::ForMap(map).body == art::SkyBody::Sun;
   engine::GameObject& body = engine.CreateObject(sun ? "Sun" : "Moon", &sky.transform());
-  body.transform().SetLocalPosition(
-      {SkyLayout::kSkyBody.x, SkyLayout::kSkyBody.y - SkyLayout::kSkyCentreY + 6.0f, 0.0f});
+  body.transform().SetLocalPosition(SkyLayout::kSkyBody);
   Sprite(body, art.Get(art::MapArt::SkyBodyName(map)), "Sky", 3);
   AddClouds(engine, art, sky, map);
 

@@ -5,13 +5,14 @@
 
 namespace inkroll::scenes {
 
-// Where the sky and the scenery sit. The sky follows the ball's x (the ball moves it); the
-// scenery and the ground repeat every kTileWidth under the looping background's parent.
+// Where the sky and the scenery sit. The sky's root stays at height 0 and follows the ball's
+// x (the ball moves it), so its sun or moon's local height is a height in the world; the
+// scenery and the ground repeat every tile width under the looping background's parent.
 struct SkyLayout {
   static constexpr float kSkyCentreY = 12.0f;
   static constexpr float kSkyWidth = 80.0f;
   static constexpr float kSkyHeight = 64.0f;
-  static constexpr engine::Vec3 kSkyBody{2.5f, 6.5f, 0.0f};  // sun or moon, from the sky's centre column
+  static constexpr engine::Vec3 kSkyBody{2.5f, 6.5f, 0.0f};  // sun or moon, local to the sky
   static constexpr float kGroundTop = -3.5f;
   static constexpr float kGroundStretch = 1.6f;  // the ground art is 3.2 units tall
   static constexpr int kTilesBehind = 1;

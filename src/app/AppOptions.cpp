@@ -1,0 +1,89 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace app {
+namespace {
+
+// Larger sides than this are a typing error, not a screen.
+constexpr int kMaxSide = 8192;
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+  char rest = 0;
+  const bool ok = std::sscanf(std::string(text).c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 &&
+                  w <= kMaxSide && h <= kMaxSide;
+  if (!ok) std::fprintf(stderr, "inkroll: --size wants WxH, each side 1 to %d\n", kMaxSide);
+  return ok;
+}
+
+template <class Int>
+bool ParseNumber(std::string_view text, Int& out, Int min, const char* option) {
+  Int value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min) {
+    std::fprintf(stderr, "inkroll: %s wants a whole number of at least %lld\n", option,
+                 static_cast<long long>(min));
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+const char* AppOptions::Usage() {
+  return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
+         "               [--autoplay [--level N] [--seed S]] [--demo]\n"
+         "               [--assets DIR] [--save-dir DIR] [--language NAME]\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto next = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "inkroll: %s wants a value\n", argv[i]);
+        return std::nullopt;
+      }
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
+    } else if (arg == "--frames") {
+      auto v = next();
+      if (!v || !ParseNumber(*v, o.frames, 1, "--frames")) return std::nullopt;
+    } else if (arg == "--level") {
+      auto v = next();
+      if (!v || !ParseNumber(*v, o.level, 1, "--level")) return std::nullopt;
+    } else if (arg == "--seed") {
+      auto v = next();
+      if (!v || !ParseNumber(*v, o.seed, 0u, "--seed")) return std::nullopt;
+    } else if (arg == "--size") {
+      auto v = next();
+      if (!v || !ParseSize(*v, o.width, o.height)) return std::nullopt;
+      o.sizeGiven = true;
+    } else if (arg == "--screenshot") {
+      auto v = next();
+      if (!v || v->empty()) return std::nullopt;
+      o.screenshot = std::string(*v);
+      o.headless = true;
+    } else if (arg == "--assets" || arg == "--save-dir" || arg == "--language") {
+      auto v = next();
+      if (!v || v->empty()) return std::nullopt;
+      (arg == "--assets" ? o.assets : arg == "--save-dir" ? o.saveDir : o.language) = std::string(*v);
+    } else {
+      if (arg != "--help") std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The command line. Every option is optional:
+//   --size WxH          window (or headless picture) size in pixels; 540x960 by default
+//   --headless          no window and no audio device
+//   --frames N          headless: frames to run (600 by default)
+//   --screenshot FILE   headless: render the last frame into a PNG
+//   --autoplay          the bot plays (headless: one level, then a line of JSON)
+//   --level N --seed S  with --autoplay: the level to play and the random seed
+//   --demo              the engine's demo scene instead of the game
+//   --assets DIR        where the game's assets are (default: beside the executable)
+//   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
+//   --language NAME     the device language to assume ("Chinese", "ar", "fr_FR"...)
+struct AppOptions {
+  bool headless = false;
+  int frames = 0;
+  int width = 540;
+  int height = 960;
+  bool sizeGiven = false;
+  std::string screenshot;
+  bool autoplay = false;
+  int level = 1;
+  std::uint32_t seed = 1;
+  bool demo = false;
+  std::optional<std::string> assets;
+  std::optional<std::string> saveDir;
+  std::optional<std::string> language;
+
+  // The options, or nothing (after one line on stderr) when the command line is wrong.
+  static std::optional<AppOptions> Parse(int argc, char** argv);
+  static const char* Usage();
+};
+
+}  // namespace app

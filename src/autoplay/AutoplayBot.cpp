@@ -1,0 +1,101 @@
+#include "autoplay/AutoplayBot.h"
+
+#include <algorithm>
+
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "run/GameManager.h"
+#include "run/LineDrawer.h"
+#include "screens/UIMain.h"
+
+namespace inkroll::autoplay {
+namespace {
+
+// Keep the finger this many pixels inside the drawing area's edges.
+constexpr float kEdgeMargin = 6.0f;
+
+}  // namespace
+
+bool AutoplayBot::FingerFor(engine::Vec2 linePoint, engine::Vec2& screen) const {
+  const engine::Camera* camera = engine::Camera::main(engine_);
+  const LineDrawer* drawer = LineDrawer::Instance(engine_);
+  const engine::RectTransform* cell = drawer != nullptr ? drawer->cell.Get() : nullptr;
+  if (camera == nullptr || cell == nullptr) return false;
+  // The drawer puts a line point at the finger's x and at y × 2.3 + the lens size.
+  const float fingerY = (linePoint.y - camera->orthographicSize) / LineDrawer::kLineYScale;
+  const engine::Vec3 p = camera->WorldToScreenPoint({linePoint.x, fingerY, 0.0f});
+  const auto corners = cell->ScreenCorners();
+  float minX = corners[0].x;
+  float maxX = corners[0].x;
+  float minY = corners[0].y;
+  float maxY = corners[0].y;
+  for (const auto& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  screen = {std::clamp(p.x, minX + kEdgeMargin, maxX - kEdgeMargin),
+            std::clamp(p.y, minY + kEdgeMargin, maxY - kEdgeMargin)};
+  return true;
+}
+
+void AutoplayBot::Press(engine::Vec2 screen) {
+  engine_.input().FeedDown(screen);
+  held_ = true;
+  last_ = screen;
+}
+
+void AutoplayBot::Release() {
+  if (!held_) return;
+  engine_.input().FeedUp(last_);
+  held_ = false;
+}
+
+void AutoplayBot::BeforeFrame() {
+  GameManager* gm = GameManager::Instance(engine_);
+  const engine::GameObject* ball = gm != nullptr ? gm->player.Get() : nullptr;
+  if (ball == nullptr) return;
+
+  if (!GameManager::isStart) {
+    const UIMain* hud = UIMain::Instance(engine_);
+    const engine::GameObject* prompt = hud != nullptr ? hud->readyPanel.Get() : nullptr;
+    if (prompt != nullptr && prompt->activeInHierarchy() && !held_) {
+      // The prompt starts the run on a held pointer; touch the middle of the drawing area.
+      engine::Vec2 screen;
+      if (FingerFor(ball->transform().position().xy(), screen)) {
+        Press(screen);
+        promptTouch_ = true;
+      }
+    } else if (held_ && !promptTouch_) {
+      Release();
+    }
+    return;
+  }
+  started_ = true;
+  if (promptTouch_) {
+    // The touch that started the run; lift it so that the next press begins a stroke.
+    promptTouch_ = false;
+    Release();
+    return;
+  }
+
+  BallState state;
+  state.position = ball->transform().position().xy();
+  if (const auto* body = ball->GetComponent<engine::Rigidbody2D>()) state.velocity = body->velocity();
+  engine::Vec2 screen;
+  if (!held_) {
+    if (FingerFor(planner_.BeginStroke(state), screen)) {
+      Press(screen);
+      ++strokes_;
+    }
+    return;
+  }
+  if (FingerFor(planner_.NextPoint(state), screen)) {
+    engine_.input().FeedMove(screen);
+    last_ = screen;
+  }
+}
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "autoplay/LinePlanner.h"
+#include "platform/engine/core/Engine.h"
+
+namespace inkroll::autoplay {
+
+// A player program: before every frame it looks at the scene (the ball, the camera, the
+// drawing area, the start prompt) and moves the primary pointer as a finger would, through
+// the same input and the same stroke-to-line mapping a person uses.
+class AutoplayBot {
+ public:
+  explicit AutoplayBot(engine::Engine& engine) : engine_(engine) {}
+
+  // Decides this frame's pointer input.
+  void BeforeFrame();
+
+  LinePlanner& planner() { return planner_; }
+  int strokes() const { return strokes_; }
+  bool started() const { return started_; }
+
+ private:
+  // The screen pixel at which the finger draws the line point `linePoint`, clamped into
+  // the drawing area; false when there is no camera or drawing area yet.
+  bool FingerFor(engine::Vec2 linePoint, engine::Vec2& screen) const;
+  void Press(engine::Vec2 screen);
+  void Release();
+
+  engine::Engine& engine_;
+  LinePlanner planner_;
+  bool held_ = false;
+  bool started_ = false;
+  bool promptTouch_ = false;  // the pointer is down on the start prompt
+  int strokes_ = 0;
+  engine::Vec2 last_{};
+};
+
+}  // namespace inkroll::autoplay

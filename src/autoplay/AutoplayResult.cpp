@@ -1,0 +1,31 @@
+#include "autoplay/AutoplayResult.h"
+
+#include <cstdio>
+
+namespace inkroll::autoplay {
+
+const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Finished:
+      return "finished";
+    case Outcome::Died:
+      return "died";
+    case Outcome::TimedOut:
+      return "timed out";
+  }
+  return "?";
+}
+
+std::string AutoplayResult::ToJson() const {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "{\"outcome\":\"%s\",\"level\":%d,\"seed\":%u,\"scene\":\"%s\",\"simulated_seconds\":%.2f,"
+                "\"frames\":%llu,\"furthest_distance\":%.2f,\"track_length\":%.0f,\"strokes\":%d,"
+                "\"wall_ms\":%.1f}",
+                OutcomeName(outcome), level, seed, scene.c_str(), static_cast<double>(simulatedSeconds),
+                static_cast<unsigned long long>(frames), static_cast<double>(furthestDistance),
+                static_cast<double>(trackLength), strokes, wallMilliseconds);
+  return buf;
+}
+
+}  // namespace inkroll::autoplay

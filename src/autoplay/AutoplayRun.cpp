@@ -1,0 +1,106 @@
+#include "autoplay/AutoplayRun.h"
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "autoplay/AutoplayBot.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/harness/HeadlessRunner.h"
+#include "run/GameManager.h"
+#include "run/PlayerControl.h"
+#include "scenes/GameServices.h"
+#include "scenes/SceneCatalog.h"
+
+namespace inkroll::autoplay {
+namespace {
+
+// Generous: a bot that keeps rolling at the slowest map's pace finishes well inside it.
+float TimeLimit(float trackLength) {
+  return 30.0f + trackLength * 0.5f;
+}
+
+// A save folder for one run, removed with everything in it.
+class ScratchSave {
+ public:
+  ScratchSave() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("inkroll-autoplay-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchSave() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+AutoplayResult PlayLevel(const AutoplayOptions& options) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::unique_ptr<ScratchSave> scratch;
+  engine::AppPaths paths;
+  paths.assets = options.assets;
+  if (options.saveDir.empty()) {
+    scratch = std::make_unique<ScratchSave>();
+    paths.saveDir = scratch->path();
+  } else {
+    paths.saveDir = options.saveDir;
+  }
+
+  AutoplayResult result;
+  result.level = options.level;
+  result.seed = options.seed;
+  GameManager::isStart = false;
+  {
+    engine::Engine engine;
+    engine.random().Seed(options.seed);
+    scenes::ServiceOptions services;
+    services.render = false;
+    services.sound = false;
+    scenes::InstallGameServices(engine, paths, services);
+    scenes::RegisterGameScenes(engine);
+    Write(Prefs(engine), PrefKeys::Level, options.level);
+
+    engine::HeadlessRunner runner(engine);
+    result.scene = GameManager::MapSceneFor(engine, options.level);
+    runner.LoadScene(result.scene);
+    AutoplayBot bot(engine);
+    runner.Step();  // the run controller measures the track
+    const GameManager* gm = GameManager::Instance(engine);
+    result.trackLength = gm->distance;
+    const float limit = options.maxSeconds > 0.0f ? options.maxSeconds : TimeLimit(gm->distance);
+
+    while (engine.time().time() < limit) {
+      bot.BeforeFrame();
+      if (options.protectBall) {
+        if (const engine::GameObject* ball = gm->player.Get()) {
+          if (auto* control = ball->GetComponent<PlayerControl>()) control->isReborn = true;
+        }
+      }
+      runner.Step();
+      gm = GameManager::Instance(engine);
+      result.furthestDistance = gm->nowDistance;
+      if (bot.started() && !GameManager::isStart) {
+        result.outcome = gm->nowDistance >= gm->distance - 1.0f ? Outcome::Finished : Outcome::Died;
+        break;
+      }
+    }
+    result.simulatedSeconds = engine.time().time();
+    result.frames = engine.time().frameCount();
+    result.strokes = bot.strokes();
+  }
+  GameManager::isStart = false;
+  result.wallMilliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  return result;
+}
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "autoplay/AutoplayResult.h"
+
+namespace inkroll::autoplay {
+
+struct AutoplayOptions {
+  int level = 1;
+  std::uint32_t seed = 1;
+  std::filesystem::path assets;   // the game's assets folder
+  std::filesystem::path saveDir;  // empty: a temporary folder removed afterwards
+  // Simulated seconds before giving up; 0 picks a limit from the track's length.
+  float maxSeconds = 0.0f;
+  // Keeps the ball protected for the whole run (benchmarks that must reach the end).
+  bool protectBall = false;
+};
+
+// Plays one level headless with the bot, from the start prompt to the finish (or death),
+// at the engine's fixed frame time, and reports how it went.
+AutoplayResult PlayLevel(const AutoplayOptions& options);
+
+}  // namespace inkroll::autoplay

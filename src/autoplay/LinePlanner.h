@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/core/Vec2.h"
+
+namespace inkroll::autoplay {
+
+// What the bot knows of the ball when it plans the next bit of line.
+struct BallState {
+  engine::Vec2 position;
+  engine::Vec2 velocity;
+};
+
+// Decides where the drawn line runs: a smooth road that starts just under the ball and
+// eases toward a cruising height with a limited slope. A bumpy road would throw the light
+// ball off (and a ball off the line gets no push), so every new point continues the last
+// one instead of following the ball's own small bounces.
+class LinePlanner {
+ public:
+  // The line's centre sits this far below the ball's centre when the ball rests on it:
+  // the ball's radius plus half the line's collision width.
+  float supportGap = 0.43f;
+  float cruiseHeight = 2.0f;
+  float lead = 2.2f;             // how far ahead of the ball the finger draws
+  float strokeStartBack = 0.6f;  // a new stroke starts this far behind the ball
+  float maxDropSlope = 0.25f;    // steepest descent, height per unit forward
+  float maxClimbSlope = 0.2f;    // steepest climb
+
+  // Starts a new stroke: its first point, just behind and under the ball.
+  engine::Vec2 BeginStroke(const BallState& ball);
+  // The next point at the head of the stroke, continuing the last one.
+  engine::Vec2 NextPoint(const BallState& ball);
+  // The height the line heads for at the moment (the cruising height's road).
+  float GoalLineHeight() const { return cruiseHeight - supportGap; }
+
+ private:
+  engine::Vec2 head_{};
+};
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,37 @@
+#include "scenes/GameServices.h"
+
+#include "platform/clock/ClockSystem.h"
+#include "platform/engine/audio/InstallAudio.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/InstallUi.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/l10n/Localizer.h"
+#include "platform/prefs/PrefsSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/vcam/VirtualCameraSystem.h"
+#include "scenes/art/ArtLibrary.h"
+
+namespace inkroll::scenes {
+
+void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
+                         const ServiceOptions& options) {
+  prefs::InstallPrefs(engine, paths.saveDir);
+  clockservice::InstallClock(engine);
+  haptics::InstallHaptics(engine);
+  engine::InstallAudio(engine, paths,
+                       options.sound ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
+  engine::InstallPhysics(engine);
+  tween::InstallTweens(engine);
+  vcam::InstallVirtualCameras(engine);
+  if (options.windowRenderer != nullptr || options.render) {
+    engine::InstallRender(engine, options.windowRenderer, options.width, options.height);
+  } else {
+    engine.screen() = {options.width, options.height};
+  }
+  engine::InstallUi(engine, paths);
+  l10n::InstallLocalization(engine, paths);
+  inkroll::art::InstallArt(engine);
+}
+
+}  // namespace inkroll::scenes

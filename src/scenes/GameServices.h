@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/engine/core/AppPaths.h"
+#include "platform/engine/core/Engine.h"
+
+namespace inkroll::scenes {
+
+// How the game runs: in a window (renderer given), or headless with or without a picture.
+struct ServiceOptions {
+  SDL_Renderer* windowRenderer = nullptr;  // the window's renderer; nullptr when headless
+  bool render = true;                      // headless: draw frames on a software surface
+  bool sound = true;                       // open the audio device (headless runs are silent)
+  int width = 1080;
+  int height = 1920;
+};
+
+// Installs every platform service the game uses, in the order their frame phases need:
+// saved data, clock and haptics first (the scenes read them while they are built), then
+// audio, physics, tweens, the virtual cameras, rendering, the UI, localisation and the art.
+void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
+                         const ServiceOptions& options);
+
+}  // namespace inkroll::scenes

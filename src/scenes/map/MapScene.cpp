@@ -1,0 +1,90 @@
+#include "scenes/map/MapScene.h"
+
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/InstallAudio.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "presentation/BackManager.h"
+#include "presentation/Localization.h"
+#include "run/GameManager.h"
+#include "run/LineDrawer.h"
+#include "scenes/ProjectLayers.h"
+#include "scenes/art/MapTheme.h"
+#include "scenes/prefabs/AmbiencePrefab.h"
+#include "scenes/prefabs/BallPrefab.h"
+#include "scenes/prefabs/CameraRig.h"
+#include "scenes/prefabs/CoinCounterPrefab.h"
+#include "scenes/prefabs/CoinFlightPrefab.h"
+#include "scenes/prefabs/EffectsPrefab.h"
+#include "scenes/prefabs/FinishPrefab.h"
+#include "scenes/prefabs/GiftBurstPrefab.h"
+#include "scenes/prefabs/HudPrefab.h"
+#include "scenes/prefabs/LinePrefabs.h"
+#include "scenes/prefabs/SkyPrefab.h"
+
+namespace inkroll::scenes {
+namespace {
+
+constexpr float kFingerMarkerSize = 0.45f;
+
+art::ArtLibrary& Art(engine::Engine& e) {
+  if (auto* art = e.GetSystem<art::ArtLibrary>()) return *art;
+  return art::InstallArt(e);
+}
+
+// The process-long music service and the scene's language service. A map opened first (no
+// title scene before it) brings the music service; later copies remove themselves.
+void BuildServices(engine::Engine& e) {
+  engine::GameObject& music = e.CreateObject("BackManager");
+  auto& source = music.AddComponent<engine::AudioSource>();
+  source.loop = true;
+  music.AddComponent<BackManager>();
+  e.CreateObject("Localization").AddComponent<Localization>();
+}
+
+engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
+  engine::GameObject& marker = e.CreateObject("FingerMarker");
+  marker.transform().SetLocalScale({kFingerMarkerSize / 0.16f, kFingerMarkerSize / 0.16f, 1.0f});
+  auto& glow = marker.AddComponent<engine::SpriteRenderer>();
+  glow.sprite = art.Get("particle/dot");
+  glow.color = engine::Color{1.0f, 1.0f, 1.0f, 0.75f};
+  glow.sortingLayerName = "Effects";
+  marker.SetActive(false);
+  return marker.transform();
+}
+
+}  // namespace
+
+void BuildMapScene(engine::Engine& e, int map) {
+  ProjectLayers::Configure(e);
+  art::ArtLibrary& art = Art(e);
+  BuildServices(e);
+
+  const SkyObjects sky = BuildSky(e, art, map);
+  const BallObjects ball = BuildBall(e, art, sky.sky.transform());
+  const CameraRigObjects rig = BuildCameraRig(e, ball.ball, art::MapTheme::ForMap(map).sky[0]);
+  End& finish = BuildFinish(e, art);
+  const HudObjects hud = BuildHud(e, art);
+  BuildEffects(e, art);
+  BuildAmbience(e, art, map, sky, rig.camera);
+
+  auto& drawer = e.CreateObject("LineDrawer").AddComponent<LineDrawer>();
+  drawer.linePointsMinDistance = LineTuning::kPointsMinDistance;
+  drawer.lineWidth = LineTuning::kColliderWidth;
+  drawer.cell = &hud.cell;
+  drawer.effectTrail = &BuildFingerMarker(e, art);
+
+  auto& run = e.CreateObject("GameManager").AddComponent<GameManager>();
+  run.distanceText = &hud.distanceText;
+  run.End = &finish.transform();
+  run.canvasRect = &hud.canvasRect;
+  run.LineList = BuildLineTemplates(art);
+  run.LineSpriteList = LineSkinSprites(art);
+
+  // The counter after the panels its tip must cover, the flight after the counter.
+  BuildCoinCounter(e, hud.canvasRect, art);
+  BuildCoinFlight(e, hud.canvasRect, art);
+  BuildGiftBurst(e, art);
+}
+
+}  // namespace inkroll::scenes

@@ -1,0 +1,106 @@
+#include "scenes/prefabs/HudPrefab.h"
+
+#include <string>
+
+#include "platform/engine/ui/Slider.h"
+#include "platform/tween/TransformTweens.h"
+#include "scenes/prefabs/UiKit.h"
+#include "screens/ReadyPanel.h"
+
+namespace inkroll::scenes {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
+constexpr Color kBarColor = Color::FromBytes(30, 24, 70, 150);
+constexpr Color kProgressBack = Color::FromBytes(20, 16, 50, 170);
+constexpr Color kProgressFill = Color::FromBytes(255, 206, 64);
+
+void BuildTopBar(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas, UIMain& ui,
+                 engine::Text*& distanceText) {
+  engine::UIImage& bar = UiKit::Image(
+      e, canvas, "TopBar", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, HudLayout::kTopBarHeight}},
+      nullptr, kBarColor);
+  bar.cornerRadius = 0.0f;
+
+  TextLook caption;
+  caption.fontSize = 66.0f;
+  ui.levelText = &UiKit::Label(e, bar.transform(), "LevelText",
+                               UiPlace::At(kTopCentre, HudLayout::kCaption, {700, 90}), "", caption);
+
+  for (int i = 0; i < UIMain::kShownHearts; ++i) {
+    const Vec2 at{HudLayout::kHeartX + HudLayout::kHeartSpacing * static_cast<float>(i),
+                  HudLayout::kSetupButton.y};
+    engine::UIImage& heart = UiKit::Image(
+        e, bar.transform(), "Heart" + std::to_string(i),
+        UiPlace::At(kTopLeft, at, {HudLayout::kHeartSize, HudLayout::kHeartSize}), art.Get("ui/heart_full"));
+    ui.heartList.emplace_back(heart.gameObject());
+  }
+
+  engine::UIImage& track = UiKit::Image(
+      e, bar.transform(), "Progress", UiPlace::At(kTopCentre, HudLayout::kProgress, HudLayout::kProgressSize),
+      nullptr, kProgressBack);
+  track.cornerRadius = HudLayout::kProgressSize.y * 0.5f;
+  engine::UIImage& fill =
+      UiKit::Image(e, track.transform(), "Fill", UiPlace::Fill(4.0f), nullptr, kProgressFill);
+  fill.cornerRadius = HudLayout::kProgressSize.y * 0.5f - 4.0f;
+  auto& slider = track.gameObject().AddComponent<engine::Slider>();
+  slider.fillRect = &fill.rectTransform();
+  slider.SetValue(0.0f);
+  ui.slider = &slider;
+
+  TextLook small;
+  small.fontSize = 40.0f;
+  small.alignment = engine::TextAlignment::Left;
+  distanceText = &UiKit::Label(e, bar.transform(), "DistanceText",
+                               UiPlace::At(kTopCentre, HudLayout::kDistance, {220, 60}), "", small);
+}
+
+void BuildPrompt(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas, UIMain& ui) {
+  engine::RectTransform& prompt = UiKit::Group(e, canvas, "ReadyPanel", UiPlace::Fill());
+  engine::UIImage& band = UiKit::Image(e, prompt.transform(), "Band",
+                                       {{0.0f, 0.18f}, {1.0f, 0.18f}, {0.5f, 0.5f}, {}, {0.0f, 230.0f}},
+                                       nullptr, Color::FromBytes(30, 24, 70, 120));
+  band.cornerRadius = 0.0f;
+  TextLook look;
+  look.fontSize = 64.0f;
+  UiKit::Label(e, band.transform(), "Text", UiPlace::Fill(), "Touch the screen to start", look,
+               "TouchToStart");
+  engine::UIImage& hand =
+      UiKit::Image(e, prompt.transform(), "Finger",
+                   UiPlace::At({0.5f, 0.3f}, {40.0f, 60.0f}, {180.0f, 180.0f}), art.Get("ui/finger"));
+  // A gentle nudge that says "touch here".
+  tween::DOScale(hand.transform(), 1.15f, 0.6f).SetLoops(tween::kInfiniteLoops, tween::LoopType::Yoyo);
+  prompt.gameObject().AddComponent<ReadyPanel>();
+  ui.readyPanel = &prompt.gameObject();
+}
+
+}  // namespace
+
+HudObjects BuildHud(engine::Engine& engine, art::ArtLibrary& art) {
+  engine::GameObject& root = engine.CreateObject("Canvas");
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  engine::RectTransform& canvasRect = engine::RectTransform::Of(root);
+  auto& ui = root.AddComponent<UIMain>();
+
+  // First child, so every other element draws over it; it has no picture of its own.
+  engine::RectTransform& cell = UiKit::Group(
+      engine, root.transform(), "Cell", {{0.0f, 0.0f}, {1.0f, HudLayout::kCellTop}, {0.5f, 0.5f}, {}, {}});
+  engine::RectTransform& tips = UiKit::Group(engine, root.transform(), "TipsPanel", UiPlace::Fill());
+
+  engine::Text* distanceText = nullptr;
+  BuildTopBar(engine, art, root.transform(), ui, distanceText);
+  UiKit::Button(
+      engine, root.transform(), "Setup",
+      UiPlace::At(kTopLeft, HudLayout::kSetupButton, {HudLayout::kSetupSize, HudLayout::kSetupSize}),
+      art.Get("icon/settings"), [&engine] {
+        if (UIMain* hud = UIMain::Instance(engine)) hud->OpenSetUp();
+      });
+  BuildPrompt(engine, art, root.transform(), ui);
+  return {canvas, canvasRect, ui, cell, tips, *distanceText};
+}
+
+}  // namespace inkroll::scenes

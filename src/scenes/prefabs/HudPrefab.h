@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "scenes/art/ArtLibrary.h"
+#include "screens/UIMain.h"
+
+namespace inkroll::scenes {
+
+// The in-run screen, in canvas units on the 1080 x 1920 reference. The drawing area covers
+// the screen below the top bar, so a finger anywhere under the HUD draws.
+struct HudLayout {
+  static constexpr float kTopBarHeight = 270.0f;
+  static constexpr float kCellTop = 1.0f - kTopBarHeight / 1920.0f;  // the drawing area's top anchor
+  static constexpr engine::Vec2 kSetupButton{95.0f, -100.0f};        // from the top left
+  static constexpr float kSetupSize = 130.0f;
+  static constexpr float kHeartX = 215.0f;
+  static constexpr float kHeartSpacing = 92.0f;
+  static constexpr float kHeartSize = 84.0f;
+  static constexpr engine::Vec2 kCaption{0.0f, -80.0f};  // from the top centre
+  static constexpr engine::Vec2 kProgress{0.0f, -175.0f};
+  static constexpr engine::Vec2 kProgressSize{560.0f, 40.0f};
+  static constexpr engine::Vec2 kDistance{360.0f, -175.0f};
+};
+
+struct HudObjects {
+  engine::Canvas& canvas;
+  engine::RectTransform& canvasRect;
+  UIMain& ui;                        // on the canvas object; its "Setup" child is the settings button
+  engine::RectTransform& cell;       // the drawing area
+  engine::RectTransform& tipsPanel;  // parent of the obstacle tips, centred on the canvas
+  engine::Text& distanceText;
+};
+
+// The in-run HUD: level caption, two hearts, progress bar with the track length, the
+// settings button, the drawing area and the start prompt.
+HudObjects BuildHud(engine::Engine& engine, art::ArtLibrary& art);
+
+}  // namespace inkroll::scenes
