@@ -54,6 +54,7 @@ function(inkroll_test name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} inkroll_test_support GTest::gtest GTest::gmock)
   inkroll_compile_options(${name})
+  add_dependencies(${name} inkroll_assets)  # fonts, texts and sounds the tests load
   include(GoogleTest)
   # The test environment (dummy SDL drivers, the assets folder) is set by the shared test
   # main in tests/support, so tests behave the same under ctest and when run directly.
