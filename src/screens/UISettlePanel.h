@@ -1,22 +1,25 @@
 #pragma once
 
-#include "platform/engine/core/Component.h"
-#include "platform/engine/core/GameObject.h"
+#include "foundation/Singleton.h"
+#include "platform/engine/core/Ref.h"
+#include "screens/LevelCompletePanel.h"
+#include "screens/UIFailPanel.h"
 
 namespace inkroll {
 
-// The run-end switch: the level-complete screen (true) or the level-failed screen (false).
-// The run-end screens issue completes it (opening the success or failed panel it holds);
-// for now it has the one operation the ball and the HUD call.
-class UISettlePanel : public engine::Component {
+// The run-end switch: the object that holds the level-complete and the level-failed panels
+// as its children and opens the one that fits the outcome. It is inactive until a run ends;
+// the failed panel's UnActive hides it again.
+class UISettlePanel : public Singleton<UISettlePanel> {
  public:
-  bool isSuccess = false;
+  // The level-complete panel. LevelCompletePanel stands in for the level-reward panel
+  // (stars, coins, bonus ad), which replaces it.
+  engine::Ref<LevelCompletePanel> successPanel;
+  engine::Ref<UIFailPanel> failPanel;
+  bool isSuccess = false;  // the last outcome shown
 
-  // Remembers the outcome and shows the switch.
-  void OpenSettlePanel(bool value) {
-    isSuccess = value;
-    gameObject().SetActive(true);
-  }
+  // Remembers the outcome, opens its panel, then shows the switch itself.
+  void OpenSettlePanel(bool value);
 };
 
 }  // namespace inkroll

@@ -20,6 +20,7 @@
 #include "scenes/prefabs/GiftBurstPrefab.h"
 #include "scenes/prefabs/HudPrefab.h"
 #include "scenes/prefabs/LinePrefabs.h"
+#include "scenes/prefabs/RunEndPrefab.h"
 #include "scenes/prefabs/SkyPrefab.h"
 
 namespace inkroll::scenes {
@@ -65,6 +66,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   const CameraRigObjects rig = BuildCameraRig(e, ball.ball, art::MapTheme::ForMap(map).sky[0]);
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
+  BuildRunEnd(e, art, hud.canvasRect, hud.ui);
   BuildEffects(e, art);
   BuildAmbience(e, art, map, sky, rig.camera);
 

@@ -1,0 +1,174 @@
+#include "scenes/prefabs/RunEndPrefab.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/engine/core/Color.h"
+#include "platform/engine/core/Ref.h"
+#include "presentation/BackManager.h"
+#include "scenes/art/UiArt.h"
+#include "scenes/prefabs/UiKit.h"
+
+namespace inkroll::scenes {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using L = RunEndLayout;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kShade = Color::FromBytes(14, 10, 36, 170);
+constexpr Color kMessageColor = Color::FromBytes(70, 52, 120);
+
+// A nine-sliced sprite stretched over its rectangle without distorting its corners.
+void Slice(engine::UIImage& image, float border) {
+  image.type = engine::ImageType::Sliced;
+  image.sliceBorder = {border, border, border, border};
+  image.preserveAspect = false;
+}
+
+// A full-screen shade that also keeps presses off the HUD beneath.
+engine::UIImage& Shade(engine::Engine& e, engine::Transform& parent, std::string name) {
+  engine::UIImage& shade = UiKit::Image(e, parent, std::move(name), UiPlace::Fill(), nullptr, kShade);
+  shade.cornerRadius = 0.0f;
+  shade.raycastTarget = true;
+  return shade;
+}
+
+// The window: a panel with the title on a ribbon across its top edge.
+engine::UIImage& Window(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent, std::string name,
+                        const char* title, const char* titleKey) {
+  engine::UIImage& window =
+      UiKit::Image(e, parent, std::move(name), UiPlace::At(kCentre, {}, L::kWindowSize), art.Get("ui/panel"));
+  Slice(window, static_cast<float>(art::UiArt::kPanelBorder));
+  window.raycastTarget = true;
+  engine::UIImage& ribbon =
+      UiKit::Image(e, window.transform(), "Ribbon", UiPlace::At(kCentre, L::kRibbon, L::kRibbonSize),
+                   art.Get("ui/ribbon"));
+  ribbon.preserveAspect = false;
+  TextLook look;
+  look.fontSize = 72.0f;
+  UiKit::Label(e, ribbon.transform(), "Title", UiPlace::Fill(24.0f), title, look, titleKey);
+  return window;
+}
+
+void Icon(engine::Engine& e, art::ArtLibrary& art, engine::Transform& window, const char* sprite) {
+  UiKit::Image(e, window, "Icon", UiPlace::At(kCentre, L::kIcon, {L::kIconSize, L::kIconSize}),
+               art.Get(sprite));
+}
+
+void Message(engine::Engine& e, engine::Transform& window, const char* text, const char* key) {
+  TextLook look;
+  look.fontSize = 50.0f;
+  look.color = kMessageColor;
+  look.outlineWidth = 0.0f;
+  engine::Text& label =
+      UiKit::Label(e, window, "Message", UiPlace::At(kCentre, L::kMessage, L::kMessageSize), text, look, key);
+  label.wrap = true;
+  label.shadowOffset = {};
+}
+
+// A wide button with its caption; `onClick` does the panel's operation.
+engine::Button& WideButton(engine::Engine& e, art::ArtLibrary& art, engine::Transform& window,
+                           std::string name, const char* sprite, Vec2 at, Vec2 size, const char* caption,
+                           const char* key, std::function<void()> onClick) {
+  engine::Button& button = UiKit::Button(e, window, std::move(name), UiPlace::At(kCentre, at, size),
+                                         art.Get(sprite), std::move(onClick));
+  Slice(*button.gameObject().GetComponent<engine::UIImage>(), static_cast<float>(art::UiArt::kButtonBorder));
+  TextLook look;
+  look.fontSize = size.y * 0.38f;
+  UiKit::Label(e, button.transform(), "Text", UiPlace::Fill(20.0f), caption, look, key);
+  return button;
+}
+
+// The press sound every button makes before its operation.
+std::function<void()> Pressed(engine::Engine& e, std::function<void()> action) {
+  return [&e, action = std::move(action)] {
+    BackManager::Instance(e)->PlaySound("Active", 1.0f);
+    action();
+  };
+}
+
+UIReborn& BuildReborn(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas) {
+  engine::UIImage& shade = Shade(e, canvas, "RebornPanel");
+  auto& reborn = shade.gameObject().AddComponent<UIReborn>();
+  const engine::Ref<UIReborn> panel = &reborn;
+  engine::UIImage& window = Window(e, art, shade.transform(), "Win", "Revive", "Revive");
+  reborn.win = &window.gameObject();
+  Icon(e, art, window.transform(), "ui/heart_full");
+  Message(e, window.transform(), "Use a life to carry on?", "ReviveQuestion");
+  WideButton(e, art, window.transform(), "Confirm", "ui/button_green", L::kMainButton, L::kMainButtonSize,
+             "Revive", "Revive", Pressed(e, [panel] {
+               if (UIReborn* p = panel.Get()) p->ConfirmReborn();
+             }));
+  WideButton(e, art, window.transform(), "Restart", "ui/button_orange", L::kRestartButton,
+             L::kRestartButtonSize, "Restart", "Restart", Pressed(e, [panel] {
+               if (UIReborn* p = panel.Get()) p->Restart();
+             }));
+  shade.gameObject().SetActive(false);
+  return reborn;
+}
+
+LevelCompletePanel& BuildSuccess(engine::Engine& e, art::ArtLibrary& art, engine::Transform& settle) {
+  engine::RectTransform& root = UiKit::Group(e, settle, "SuccessPanel", UiPlace::Fill());
+  auto& success = root.gameObject().AddComponent<LevelCompletePanel>();
+  const engine::Ref<LevelCompletePanel> panel = &success;
+  engine::UIImage& window = Window(e, art, root.transform(), "Win", "Level Complete!", "LevelComplete");
+  success.win = &window.gameObject();
+  Icon(e, art, window.transform(), "icon/trophy");
+  WideButton(e, art, window.transform(), "Next", "ui/button_green", L::kMainButton, L::kMainButtonSize,
+             "Next", "Next", [panel] {
+               if (LevelCompletePanel* p = panel.Get()) p->Next();
+             });
+  root.gameObject().SetActive(false);
+  return success;
+}
+
+struct FailParts {
+  UIFailPanel& panel;
+  engine::Button& adButton;
+  FailWait& failWait;
+};
+
+FailParts BuildFail(engine::Engine& e, art::ArtLibrary& art, engine::Transform& settle) {
+  engine::UIImage& window = Window(e, art, settle, "FailPanel", "Level Failed", "LevelFailed");
+  auto& fail = window.gameObject().AddComponent<UIFailPanel>();
+  const engine::Ref<UIFailPanel> panel = &fail;
+  Icon(e, art, window.transform(), "icon/ad");
+  Message(e, window.transform(), "Watch an ad to revive", "ReviveByAd");
+  engine::Button& ad = WideButton(e, art, window.transform(), "ViewAd", "ui/button_green", L::kMainButton,
+                                  L::kMainButtonSize, "Revive", "Revive", [panel] {
+                                    if (UIFailPanel* p = panel.Get()) p->ViewAd();
+                                  });
+  engine::UIImage& spinner =
+      UiKit::Image(e, ad.transform(), "FailWait",
+                   UiPlace::At({1.0f, 0.5f}, {-L::kSpinnerInset, 0.0f}, {L::kSpinnerSize, L::kSpinnerSize}),
+                   art.Get("ui/spinner"));
+  auto& wait = spinner.gameObject().AddComponent<FailWait>();
+  WideButton(e, art, window.transform(), "Restart", "ui/button_orange", L::kRestartButton,
+             L::kRestartButtonSize, "Restart", "Restart", Pressed(e, [panel] {
+               if (UIFailPanel* p = panel.Get()) p->Restart();
+             }));
+  window.gameObject().SetActive(false);
+  return {fail, ad, wait};
+}
+
+}  // namespace
+
+RunEndObjects BuildRunEnd(engine::Engine& engine, art::ArtLibrary& art, engine::RectTransform& canvas,
+                          UIMain& ui) {
+  UIReborn& reborn = BuildReborn(engine, art, canvas.transform());
+  engine::UIImage& shade = Shade(engine, canvas.transform(), "SettlePanel");
+  auto& settle = shade.gameObject().AddComponent<UISettlePanel>();
+  LevelCompletePanel& success = BuildSuccess(engine, art, shade.transform());
+  const FailParts fail = BuildFail(engine, art, shade.transform());
+  settle.successPanel = &success;
+  settle.failPanel = &fail.panel;
+  shade.gameObject().SetActive(false);
+  ui.rebornPanel = &reborn;
+  ui.settlePanel = &settle;
+  return {reborn, settle, success, fail.panel, fail.adButton, fail.failWait};
+}
+
+}  // namespace inkroll::scenes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "scenes/art/ArtLibrary.h"
+#include "screens/FailWait.h"
+#include "screens/LevelCompletePanel.h"
+#include "screens/UIFailPanel.h"
+#include "screens/UIMain.h"
+#include "screens/UIReborn.h"
+#include "screens/UISettlePanel.h"
+
+namespace inkroll::scenes {
+
+// The run-end windows, in canvas units on the 1080 x 1920 reference, centred on the canvas.
+struct RunEndLayout {
+  static constexpr engine::Vec2 kWindowSize{860.0f, 940.0f};
+  static constexpr engine::Vec2 kRibbon{0.0f, 440.0f};  // from the window's centre
+  static constexpr engine::Vec2 kRibbonSize{800.0f, 190.0f};
+  static constexpr engine::Vec2 kIcon{0.0f, 170.0f};
+  static constexpr float kIconSize = 230.0f;
+  static constexpr engine::Vec2 kMessage{0.0f, -20.0f};
+  static constexpr engine::Vec2 kMessageSize{740.0f, 120.0f};
+  static constexpr engine::Vec2 kMainButton{0.0f, -190.0f};  // confirm, watch ad, next
+  static constexpr engine::Vec2 kMainButtonSize{600.0f, 160.0f};
+  static constexpr engine::Vec2 kRestartButton{0.0f, -360.0f};
+  static constexpr engine::Vec2 kRestartButtonSize{460.0f, 130.0f};
+  static constexpr float kSpinnerSize = 96.0f;  // at the right end of the ad button
+  static constexpr float kSpinnerInset = 80.0f;
+};
+
+struct RunEndObjects {
+  UIReborn& reborn;             // "RebornPanel", inactive
+  UISettlePanel& settle;        // "SettlePanel", inactive: the shade behind both outcome panels
+  LevelCompletePanel& success;  // "SuccessPanel" under the switch, inactive
+  UIFailPanel& fail;            // "FailPanel" under the switch, inactive; the window that scales
+  engine::Button& adButton;     // the fail panel's revive ad; belongs in the scene's ad button list
+  FailWait& failWait;           // "FailWait", the ad button's child
+};
+
+// Builds the revive panel and the run-end switch with its level-complete and level-failed
+// panels as direct children of `canvas`, the map's HUD canvas, and hands them to `ui`
+// (rebornPanel, settlePanel). Call it right after BuildHud, while the scene is being built,
+// so the windows draw over the HUD; elements built later (the coin counter) draw over them.
+//
+// Every button plays "Active" before it acts (the ad button through UIFailPanel::ViewAd).
+// The level-complete panel is the plain LevelCompletePanel, a Next button only, until the
+// level-reward panel takes its place.
+RunEndObjects BuildRunEnd(engine::Engine& engine, art::ArtLibrary& art, engine::RectTransform& canvas,
+                          UIMain& ui);
+
+}  // namespace inkroll::scenes

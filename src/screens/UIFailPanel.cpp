@@ -1,0 +1,39 @@
+#include "screens/UIFailPanel.h"
+
+#include "ads/AdMiddleware.h"
+#include "presentation/BackManager.h"
+#include "run/GameManager.h"
+#include "screens/RunEndActions.h"
+
+namespace inkroll {
+
+void UIFailPanel::Active() {
+  BackManager::Instance(engine())->PlaySound("Whoosh", kWhooshVolume);
+  RunEndActions::PopIn(transform());
+  gameObject().SetActive(true);
+  GameManager::AddAdCount(engine(), true);
+}
+
+void UIFailPanel::ViewAd() {
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::Reborn);
+}
+
+void UIFailPanel::Reborn() {
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  UnActive();
+  RunEndActions::Revive(engine());
+}
+
+void UIFailPanel::Restart() {
+  GameManager::isStart = false;
+  UnActive();
+  RunEndActions::ReloadScene(engine());
+}
+
+void UIFailPanel::UnActive() {
+  gameObject().SetActive(false);
+  if (engine::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
+}
+
+}  // namespace inkroll
