@@ -10,11 +10,19 @@
 #include "run/GameManager.h"
 #include "world/LoopControl.h"
 #include "world/Obstacle.h"
+#include "world/TrackCuller.h"
 
 namespace inkroll {
 
 void ObstacleManager::Start() {
   obsCount = Common::ObstacleCount(engine().activeSceneName());
+}
+
+TrackCuller& ObstacleManager::Culler() {
+  if (TrackCuller* culler = culler_.Get()) return *culler;
+  TrackCuller& made = gameObject().AddComponent<TrackCuller>();
+  culler_ = &made;
+  return made;
 }
 
 void ObstacleManager::ReportOnce(const std::string& message) {
@@ -46,6 +54,7 @@ engine::GameObject* ObstacleManager::Place(const engine::TemplateRef& recipe, en
   engine::GameObject& obj = Pool::Instance(engine())->GetObject(*recipe, &transform());
   obj.transform().SetPosition(at);
   LimitVector(obj.transform());
+  Culler().Track(obj);
   return &obj;
 }
 

@@ -12,6 +12,8 @@
 
 namespace inkroll {
 
+class TrackCuller;
+
 // Spawns what fills the track ahead of the ball: obstacle groups, each obstacle with its
 // warning tip and each group with a rotating obstacle, and gifts with a companion. Every
 // object comes from the scene's Pool; only the companion ever goes back to it.
@@ -65,7 +67,11 @@ class ObstacleManager : public Singleton<ObstacleManager> {
   // Logs a fault of the scene data once per scene, however often the spawner meets it.
   void ReportOnce(const std::string& message);
 
+  // Parks what the ball has left far behind (added to this object on the first spawn).
+  TrackCuller& Culler();
+
   std::unordered_set<std::string> reported_;
+  engine::Ref<TrackCuller> culler_;
 };
 
 }  // namespace inkroll

@@ -86,6 +86,11 @@ class TrackFixture : public ::testing::Test {
     return out;
   }
   void PlaceBall(engine::Vec3 at) { ball->transform().SetPosition(at); }
+  // For tests that carry the ball along the track: obstacles it lands on do not end the run.
+  void ProtectBall() {
+    ball->isReborn = true;
+    ball->rebornTime = 1000.0f;
+  }
 
   engine::Engine e;
   engine::HeadlessRunner runner{e, 0.02f};

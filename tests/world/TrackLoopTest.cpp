@@ -15,9 +15,7 @@ class TrackLoop : public TrackFixture {
  protected:
   void SetUp() override {
     TrackFixture::SetUp();
-    // The ball jumps along the track here; obstacles it lands on must not end the run.
-    ball->isReborn = true;
-    ball->rebornTime = 1000.0f;
+    ProtectBall();
   }
   // Moves the progress (and the ball with it) and runs one frame of the running track.
   void Advance(float progress) {

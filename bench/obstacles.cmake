@@ -1,0 +1,1 @@
+inkroll_bench(bench_obstacles SOURCES obstacles_bench.cpp DEPS inkroll_scenes inkroll_game inkroll_harness)
