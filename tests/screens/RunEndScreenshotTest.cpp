@@ -47,21 +47,21 @@ class RunEndScreenshot : public screens_test::RunEndFixture {
   testing_support::TempDir temp;
 };
 
-TEST_F(RunEndScreenshot, TheReviveOffer) {
-  OpenMap(1);
+struct Shot {
+  int lives;  // 1 opens the revive offer, 0 the level-failed panel
+  const char* file;
+};
+
+class RunEndPanels : public RunEndScreenshot, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(RunEndPanels, FillTheMiddleOfTheScreenASecondAfterADeath) {
+  OpenMap(GetParam().lives);
   StartAndDie();
   SettleWindows();
-  const engine::Image frame = Shoot("revive-panel.png");
-  // The window fills the middle of the screen.
-  EXPECT_GT(Bright(frame, 140, 540, 940, 1380), 100000);
+  EXPECT_GT(Bright(Shoot(GetParam().file), 140, 540, 940, 1380), 100000);
 }
 
-TEST_F(RunEndScreenshot, TheFailedPanelWaitingForAnAd) {
-  OpenMap(0);
-  StartAndDie();
-  SettleWindows();
-  const engine::Image frame = Shoot("level-failed-panel.png");
-  EXPECT_GT(Bright(frame, 140, 540, 940, 1380), 100000);
-}
+INSTANTIATE_TEST_SUITE_P(Pictures, RunEndPanels,
+                         ::testing::Values(Shot{1, "revive-panel.png"}, Shot{0, "level-failed-panel.png"}));
 
 }  // namespace
