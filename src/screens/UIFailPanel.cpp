@@ -8,6 +8,9 @@
 namespace inkroll {
 
 void UIFailPanel::Active() {
+  // Two deadly contacts in one physics step each schedule the fail view; the panel is
+  // opened, and the opening counted toward the interstitial, once.
+  if (gameObject().activeInHierarchy()) return;
   BackManager::Instance(engine())->PlaySound("Whoosh", kWhooshVolume);
   RunEndActions::PopIn(transform());
   gameObject().SetActive(true);

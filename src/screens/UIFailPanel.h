@@ -13,6 +13,7 @@ class UIFailPanel : public Singleton<UIFailPanel> {
   static constexpr float kWhooshVolume = 0.8f;  // the opening sound
 
   // Plays "Whoosh", scales the window in, shows it and counts one interstitial opportunity.
+  // The panel already open: nothing.
   void Active();
   // Asks for the revive ad; the reward, if earned, arrives later as a call to Reborn.
   void ViewAd();

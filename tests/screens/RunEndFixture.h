@@ -30,6 +30,7 @@ class RunEndFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     inkroll::GameManager::isStart = false;
+    inkroll::GameManager::AdCount = 0;  // a count near 8 would wrap when an interstitial shows
     inkroll::BackManager::isAlready = false;
     const char* assets = std::getenv("INKROLL_ASSETS");
     paths.assets = assets != nullptr ? assets : "assets";

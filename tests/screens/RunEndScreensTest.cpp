@@ -154,6 +154,19 @@ TEST_F(RunEnd, EachOpeningOfTheFailedPanelCountsOnceEvenAfterARevive) {
   EXPECT_EQ(GameManager::AdCount, adCount + 2);
 }
 
+TEST_F(RunEnd, TwoDeadlyContactsAtOnceOpenTheFailedPanelOnce) {
+  OpenMap(0);
+  const int adCount = GameManager::AdCount;
+  Hud().StartGame();
+  runner->Step();
+  Ball().Death();
+  Ball().Death();
+  runner->StepSeconds(inkroll::PlayerControl::kFailViewDelay + 0.1f);
+  EXPECT_TRUE(FailPanel().activeInHierarchy());
+  EXPECT_EQ(GameManager::AdCount, adCount + 1);
+  EXPECT_EQ(Played("Whoosh", inkroll::UIFailPanel::kWhooshVolume), 1);
+}
+
 TEST_F(RunEnd, TheLevelCompletePanelMovesOnToTheNextLevel) {
   inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Level, 5);
   OpenMap(0);
