@@ -23,7 +23,7 @@ class RunEndScreenshot : public screens_test::RunEndFixture {
   engine::Image Shoot(const char* file) {
     engine::RenderSystem& render = engine::InstallRender(*engine, nullptr, 1080, 1920);
     engine::InstallUi(*engine, paths);
-    runner->Step();
+    runner->Step();  // the UI takes the new output's size and lays itself out again
     render.Render(*engine);
     engine::Image frame = render.ReadFrame();
     const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");

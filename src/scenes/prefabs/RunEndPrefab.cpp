@@ -135,12 +135,15 @@ FailParts BuildFail(engine::Engine& e, art::ArtLibrary& art, engine::Transform& 
   engine::UIImage& window = Window(e, art, settle, "FailPanel", "Level Failed", "LevelFailed");
   auto& fail = window.gameObject().AddComponent<UIFailPanel>();
   const engine::Ref<UIFailPanel> panel = &fail;
-  Icon(e, art, window.transform(), "icon/ad");
+  Icon(e, art, window.transform(), "ui/heart_empty");  // no life left
   Message(e, window.transform(), "Watch an ad to revive", "ReviveByAd");
   engine::Button& ad = WideButton(e, art, window.transform(), "ViewAd", "ui/button_green", L::kMainButton,
                                   L::kMainButtonSize, "Revive", "Revive", [panel] {
                                     if (UIFailPanel* p = panel.Get()) p->ViewAd();
                                   });
+  UiKit::Image(e, ad.transform(), "AdIcon",
+               UiPlace::At({0.0f, 0.5f}, {L::kSpinnerInset, 0.0f}, {L::kSpinnerSize, L::kSpinnerSize}),
+               art.Get("icon/ad"));
   engine::UIImage& spinner =
       UiKit::Image(e, ad.transform(), "FailWait",
                    UiPlace::At({1.0f, 0.5f}, {-L::kSpinnerInset, 0.0f}, {L::kSpinnerSize, L::kSpinnerSize}),

@@ -26,7 +26,8 @@ struct RunEndLayout {
   static constexpr engine::Vec2 kMainButtonSize{600.0f, 160.0f};
   static constexpr engine::Vec2 kRestartButton{0.0f, -360.0f};
   static constexpr engine::Vec2 kRestartButtonSize{460.0f, 130.0f};
-  static constexpr float kSpinnerSize = 96.0f;  // at the right end of the ad button
+  // The ad icon sits at the left end of the ad button, the spinner at its right end.
+  static constexpr float kSpinnerSize = 96.0f;
   static constexpr float kSpinnerInset = 80.0f;
 };
 
