@@ -69,10 +69,13 @@ void ObstacleManager::CreateObstacle(int index) {
   engine::Random& random = engine().random();
 
   engine::GameObject* tip = nullptr;
-  if (tips != nullptr) {
-    tip = &Pool::Instance(engine())->GetObject(*tips, tipsPanel.Get());
-  } else {
+  if (tips == nullptr) {
     ReportOnce("the spawner has no tip template; obstacles come unannounced");
+  } else if (tipsPanel.Get() == nullptr) {
+    // A tip outside the canvas would be placed in world units and never seen.
+    ReportOnce("the spawner has no tips panel; obstacles come unannounced");
+  } else {
+    tip = &Pool::Instance(engine())->GetObject(*tips, tipsPanel.Get());
   }
 
   if (obstacleList.empty()) {

@@ -151,6 +151,7 @@ TEST_F(TrackLoop, GiftsComeTwentyAheadAndTheirCompanionTenToSeventeenAhead) {
 TEST_F(TrackLoop, MissingTemplatesLeaveTheirPieceOutWithOneLine) {
   spawner->obstacleList.clear();
   spawner->gift = nullptr;
+  spawner->tipsPanel = nullptr;
   testing_support::LogCapture log;
   PlaceBall({10.0f, 2.0f, 0.0f});
   for (int i = 0; i < 3; ++i) {
@@ -159,10 +160,11 @@ TEST_F(TrackLoop, MissingTemplatesLeaveTheirPieceOutWithOneLine) {
   }
   EXPECT_GT(Spawned("Spin"), 0);
   EXPECT_EQ(Spawned("Pal"), 3);
-  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines().size(), 3u);
   EXPECT_TRUE(log.Contains("obstacle kinds"));
   EXPECT_TRUE(log.Contains("gift"));
-  for (engine::Transform* tip : tipsPanel->children()) EXPECT_FALSE(tip->gameObject().activeSelf());
+  EXPECT_TRUE(log.Contains("tips panel"));
+  EXPECT_EQ(e.Find("Tip"), nullptr) << "no stray tip outside the canvas";
 }
 
 }  // namespace
