@@ -8,11 +8,14 @@
 namespace inkroll::scenes {
 
 // The pickups' triggers (world units) and where the companion settles beside the ball:
-// behind and above it, outside the ball's own circle so that following is not a new touch.
+// behind and above it, further than the magnet reaches at its top upgrade (0.9 + 0.5) plus
+// the companion's own circle. Nearer, a following companion that fell behind would be drawn
+// back onto the ball by the magnet when it caught up, and every such touch counts one more
+// collected prop.
 struct PickupShapes {
   static constexpr float kGiftRadius = 0.45f;
   static constexpr float kCompanionRadius = 0.35f;
-  static constexpr engine::Vec3 kCompanionOffset{-0.9f, 0.8f, 0.0f};
+  static constexpr engine::Vec3 kCompanionOffset{-1.6f, 1.0f, 0.0f};  // 1.89 from the ball
 };
 
 // The gift ("Gift"): its box picture, a trigger on the layer "Pickup" and Gift. Tagged

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/UIImage.h"
@@ -96,6 +97,26 @@ TEST_F(TrackPrefabs, AFarRotatingObstacleSkipsItsTurnAndShowsTheSameAngleWhenThe
   runner.Step();
   EXPECT_NEAR(std::fmod(far.transform().rotation() - near.transform().rotation() + 720.0f, 360.0f), 0.0f,
               0.5f);
+}
+
+TEST_F(TrackPrefabs, AFollowingCompanionStaysOutOfTheMagnetsReachSoOnePickupCountsOnce) {
+  auto* reach = static_cast<engine::CircleCollider2D*>(ball->ballCol.Get());
+  reach->SetRadius(reach->radius() + 10 * inkroll::PlayerControl::kMagnetRadiusPerLevel);  // the top upgrade
+  engine::GameObject& pal = pool->GetObject(*inkroll::scenes::CompanionTemplate(*art), &spawner->transform());
+  pal.transform().SetPosition({10.0f, 2.0f, 0.0f});
+  PlaceBall({10.0f, 2.0f, 0.0f});
+  runner.Step();
+  ASSERT_EQ(gm->collectProps, 1);
+  // The ball runs off, stops dead, runs again: the companion lags behind and catches up.
+  float x = 10.0f;
+  for (float speed : {0.3f, 0.0f, 0.15f, 0.0f}) {
+    for (int i = 0; i < 40; ++i) {
+      x += speed;
+      PlaceBall({x, 2.0f, 0.0f});
+      runner.Step();
+    }
+  }
+  EXPECT_EQ(gm->collectProps, 1);
 }
 
 TEST_F(TrackPrefabs, BuildTrackWiresThePoolSpawnerAndLoop) {
