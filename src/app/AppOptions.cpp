@@ -35,7 +35,7 @@ bool ParseNumber(std::string_view text, Int& out, Int min, const char* option) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N] [--seed S]] [--demo]\n"
+         "               [--autoplay [--level N] [--seed S] [--shot-at S]] [--demo]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME]\n";
 }
 
@@ -65,6 +65,11 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
     } else if (arg == "--seed") {
       auto v = next();
       if (!v || !ParseNumber(*v, o.seed, 0u, "--seed")) return std::nullopt;
+    } else if (arg == "--shot-at") {
+      auto v = next();
+      int seconds = 0;
+      if (!v || !ParseNumber(*v, seconds, 0, "--shot-at")) return std::nullopt;
+      o.shotAt = static_cast<float>(seconds);
     } else if (arg == "--size") {
       auto v = next();
       if (!v || !ParseSize(*v, o.width, o.height)) return std::nullopt;

@@ -13,6 +13,7 @@ namespace app {
 //   --screenshot FILE   headless: render the last frame into a PNG
 //   --autoplay          the bot plays (headless: one level, then a line of JSON)
 //   --level N --seed S  with --autoplay: the level to play and the random seed
+//   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //   --demo              the engine's demo scene instead of the game
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
@@ -27,6 +28,7 @@ struct AppOptions {
   bool autoplay = false;
   int level = 1;
   std::uint32_t seed = 1;
+  float shotAt = 6.0f;
   bool demo = false;
   std::optional<std::string> assets;
   std::optional<std::string> saveDir;

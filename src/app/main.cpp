@@ -63,6 +63,10 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   play.seed = o.seed;
   play.assets = paths.assets;
   if (o.saveDir) play.saveDir = *o.saveDir;
+  play.screenshot = o.screenshot;
+  play.screenshotAtSeconds = o.shotAt;
+  play.width = o.width;
+  play.height = o.height;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
   return 0;

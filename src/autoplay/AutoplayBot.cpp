@@ -92,6 +92,10 @@ void AutoplayBot::BeforeFrame() {
     }
     return;
   }
+  // Steer the ball's height around what lies ahead.
+  const auto things = RouteChooser::Scan(engine_, state.position.x, route_.horizon);
+  planner_.cruiseHeight = route_.Choose(state.position.x, planner_.HeadBallHeight(), planner_.maxClimbSlope,
+                                        planner_.maxDropSlope, planner_.preferredHeight, things);
   if (FingerFor(planner_.NextPoint(state), screen)) {
     engine_.input().FeedMove(screen);
     last_ = screen;

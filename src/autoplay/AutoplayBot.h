@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/LinePlanner.h"
+#include "autoplay/RouteChooser.h"
 #include "platform/engine/core/Engine.h"
 
 namespace inkroll::autoplay {
@@ -16,6 +17,7 @@ class AutoplayBot {
   void BeforeFrame();
 
   LinePlanner& planner() { return planner_; }
+  RouteChooser& route() { return route_; }
   int strokes() const { return strokes_; }
   bool started() const { return started_; }
 
@@ -28,6 +30,7 @@ class AutoplayBot {
 
   engine::Engine& engine_;
   LinePlanner planner_;
+  RouteChooser route_;
   bool held_ = false;
   bool started_ = false;
   bool promptTouch_ = false;  // the pointer is down on the start prompt

@@ -10,6 +10,7 @@
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
 #include "scenes/GameServices.h"
@@ -63,7 +64,9 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
     engine::Engine engine;
     engine.random().Seed(options.seed);
     scenes::ServiceOptions services;
-    services.render = false;
+    services.render = options.render || !options.screenshot.empty();
+    services.width = options.width;
+    services.height = options.height;
     services.sound = false;
     scenes::InstallGameServices(engine, paths, services);
     scenes::RegisterGameScenes(engine);
@@ -78,6 +81,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
     result.trackLength = gm->distance;
     const float limit = options.maxSeconds > 0.0f ? options.maxSeconds : TimeLimit(gm->distance);
 
+    bool shot = options.screenshot.empty();
     while (engine.time().time() < limit) {
       bot.BeforeFrame();
       if (options.protectBall) {
@@ -86,6 +90,11 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
         }
       }
       runner.Step();
+      if (!shot && engine.time().time() >= options.screenshotAtSeconds) {
+        shot = true;
+        if (auto* render = engine.GetSystem<engine::RenderSystem>()) render->SaveFrame(options.screenshot);
+        if (!options.render) break;  // the picture was all that was asked for
+      }
       gm = GameManager::Instance(engine);
       result.furthestDistance = gm->nowDistance;
       if (bot.started() && !GameManager::isStart) {

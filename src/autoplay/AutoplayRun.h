@@ -16,6 +16,14 @@ struct AutoplayOptions {
   float maxSeconds = 0.0f;
   // Keeps the ball protected for the whole run (benchmarks that must reach the end).
   bool protectBall = false;
+  // Draws the run headless (software rendering) at this size. With `screenshot` set, the
+  // frame at `screenshotAtSeconds` of simulated time is written there as a PNG, and the run
+  // stops there unless `render` asks for the whole run to be drawn.
+  bool render = false;
+  int width = 1080;
+  int height = 1920;
+  std::filesystem::path screenshot;
+  float screenshotAtSeconds = 6.0f;
 };
 
 // Plays one level headless with the bot, from the start prompt to the finish (or death),

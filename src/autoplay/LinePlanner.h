@@ -19,11 +19,12 @@ class LinePlanner {
   // The line's centre sits this far below the ball's centre when the ball rests on it:
   // the ball's radius plus half the line's collision width.
   float supportGap = 0.43f;
-  float cruiseHeight = 2.0f;
+  float cruiseHeight = 0.8f;     // the height the ball should roll at; the route chooser moves it
+  float preferredHeight = 0.8f;  // the height to come back to when the track is clear
   float lead = 2.2f;             // how far ahead of the ball the finger draws
   float strokeStartBack = 0.6f;  // a new stroke starts this far behind the ball
-  float maxDropSlope = 0.25f;    // steepest descent, height per unit forward
-  float maxClimbSlope = 0.2f;    // steepest climb
+  float maxDropSlope = 0.4f;     // steepest descent, height per unit forward
+  float maxClimbSlope = 0.32f;   // steepest climb
 
   // Starts a new stroke: its first point, just behind and under the ball.
   engine::Vec2 BeginStroke(const BallState& ball);
@@ -31,6 +32,8 @@ class LinePlanner {
   engine::Vec2 NextPoint(const BallState& ball);
   // The height the line heads for at the moment (the cruising height's road).
   float GoalLineHeight() const { return cruiseHeight - supportGap; }
+  // The height the ball will roll at where the stroke's head is now.
+  float HeadBallHeight() const { return head_.y + supportGap; }
 
  private:
   engine::Vec2 head_{};

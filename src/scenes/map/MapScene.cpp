@@ -20,8 +20,10 @@
 #include "scenes/prefabs/GiftBurstPrefab.h"
 #include "scenes/prefabs/HudPrefab.h"
 #include "scenes/prefabs/LinePrefabs.h"
+#include "scenes/prefabs/PickupPrefabs.h"
 #include "scenes/prefabs/RunEndPrefab.h"
 #include "scenes/prefabs/SkyPrefab.h"
+#include "scenes/prefabs/TrackPrefab.h"
 
 namespace inkroll::scenes {
 namespace {
@@ -63,12 +65,14 @@ void BuildMapScene(engine::Engine& e, int map) {
 
   const SkyObjects sky = BuildSky(e, art, map);
   const BallObjects ball = BuildBall(e, art, sky.sky.transform());
-  const CameraRigObjects rig = BuildCameraRig(e, ball.ball, art::MapTheme::ForMap(map).sky[0]);
+  const CameraRigObjects rig = BuildCameraRig(e, ball.ball, art::MapTheme::ForMap(map).groundBody);
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
   BuildRunEnd(e, art, hud.canvasRect, hud.ui);
   BuildEffects(e, art);
   BuildAmbience(e, art, map, sky, rig.camera);
+  BuildTrack(e, TrackTemplates::ForMap(art, map), hud.tipsPanel.transform(), sky.loopRoot);
+  AddMagnet(ball.magnet);
 
   auto& drawer = e.CreateObject("LineDrawer").AddComponent<LineDrawer>();
   drawer.linePointsMinDistance = LineTuning::kPointsMinDistance;

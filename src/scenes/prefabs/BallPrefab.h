@@ -12,7 +12,7 @@ namespace inkroll::scenes {
 struct BallTuning {
   static constexpr float kRadius = 0.32f;  // the skin art's size
   static constexpr float kMass = 1.0f;
-  static constexpr float kLinearDrag = 0.9f;
+  static constexpr float kLinearDrag = 0.8f;
   static constexpr float kAngularDrag = 0.05f;
   static constexpr float kFriction = 0.3f;
   static constexpr float kBounciness = 0.0f;

@@ -12,17 +12,19 @@ namespace inkroll::scenes {
 // The in-run screen, in canvas units on the 1080 x 1920 reference. The drawing area covers
 // the screen below the top bar, so a finger anywhere under the HUD draws.
 struct HudLayout {
-  static constexpr float kTopBarHeight = 270.0f;
+  static constexpr float kTopBarHeight = 300.0f;
   static constexpr float kCellTop = 1.0f - kTopBarHeight / 1920.0f;  // the drawing area's top anchor
   static constexpr engine::Vec2 kSetupButton{95.0f, -100.0f};        // from the top left
   static constexpr float kSetupSize = 130.0f;
   static constexpr float kHeartX = 215.0f;
   static constexpr float kHeartSpacing = 92.0f;
   static constexpr float kHeartSize = 84.0f;
-  static constexpr engine::Vec2 kCaption{0.0f, -80.0f};  // from the top centre
-  static constexpr engine::Vec2 kProgress{0.0f, -175.0f};
+  // The first row holds the settings button, the hearts and the coin counter; the second
+  // the level caption; the third the progress bar with the track length.
+  static constexpr engine::Vec2 kCaption{0.0f, -190.0f};  // from the top centre
+  static constexpr engine::Vec2 kProgress{-40.0f, -262.0f};
   static constexpr engine::Vec2 kProgressSize{560.0f, 40.0f};
-  static constexpr engine::Vec2 kDistance{360.0f, -175.0f};
+  static constexpr engine::Vec2 kDistance{360.0f, -262.0f};
 };
 
 struct HudObjects {

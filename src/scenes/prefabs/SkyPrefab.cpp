@@ -45,16 +45,20 @@ void AddClouds(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& sky,
 
 void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop, int map) {
   const std::string prefix = "map" + std::to_string(map) + "/";
+  const engine::SpriteRef backSprite = art.Get(prefix + "back");
+  const engine::SpriteRef groundSprite = art.Get(prefix + "ground");
+  const float groundHeight = groundSprite->worldSize().y;
+  // The scenery starts halfway down the ground strip, so the strip's open top (grass, snow,
+  // flowers) shows hills through it and never the sky.
+  const float backBottom = SkyLayout::kGroundTop - groundHeight * 0.5f;
   for (int i = -SkyLayout::kTilesBehind; i <= SkyLayout::kTilesAhead; ++i) {
     const float x = static_cast<float>(i) * art::MapArt::kTileWorldWidth;
     engine::GameObject& back = e.CreateObject("Back" + std::to_string(i), &loop.transform());
-    back.transform().SetLocalPosition({x, SkyLayout::kGroundTop - 0.2f, 0.0f});
-    Sprite(back, art.Get(prefix + "back"), "Back");
+    back.transform().SetLocalPosition({x, backBottom, 0.0f});
+    Sprite(back, backSprite, "Back");
     engine::GameObject& ground = e.CreateObject("Ground" + std::to_string(i), &loop.transform());
-    const float height = art::MapArt::kGroundHeight / art::MapArt::kPixelsPerUnit * SkyLayout::kGroundStretch;
-    ground.transform().SetLocalPosition({x, SkyLayout::kGroundTop - height, 0.0f});
-    ground.transform().SetLocalScale({1.0f, SkyLayout::kGroundStretch, 1.0f});
-    Sprite(ground, art.Get(prefix + "ground"), "Ground");
+    ground.transform().SetLocalPosition({x, SkyLayout::kGroundTop - groundHeight, 0.0f});
+    Sprite(ground, groundSprite, "Ground");
   }
 }
 

@@ -9,12 +9,11 @@ namespace inkroll::scenes {
 // x (the ball moves it), so its sun or moon's local height is a height in the world; the
 // scenery and the ground repeat every tile width under the looping background's parent.
 struct SkyLayout {
-  static constexpr float kSkyCentreY = 12.0f;
+  static constexpr float kSkyCentreY = 26.0f;  // the gradient starts under the ground's top
   static constexpr float kSkyWidth = 80.0f;
   static constexpr float kSkyHeight = 64.0f;
   static constexpr engine::Vec3 kSkyBody{2.5f, 6.5f, 0.0f};  // sun or moon, local to the sky
-  static constexpr float kGroundTop = -3.5f;
-  static constexpr float kGroundStretch = 1.6f;  // the ground art is 3.2 units tall
+  static constexpr float kGroundTop = -3.5f;                 // the top of the ground strip
   static constexpr int kTilesBehind = 1;
   static constexpr int kTilesAhead = 3;
 };

@@ -104,13 +104,43 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
     const bool opaque = solidTint && run.coverage == TextureCache::Coverage::Opaque;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(context_.sdl, texture, &src, &part);
+      CopyClipped(texture, src, part);
     } else {
       SDL_RenderCopyExF(context_.sdl, texture, &src, &part, 0.0, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
     }
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void WorldCanvas::CopyClipped(SDL_Texture* texture, SDL_Rect src, SDL_FRect part) {
+  // Copies only the part of the picture that lands on the target. A sprite blown up far
+  // beyond the screen (a sky stretched over the whole view) would otherwise have the
+  // software renderer scale and blend all of it, off-screen pixels included.
+  const float targetW = static_cast<float>(context_.width);
+  const float targetH = static_cast<float>(context_.height);
+  const bool inside =
+      part.x >= 0.0f && part.y >= 0.0f && part.x + part.w <= targetW && part.y + part.h <= targetH;
+  if (inside || src.w <= 0 || src.h <= 0) {
+    SDL_RenderCopyF(context_.sdl, texture, &src, &part);
+    return;
+  }
+  const float sx = part.w / static_cast<float>(src.w);
+  const float sy = part.h / static_cast<float>(src.h);
+  const float x0 = std::max(part.x, 0.0f);
+  const float x1 = std::min(part.x + part.w, targetW);
+  const float y0 = std::max(part.y, 0.0f);
+  const float y1 = std::min(part.y + part.h, targetH);
+  if (x1 <= x0 || y1 <= y0) return;
+  // Whole source pixels covering the visible span, and the span they cover exactly.
+  const int c0 = std::clamp(static_cast<int>(std::floor((x0 - part.x) / sx)), 0, src.w);
+  const int c1 = std::clamp(static_cast<int>(std::ceil((x1 - part.x) / sx)), 0, src.w);
+  const int r0 = std::clamp(static_cast<int>(std::floor((y0 - part.y) / sy)), 0, src.h);
+  const int r1 = std::clamp(static_cast<int>(std::ceil((y1 - part.y) / sy)), 0, src.h);
+  if (c1 <= c0 || r1 <= r0) return;
+  const SDL_Rect visible{src.x + c0, src.y + r0, c1 - c0, r1 - r0};
+  const SDL_FRect to{part.x + c0 * sx, part.y + r0 * sy, (c1 - c0) * sx, (r1 - r0) * sy};
+  SDL_RenderCopyF(context_.sdl, texture, &visible, &to);
 }
 
 void WorldCanvas::DrawStroke(const std::vector<StrokePoint>& points, bool roundCaps, bool closed) {

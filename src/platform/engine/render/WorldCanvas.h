@@ -53,6 +53,8 @@ class WorldCanvas {
   void FlushGeometry(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
  private:
+  void CopyClipped(SDL_Texture* texture, SDL_Rect src, SDL_FRect part);
+
   RenderContext& context_;
   const Image& dot_;
   float ppu_ = 1.0f;
