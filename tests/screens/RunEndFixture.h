@@ -2,54 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/audio/AudioSystem.h"
-#include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "presentation/BackManager.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
-#include "scenes/GameServices.h"
-#include "scenes/SceneCatalog.h"
+#include "scenes/GameFixture.h"
 #include "screens/FailWait.h"
 #include "screens/UIMain.h"
-#include "support/TempDir.h"
 
 namespace screens_test {
 
 // The whole game headless on a fresh save, as the app runs it, with the run-end screens
 // reached the way the HUD reaches them and a finger that taps their buttons.
-class RunEndFixture : public ::testing::Test {
+class RunEndFixture : public scenes_test::GameFixture {
  protected:
-  void SetUp() override {
-    inkroll::GameManager::isStart = false;
-    inkroll::GameManager::AdCount = 0;  // a count near 8 would wrap when an interstitial shows
-    inkroll::BackManager::isAlready = false;
-    const char* assets = std::getenv("INKROLL_ASSETS");
-    paths.assets = assets != nullptr ? assets : "assets";
-    paths.saveDir = save.path();
-    engine = std::make_unique<engine::Engine>();
-    inkroll::scenes::ServiceOptions options;
-    options.render = false;
-    options.sound = false;
-    inkroll::scenes::InstallGameServices(*engine, paths, options);
-    inkroll::scenes::RegisterGameScenes(*engine);
-    runner = std::make_unique<engine::HeadlessRunner>(*engine);
-  }
-  void TearDown() override {
-    runner.reset();
-    engine.reset();
-    inkroll::GameManager::isStart = false;
-    inkroll::BackManager::isAlready = false;
-  }
-
   // Opens `map` with `lives` saved, as the title's start button would.
   void OpenMap(int lives, const std::string& map = "Map1") {
     inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Lives, lives);
@@ -92,11 +64,6 @@ class RunEndFixture : public ::testing::Test {
     }
     return n;
   }
-
-  testing_support::TempDir save;
-  engine::AppPaths paths;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::HeadlessRunner> runner;
 };
 
 }  // namespace screens_test
