@@ -1,0 +1,186 @@
+// The game as a player meets it: a level played from the start prompt to the finish flag
+// by the autoplay bot, with the ball kept protected so every run reaches the end. Each
+// frame (one HeadlessRunner step, 1/60 s) is timed on its own, so the counters give the
+// mean and the worst frame, not only a total. Figures and goals: docs/performance.md.
+//
+// Protection keeps obstacles from killing the ball but not from blocking it, and the bot
+// does not yet steer around every obstacle, so the ball here also passes through them
+// (the ball and obstacle layers ignore each other). Obstacles are still spawned, culled,
+// stepped and drawn as in play. Protection is renewed before every frame with seconds to
+// spare: the ball's own countdown runs in FixedUpdate, ahead of the contacts of the same
+// physics step, so setting only isReborn would let a whole-second tick drop it just
+// before an obstacle's contact.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "autoplay/AutoplayBot.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "run/GameManager.h"
+#include "run/PlayerControl.h"
+#include "scenes/GameServices.h"
+#include "scenes/ProjectLayers.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Map 10, 1,080 units: the level the frame goals are set on.
+constexpr int kGoalLevel = 50;
+constexpr std::uint32_t kSeed = 1;
+// A rendered frame costs milliseconds; this stretch (20 s of play from the start prompt)
+// keeps the benchmark short while covering drawing, scrolling and the HUD.
+constexpr int kRenderedFrames = 1200;
+constexpr float kProtectionSeconds = 10.0f;
+
+std::filesystem::path Assets() {
+  const char* env = std::getenv("INKROLL_ASSETS");
+  return env != nullptr ? std::filesystem::path(env) : std::filesystem::path(INKROLL_BENCH_ASSETS);
+}
+
+// A save folder of its own for each run, removed with everything in it.
+class ScratchSave {
+ public:
+  ScratchSave() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("inkroll-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchSave() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct FrameStats {
+  double wallMs = 0.0;  // the whole run, scene set-up included
+  double totalUs = 0.0;
+  double worstUs = 0.0;
+  long frames = 0;
+  double simulatedSeconds = 0.0;
+  bool finished = false;
+
+  void Add(double us) {
+    totalUs += us;
+    worstUs = std::max(worstUs, us);
+    ++frames;
+  }
+};
+
+// Plays `level` with the bot the way a person would, timing each frame after the scene is
+// loaded; stops at the finish (or after `maxFrames` frames, when positive).
+FrameStats PlayTimed(int level, bool render, long maxFrames) {
+  const auto wallStart = Clock::now();
+  ScratchSave save;
+  engine::AppPaths paths;
+  paths.assets = Assets();
+  paths.saveDir = save.path();
+  inkroll::GameManager::isStart = false;
+  FrameStats stats;
+  {
+    engine::Engine engine;
+    engine.random().Seed(kSeed);
+    inkroll::scenes::ServiceOptions services;
+    services.render = render;
+    services.sound = false;
+    inkroll::scenes::InstallGameServices(engine, paths, services);
+    inkroll::scenes::RegisterGameScenes(engine);
+    Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, level);
+
+    engine::HeadlessRunner runner(engine);
+    runner.LoadScene(inkroll::GameManager::MapSceneFor(engine, level));
+    engine.GetSystem<engine::PhysicsWorld>()->IgnoreLayerCollision(inkroll::scenes::ProjectLayers::kBall,
+                                                                   inkroll::scenes::ProjectLayers::kObstacle);
+    inkroll::autoplay::AutoplayBot bot(engine);
+    runner.Step();  // the run controller measures the track
+    const float limit = 30.0f + inkroll::GameManager::Instance(engine)->distance * 0.5f;
+    while (engine.time().time() < limit && (maxFrames <= 0 || stats.frames < maxFrames)) {
+      const auto start = Clock::now();
+      bot.BeforeFrame();
+      const inkroll::GameManager* gm = inkroll::GameManager::Instance(engine);
+      if (const engine::GameObject* ball = gm->player.Get()) {
+        if (auto* control = ball->GetComponent<inkroll::PlayerControl>()) {
+          control->isReborn = true;
+          control->rebornTime = kProtectionSeconds;
+        }
+      }
+      runner.Step();
+      stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+      gm = inkroll::GameManager::Instance(engine);
+      if (bot.started() && !inkroll::GameManager::isStart) {
+        stats.finished = gm->nowDistance >= gm->distance - 1.0f;
+        break;
+      }
+    }
+    stats.simulatedSeconds = engine.time().time();
+  }
+  inkroll::GameManager::isStart = false;
+  stats.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
+  return stats;
+}
+
+void Report(benchmark::State& state, const FrameStats& stats) {
+  state.counters["mean_frame_us"] = stats.frames > 0 ? stats.totalUs / stats.frames : 0.0;
+  state.counters["worst_frame_us"] = stats.worstUs;
+  state.counters["frames"] = static_cast<double>(stats.frames);
+  state.counters["sim_s"] = stats.simulatedSeconds;
+  // Simulated seconds per wall-clock second over the whole run, set-up included.
+  state.counters["speed_x"] = stats.wallMs > 0.0 ? stats.simulatedSeconds * 1000.0 / stats.wallMs : 0.0;
+}
+
+void PlayToFinish(benchmark::State& state, int level) {
+  FrameStats stats;
+  for (auto _ : state) {
+    stats = PlayTimed(level, false, 0);
+  }
+  if (!stats.finished) {
+    state.SkipWithError(("the bot did not reach the finish of level " + std::to_string(level)).c_str());
+    return;
+  }
+  Report(state, stats);
+}
+
+// Level 50 headless without rendering: the mean and worst frame of the whole run, and the
+// run's speed against real time.
+void BM_Level50Headless(benchmark::State& state) {
+  PlayToFinish(state, kGoalLevel);
+}
+BENCHMARK(BM_Level50Headless)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Level 50 with software rendering at 1080 x 1920, over the first stretch of play.
+void BM_Level50Rendered(benchmark::State& state) {
+  FrameStats stats;
+  for (auto _ : state) {
+    stats = PlayTimed(kGoalLevel, true, kRenderedFrames);
+  }
+  Report(state, stats);
+}
+BENCHMARK(BM_Level50Rendered)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Longer levels headless, and the process's peak resident memory after each (it only
+// grows, so the levels run from shortest to longest and each figure covers the ones before).
+void BM_LongLevelHeadless(benchmark::State& state) {
+  PlayToFinish(state, static_cast<int>(state.range(0)));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LongLevelHeadless)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
