@@ -111,6 +111,15 @@ GameObject* Engine::Find(std::string_view path) const {
   return nullptr;
 }
 
+std::vector<Ref<Transform>> Engine::TakeMovedTransforms() {
+  std::vector<Ref<Transform>> moved = std::move(movedTransforms_);
+  movedTransforms_.clear();
+  for (const auto& ref : moved) {
+    if (Transform* t = ref.Get()) t->moveQueued_ = false;
+  }
+  return moved;
+}
+
 // --- life cycle plumbing ---------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& c) {

@@ -95,6 +95,11 @@ class Engine {
   GameObject* Find(std::string_view path) const;
   std::size_t objectCount() const { return liveObjects_; }
 
+  // Watched transforms (Transform::AddMoveWatcher) that changed since the last call, each
+  // once; those destroyed since read as absent.
+  std::vector<Ref<Transform>> TakeMovedTransforms();
+  void NoteMovedTransform(Transform& transform) { movedTransforms_.emplace_back(transform); }
+
   // --- scenes ---
   SceneRegistry& scenes() { return scenes_; }
   // Requests a load at the end of this frame. Unknown names log one error and change
@@ -191,6 +196,7 @@ class Engine {
   std::vector<Ref<Component>> pendingUpdates_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
+  std::vector<Ref<Transform>> movedTransforms_;
 
   int constructionDepth_ = 0;
   std::vector<Ref<Component>> awaitingConstruction_;  // attached while a build ran

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 
 namespace engine {
@@ -83,6 +84,10 @@ const Transform::Affine& Transform::World() const {
 void Transform::MarkDirty() {
   ++version_;
   dirty_ = true;
+  if (moveWatchers_ > 0 && !moveQueued_) {
+    moveQueued_ = true;
+    owner_.engine().NoteMovedTransform(*this);
+  }
   for (Transform* child : children_) child->MarkDirty();
 }
 

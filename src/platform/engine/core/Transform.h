@@ -62,6 +62,14 @@ class Transform : public Object {
   // local values or any ancestor's). Systems that mirror the pose (physics) compare it.
   std::uint64_t version() const { return version_; }
 
+  // A system that mirrors this transform (a static collider) asks to hear when it moves: the
+  // transform is then queued on its engine (Engine::TakeMovedTransforms) at every change
+  // instead of being compared every step. Counted, so several watchers may share one.
+  void AddMoveWatcher() { ++moveWatchers_; }
+  void RemoveMoveWatcher() {
+    if (moveWatchers_ > 0) --moveWatchers_;
+  }
+
  private:
   struct Affine {
     float a = 1, b = 0, c = 0, d = 1;  // 2x2 linear part (columns: x axis (a,b), y axis (c,d))
@@ -88,6 +96,10 @@ class Transform : public Object {
   mutable Vec3 worldScale_ = Vec3::One();
   mutable bool dirty_ = true;
   std::uint64_t version_ = 1;
+  int moveWatchers_ = 0;
+  bool moveQueued_ = false;  // in the engine's queue of moved transforms
+
+  friend class Engine;
 };
 
 }  // namespace engine

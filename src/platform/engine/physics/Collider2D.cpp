@@ -125,6 +125,7 @@ void Collider2D::Attach() {
     ground_ = world_->AcquireGround();
     body_ = world_->ground_[ground_].body;
     PhysicsWorld::Watch(world_->standalone_, *this, transform());
+    transform().AddMoveWatcher();
     CreateFixtures();
     WakeOverlapping();
   }
@@ -137,6 +138,7 @@ void Collider2D::Detach(bool removal) {
   if (removal) world_->contacts_.EndPairsOf(*this);
   if (rigidbody_ == nullptr) {
     PhysicsWorld::Unwatch(world_->standalone_, *this);
+    transform().RemoveMoveWatcher();
     body_ = nullptr;
     ground_ = static_cast<std::size_t>(-1);
   } else {

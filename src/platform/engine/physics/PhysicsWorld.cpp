@@ -112,11 +112,20 @@ void PhysicsWorld::PullTransforms() {
     w.version = w.transform->version();
     w.item->OnTransformChanged();
   }
-  // The one per-step cost of a static collider: this comparison.
-  for (auto& w : standalone_) {
-    if (w.transform->version() == w.version) continue;
-    w.version = w.transform->version();
-    if (w.item->OnTransformChanged()) rehome_.emplace_back(*w.item);
+  // Static colliders cost nothing per step: their transforms report when they move.
+  for (const Ref<Transform>& moved : engine_.TakeMovedTransforms()) {
+    Transform* t = moved.Get();
+    if (t == nullptr) continue;
+    for (const auto& c : t->gameObject().components()) {
+      auto* collider = dynamic_cast<Collider2D*>(c.get());
+      if (collider == nullptr || collider->pollSlot_ >= standalone_.size() ||
+          standalone_[collider->pollSlot_].item != collider)
+        continue;
+      auto& w = standalone_[collider->pollSlot_];
+      if (w.transform->version() == w.version) continue;
+      w.version = w.transform->version();
+      if (collider->OnTransformChanged()) rehome_.emplace_back(*collider);
+    }
   }
   for (auto& w : compound_) {
     if (w.transform->version() == w.version) continue;
