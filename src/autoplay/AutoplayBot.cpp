@@ -93,9 +93,10 @@ void AutoplayBot::BeforeFrame() {
     return;
   }
   // Steer the ball's height around what lies ahead.
-  const auto things = RouteChooser::Scan(engine_, state.position.x, route_.horizon);
-  planner_.cruiseHeight = route_.Choose(state.position.x, planner_.HeadBallHeight(), planner_.maxClimbSlope,
-                                        planner_.maxDropSlope, planner_.preferredHeight, things);
+  const auto things = RouteChooser::Scan(engine_, state.position.x, route_.horizon + planner_.lead);
+  const auto profile = route_.Plan(planner_.HeadX(), planner_.HeadBallHeight(), planner_.maxClimbSlope,
+                                   planner_.maxDropSlope, planner_.preferredHeight, things);
+  planner_.cruiseHeight = profile[1];
   if (FingerFor(planner_.NextPoint(state), screen)) {
     engine_.input().FeedMove(screen);
     last_ = screen;

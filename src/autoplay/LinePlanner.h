@@ -34,6 +34,7 @@ class LinePlanner {
   float GoalLineHeight() const { return cruiseHeight - supportGap; }
   // The height the ball will roll at where the stroke's head is now.
   float HeadBallHeight() const { return head_.y + supportGap; }
+  float HeadX() const { return head_.x; }
 
  private:
   engine::Vec2 head_{};

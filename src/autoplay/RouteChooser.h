@@ -14,27 +14,37 @@ struct TrackThing {
   bool hazard = true;
 };
 
-// Chooses the height the ball should roll at: the one that keeps it clear of the obstacles
-// ahead (taking into account how fast the drawn road can climb or drop on the way), close
-// to the height it has now, low enough to keep the view near the scenery, and through the
-// pickups when that is safe.
+// Plans the height the ball rolls at over the stretch ahead: a whole profile, one height
+// per unit of x, found by dynamic programming over x columns and height rows. Between two
+// columns the road may climb or drop only as steeply as the line planner draws, so every
+// profile it returns can be drawn. The cheapest profile keeps clear of every obstacle
+// (checked at each column and half-way between), changes height little, stays near the
+// preferred height (the view stays near the scenery) and passes through pickups when that
+// costs nothing in safety.
 class RouteChooser {
  public:
-  float horizon = 16.0f;  // how far ahead the bot looks
+  float horizon =
+      26.0f;  // how far ahead of the stroke's head the bot plans (obstacles appear up to 29 ahead)
+  float columnWidth = 1.0f;
+  float rowHeight = 0.1f;
   float ballRadius = 0.32f;
-  float margin = 0.45f;  // clearance kept beyond touching
+  float margin = 0.3f;  // clearance kept beyond touching
   float minHeight = -0.3f;
   // Above this the stroke-to-line mapping (y × 2.3 + the lens size) cannot put a line under
   // the ball any more: the finger would have to go below the screen. The bot stays under it.
   float maxHeight = 6.0f;
-  float step = 0.25f;
 
   // Everything of interest ahead of `ballX`, read from the scene.
   static std::vector<TrackThing> Scan(engine::Engine& engine, float ballX, float horizon);
-  // The best height for the ball, starting from `currentHeight` at `ballX`, given how many
-  // units the road may climb and drop per unit forward.
-  float Choose(float ballX, float currentHeight, float climbSlope, float dropSlope, float preferredHeight,
-               const std::vector<TrackThing>& things) const;
+
+  // The planned ball heights at startX, startX + columnWidth, ..., starting from
+  // `startHeight` (the ball height the stroke's head gives now).
+  std::vector<float> Plan(float startX, float startHeight, float climbSlope, float dropSlope,
+                          float preferredHeight, const std::vector<TrackThing>& things) const;
+
+  // The cost of the ball's centre being at `p`: large inside an obstacle's reach (plus the
+  // margin), a little near it, negative inside a pickup.
+  float PointCost(engine::Vec2 p, const std::vector<TrackThing>& things) const;
 };
 
 }  // namespace inkroll::autoplay

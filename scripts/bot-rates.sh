@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Plays levels FIRST..LAST with SEEDS seeds each through the autoplay bot (release build, in
+# parallel) and prints the finish rate per map band of five levels, as a Markdown table.
+#   scripts/bot-rates.sh [FIRST=1] [LAST=50] [SEEDS=20] [JOBS=nproc]
+# Every run's JSON line is kept in build/release/bot-rates.jsonl.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+first=${1:-1}
+last=${2:-50}
+seeds=${3:-20}
+jobs=${4:-$(nproc)}
+
+if [[ -z "${NO_BUILD:-}" ]]; then  # NO_BUILD=1 reuses the last release build
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target inkroll inkroll_assets >/dev/null
+fi
+bin=./build/release/inkroll
+out=build/release/bot-rates.jsonl
+
+for level in $(seq "$first" "$last"); do
+  for seed in $(seq 1 "$seeds"); do
+    echo "$level $seed"
+  done
+done | xargs -P "$jobs" -n 2 sh -c 'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '"$bin"' --headless --autoplay --level "$0" --seed "$1" 2>/dev/null | grep "^{"' \
+  >"$out"
+
+python3 - "$out" <<'PY'
+import json, sys, collections
+runs = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
+band = collections.defaultdict(lambda: [0, 0, 0.0])
+for r in runs:
+    b = band[(r["level"] - 1) // 5 + 1]
+    b[0] += r["outcome"] == "finished"
+    b[1] += 1
+    b[2] += r["furthest_distance"] / max(r["track_length"], 1)
+print("| Map | Levels | Runs | Finished | Finish rate | Mean share of track reached |")
+print("|---|---|---|---|---|---|")
+total = [0, 0]
+for m in sorted(band):
+    f, n, share = band[m]
+    total[0] += f
+    total[1] += n
+    print(f"| Map{m} | {5*m-4}-{5*m} | {n} | {f} | {100*f/n:.0f}% | {100*share/n:.0f}% |")
+if total[1]:
+    print(f"| all | | {total[1]} | {total[0]} | {100*total[0]/total[1]:.0f}% | |")
+PY
