@@ -12,12 +12,13 @@
 // before an obstacle's contact.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -54,9 +55,9 @@ std::filesystem::path Assets() {
 class ScratchSave {
  public:
   ScratchSave() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("inkroll-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "inkroll-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary save folder: " + pattern);
+    path_ = pattern;
   }
   ~ScratchSave() {
     std::error_code ec;
@@ -68,17 +69,29 @@ class ScratchSave {
   std::filesystem::path path_;
 };
 
+// This thread's processor time in microseconds: unlike the wall clock it leaves out the
+// time the thread waited for a core, so a busy machine does not pass for a slow frame.
+double ThreadCpuMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
+
 struct FrameStats {
   double wallMs = 0.0;  // the whole run, scene set-up included
   double totalUs = 0.0;
   double worstUs = 0.0;
+  double worstCpuUs = 0.0;
+  long slowFrames = 0;  // frames over the 1 ms goal, by the wall clock
   long frames = 0;
   double simulatedSeconds = 0.0;
   bool finished = false;
 
-  void Add(double us) {
+  void Add(double us, double cpuUs) {
     totalUs += us;
     worstUs = std::max(worstUs, us);
+    worstCpuUs = std::max(worstCpuUs, cpuUs);
+    if (us > 1000.0) ++slowFrames;
     ++frames;
   }
 };
@@ -112,6 +125,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
     const float limit = 30.0f + inkroll::GameManager::Instance(engine)->distance * 0.5f;
     while (engine.time().time() < limit && (maxFrames <= 0 || stats.frames < maxFrames)) {
       const auto start = Clock::now();
+      const double cpuStart = ThreadCpuMicros();
       bot.BeforeFrame();
       const inkroll::GameManager* gm = inkroll::GameManager::Instance(engine);
       if (const engine::GameObject* ball = gm->player.Get()) {
@@ -121,7 +135,8 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
         }
       }
       runner.Step();
-      stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+      stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
+                ThreadCpuMicros() - cpuStart);
       gm = inkroll::GameManager::Instance(engine);
       if (bot.started() && !inkroll::GameManager::isStart) {
         stats.finished = gm->nowDistance >= gm->distance - 1.0f;
@@ -138,6 +153,8 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
 void Report(benchmark::State& state, const FrameStats& stats) {
   state.counters["mean_frame_us"] = stats.frames > 0 ? stats.totalUs / stats.frames : 0.0;
   state.counters["worst_frame_us"] = stats.worstUs;
+  state.counters["worst_frame_cpu_us"] = stats.worstCpuUs;
+  state.counters["frames_over_1ms"] = static_cast<double>(stats.slowFrames);
   state.counters["frames"] = static_cast<double>(stats.frames);
   state.counters["sim_s"] = stats.simulatedSeconds;
   // Simulated seconds per wall-clock second over the whole run, set-up included.
