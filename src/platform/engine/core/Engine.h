@@ -64,22 +64,26 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (const auto& bucket : buckets_) {
-      if (bucket.items.empty()) continue;
-      // All items of a bucket share one dynamic type, so testing the first tells for all.
-      Component* probe = nullptr;
-      for (Component* c : bucket.items) {
-        if (c != nullptr) {
-          probe = c;
-          break;
-        }
-      }
-      if (probe == nullptr || dynamic_cast<T*>(probe) == nullptr) continue;
+    TypeMatch& match = typeMatches_[std::type_index(typeid(T))];
+    // All items of a bucket share one dynamic type, so testing one tells for all; the answer
+    // is kept per T, so a lookup costs one walk over the matching buckets only.
+    while (match.checked < buckets_.size()) {
+      const Component* probe = FirstLive(buckets_[match.checked]);
+      if (probe == nullptr) break;  // decided once the bucket has a member again
+      if (dynamic_cast<const T*>(probe) != nullptr) match.buckets.push_back(match.checked);
+      ++match.checked;
+    }
+    auto take = [&out](const Bucket& bucket) {
       for (Component* c : bucket.items) {
         if (c != nullptr && !c->destroyed_ && !c->gameObject().isDestroying() &&
             c->gameObject().activeInHierarchy())
           out.push_back(static_cast<T*>(c));
       }
+    };
+    for (std::size_t index : match.buckets) take(buckets_[index]);
+    for (std::size_t i = match.checked; i < buckets_.size(); ++i) {
+      const Component* probe = FirstLive(buckets_[i]);
+      if (probe != nullptr && dynamic_cast<const T*>(probe) != nullptr) take(buckets_[i]);
     }
     return out;
   }
@@ -152,6 +156,17 @@ class Engine {
     std::size_t holes = 0;
   };
   struct ConstructionScope;
+  // The buckets whose type is (or derives from) one looked-up type, found so far.
+  struct TypeMatch {
+    std::size_t checked = 0;  // buckets [0, checked) have been tested
+    std::vector<std::size_t> buckets;
+  };
+  static const Component* FirstLive(const Bucket& bucket) {
+    for (const Component* c : bucket.items) {
+      if (c != nullptr) return c;
+    }
+    return nullptr;
+  }
 
   // life cycle plumbing, called by GameObject and Component
   void OnComponentAttached(Component& c);
@@ -190,6 +205,7 @@ class Engine {
   std::size_t liveObjects_ = 0;
   std::vector<Bucket> buckets_;
   std::unordered_map<std::type_index, std::size_t> bucketOf_;
+  mutable std::unordered_map<std::type_index, TypeMatch> typeMatches_;
 
   std::vector<Component*> updates_;  // running components in enable order; nullptr holes
   std::size_t updateHoles_ = 0;
