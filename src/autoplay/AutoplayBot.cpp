@@ -94,9 +94,10 @@ void AutoplayBot::BeforeFrame() {
   }
   // Steer the ball's height around what lies ahead.
   const auto things = RouteChooser::Scan(engine_, state.position.x, route_.horizon + planner_.lead);
-  const auto profile = route_.Plan(planner_.HeadX(), planner_.HeadBallHeight(), planner_.maxClimbSlope,
-                                   planner_.maxDropSlope, planner_.preferredHeight, things);
-  planner_.cruiseHeight = profile[1];
+  const auto profile =
+      route_.Plan(planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
+                  planner_.maxClimbSlope, planner_.maxDropSlope, planner_.preferredHeight, things);
+  planner_.slope = (profile[1] - profile[0]) / route_.columnWidth;
   if (FingerFor(planner_.NextPoint(state), screen)) {
     engine_.input().FeedMove(screen);
     last_ = screen;

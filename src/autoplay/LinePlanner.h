@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/core/Vec2.h"
 
 namespace inkroll::autoplay {
@@ -19,7 +21,7 @@ class LinePlanner {
   // The line's centre sits this far below the ball's centre when the ball rests on it:
   // the ball's radius plus half the line's collision width.
   float supportGap = 0.43f;
-  float cruiseHeight = 0.8f;     // the height the ball should roll at; the route chooser moves it
+  float slope = 0.0f;            // the slope the head follows now; the route chooser sets it
   float preferredHeight = 0.8f;  // the height to come back to when the track is clear
   float lead = 2.2f;             // how far ahead of the ball the finger draws
   float strokeStartBack = 0.6f;  // a new stroke starts this far behind the ball
@@ -30,14 +32,17 @@ class LinePlanner {
   engine::Vec2 BeginStroke(const BallState& ball);
   // The next point at the head of the stroke, continuing the last one.
   engine::Vec2 NextPoint(const BallState& ball);
-  // The height the line heads for at the moment (the cruising height's road).
-  float GoalLineHeight() const { return cruiseHeight - supportGap; }
   // The height the ball will roll at where the stroke's head is now.
   float HeadBallHeight() const { return head_.y + supportGap; }
   float HeadX() const { return head_.x; }
+  // The slope of the stroke's last stretch (over about one unit).
+  float HeadSlope() const;
+  // The height of the stroke drawn so far at x (its first or last point outside it).
+  float LineHeightAt(float x) const;
 
  private:
   engine::Vec2 head_{};
+  std::vector<engine::Vec2> points_;  // the stroke's points, in x order
 };
 
 }  // namespace inkroll::autoplay

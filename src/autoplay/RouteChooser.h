@@ -25,7 +25,8 @@ class RouteChooser {
  public:
   float horizon =
       26.0f;  // how far ahead of the stroke's head the bot plans (obstacles appear up to 29 ahead)
-  float columnWidth = 1.0f;
+  float columnWidth = 2.0f;
+  float gravity = 9.81f * 0.35f;  // the pull on the moving ball
   float rowHeight = 0.1f;
   float ballRadius = 0.32f;
   float margin = 0.3f;  // clearance kept beyond touching
@@ -38,9 +39,11 @@ class RouteChooser {
   static std::vector<TrackThing> Scan(engine::Engine& engine, float ballX, float horizon);
 
   // The planned ball heights at startX, startX + columnWidth, ..., starting from
-  // `startHeight` (the ball height the stroke's head gives now).
-  std::vector<float> Plan(float startX, float startHeight, float climbSlope, float dropSlope,
-                          float preferredHeight, const std::vector<TrackThing>& things) const;
+  // `startHeight` (the ball height the stroke's head gives now) and the head's slope, for a
+  // ball rolling forward at `speed`.
+  std::vector<float> Plan(float startX, float startHeight, float startSlope, float speed, float climbSlope,
+                          float dropSlope, float preferredHeight,
+                          const std::vector<TrackThing>& things) const;
 
   // The cost of the ball's centre being at `p`: large inside an obstacle's reach (plus the
   // margin), a little near it, negative inside a pickup.
