@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "autoplay/AutoplayRun.h"
+#include "autoplay/RouteChooser.h"
 
 namespace {
 
@@ -43,6 +44,66 @@ TEST(Bot, LevelOneTakesAPlayersTime) {
   // Tuned so that the first level takes 10 to 20 seconds of play.
   EXPECT_GE(result.simulatedSeconds, 10.0f);
   EXPECT_LE(result.simulatedSeconds, 20.0f);
+}
+
+// The planned road through a small field: clear of every obstacle at every column, and
+// never steeper than the line can be drawn or bent.
+struct Field {
+  const char* name;
+  std::vector<inkroll::autoplay::TrackThing> things;
+  float speed;
+};
+
+class PlannedRoad : public ::testing::TestWithParam<Field> {};
+
+TEST_P(PlannedRoad, ClearsTheObstaclesWithinTheSlopeLimits) {
+  const Field& field = GetParam();
+  inkroll::autoplay::RouteChooser route;
+  constexpr float kClimb = 0.32f;
+  constexpr float kDrop = 0.4f;
+  const auto profile = route.Plan(0.0f, 1.0f, 0.0f, field.speed, kClimb, kDrop, 0.8f, field.things);
+  ASSERT_GE(profile.size(), 10u);
+  for (size_t c = 1; c < profile.size(); ++c) {
+    const float x = static_cast<float>(c) * route.columnWidth;
+    const float slope = (profile[c] - profile[c - 1]) / route.columnWidth;
+    EXPECT_LE(slope, kClimb + 1e-4f) << "column " << c;
+    EXPECT_GE(slope, -kDrop - 1e-4f) << "column " << c;
+    EXPECT_LT(route.PointCost({x, profile[c]}, field.things), 100.0f)
+        << "column " << c << " at " << profile[c];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PlannedRoad,
+    ::testing::Values(
+        Field{"OneAtTheBallsHeight", {{{10.0f, 1.0f}, 0.4f, true}}, 5.0f},
+        Field{"AGapBetweenTwo", {{{12.0f, 0.0f}, 0.4f, true}, {{12.0f, 3.6f}, 0.4f, true}}, 5.0f},
+        Field{"AStaircaseAtSpeed",
+              {{{8.0f, 1.0f}, 0.7f, true}, {{14.0f, 3.0f}, 0.7f, true}, {{20.0f, 0.2f}, 0.7f, true}},
+              10.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Planner, AClimbAtSpeedBendsDownNoFasterThanGravity) {
+  inkroll::autoplay::RouteChooser route;
+  // Heading up a climb with nothing ahead and a low preferred height: the road comes down,
+  // but the slope falls per column by no more than gravity lets a ball at this speed follow.
+  constexpr float kSpeed = 10.0f;
+  const auto profile = route.Plan(0.0f, 3.0f, 0.3f, kSpeed, 0.32f, 0.4f, 0.0f, {});
+  const float bend =
+      route.gravity / (kSpeed * kSpeed) * route.columnWidth + route.rowHeight / route.columnWidth;
+  float slope = 0.3f;
+  for (size_t c = 1; c < profile.size(); ++c) {
+    const float now = (profile[c] - profile[c - 1]) / route.columnWidth;
+    EXPECT_GE(now, slope - bend - 1e-4f) << "column " << c;
+    slope = now;
+  }
+  EXPECT_LT(profile.back(), 3.0f);
+}
+
+TEST(Planner, AWallAcrossEveryHeightKeepsTheRoadLevel) {
+  inkroll::autoplay::RouteChooser route;
+  const auto profile = route.Plan(0.0f, 1.5f, 0.0f, 5.0f, 0.32f, 0.4f, 0.8f, {{{2.5f, 15.0f}, 30.0f, true}});
+  for (float h : profile) EXPECT_NEAR(h, 1.5f, route.rowHeight);
 }
 
 TEST(Bot, ReportsOneLineOfJson) {
