@@ -6,6 +6,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UIImage.h"
@@ -52,12 +53,24 @@ std::vector<engine::TemplateRef> ObstacleKinds(art::ArtLibrary& art, int map) {
   };
 }
 
+namespace {
+
+// A turning obstacle is a kinematic body: turning a body moves its shapes as they are, where
+// a collider without a body would have its shapes rebuilt at every step it turns.
+void AddTurningBody(engine::GameObject& obj) {
+  auto& body = obj.AddComponent<engine::Rigidbody2D>();
+  body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+}  // namespace
+
 engine::TemplateRef RotatingObstacle(art::ArtLibrary& art, int map) {
   assert(map >= 1 && map <= 10 && "RotatingObstacle: maps are numbered 1 to 10");
   if (map % 2 == 1) {
     engine::SpriteRef saw = art.Get("obstacle/saw");
     return engine::MakeTemplate("Saw", [saw](engine::GameObject& obj) {
       Dress(obj, saw, true);
+      AddTurningBody(obj);
       obj.AddComponent<engine::CircleCollider2D>().SetRadius(ObstacleShapes::kSawRadius);
       obj.AddComponent<Rotator>().degreesPerSecond = -ObstacleShapes::kRotatingDegreesPerSecond;
     });
@@ -66,6 +79,7 @@ engine::TemplateRef RotatingObstacle(art::ArtLibrary& art, int map) {
   return engine::MakeTemplate("Windmill", [windmill](engine::GameObject& obj) {
     Dress(obj, windmill, true);
     const engine::Vec2 blade = ObstacleShapes::kWindmillBlade;
+    AddTurningBody(obj);
     obj.AddComponent<engine::BoxCollider2D>().SetSize(blade);
     obj.AddComponent<engine::BoxCollider2D>().SetSize({blade.y, blade.x});
     obj.AddComponent<Rotator>().degreesPerSecond = ObstacleShapes::kRotatingDegreesPerSecond * 0.5f;
