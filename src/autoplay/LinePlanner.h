@@ -23,7 +23,7 @@ class LinePlanner {
   float supportGap = 0.43f;
   float slope = 0.0f;            // the slope the head follows now; the route chooser sets it
   float preferredHeight = 0.8f;  // the height to come back to when the track is clear
-  float lead = 2.2f;             // how far ahead of the ball the finger draws
+  float lead = 1.4f;             // how far ahead of the ball the finger draws
   float strokeStartBack = 0.6f;  // a new stroke starts this far behind the ball
   float maxDropSlope = 0.4f;     // steepest descent, height per unit forward
   float maxClimbSlope = 0.32f;   // steepest climb
