@@ -29,7 +29,7 @@ class RouteChooser {
   float gravity = 9.81f * 0.35f;  // the pull on the moving ball
   float rowHeight = 0.1f;
   float ballRadius = 0.32f;
-  float margin = 0.3f;  // clearance kept beyond touching
+  float margin = 0.2f;  // clearance kept beyond touching
   float minHeight = -0.3f;
   // Above this the stroke-to-line mapping (y × 2.3 + the lens size) cannot put a line under
   // the ball any more: the finger would have to go below the screen. The bot stays under it.
