@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -18,6 +19,8 @@
 
 namespace inkroll::autoplay {
 namespace {
+
+constexpr float kProtectedSeconds = 1.0e6f;
 
 // Generous: a bot that keeps rolling at the slowest map's pace finishes well inside it.
 float TimeLimit(float trackLength) {
@@ -86,7 +89,11 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
       bot.BeforeFrame();
       if (options.protectBall) {
         if (const engine::GameObject* ball = gm->player.Get()) {
-          if (auto* control = ball->GetComponent<PlayerControl>()) control->isReborn = true;
+          if (auto* control = ball->GetComponent<PlayerControl>()) {
+            // Protection counts down while the ball moves: keep it from ever running out.
+            control->isReborn = true;
+            control->rebornTime = std::max(control->rebornTime, kProtectedSeconds);
+          }
         }
       }
       runner.Step();

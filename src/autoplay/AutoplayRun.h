@@ -15,6 +15,7 @@ struct AutoplayOptions {
   // Simulated seconds before giving up; 0 picks a limit from the track's length.
   float maxSeconds = 0.0f;
   // Keeps the ball protected for the whole run (benchmarks that must reach the end).
+  // Obstacles then cannot kill the ball, but they can still block it.
   bool protectBall = false;
   // Draws the run headless (software rendering) at this size. With `screenshot` set, the
   // frame at `screenshotAtSeconds` of simulated time is written there as a PNG, and the run

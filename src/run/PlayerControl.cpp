@@ -61,7 +61,9 @@ void PlayerControl::FixedUpdate() {
   }
   if (isReborn) {
     timer += engine().time().fixedDeltaTime();
-    if (timer >= 1.0f) {
+    // Fifty 0.02 s steps make a second; summed in floats they fall a hair short of 1, which
+    // would stretch every second of protection by a step.
+    if (timer >= 1.0f - kStepSumTolerance) {
       timer = 0.0f;
       rebornTime -= 1.0f;
       if (rebornTime <= 0.0f) {

@@ -30,6 +30,7 @@ class PlayerControl : public engine::Component {
   static constexpr float kMaxX = 100000.0f;
   static constexpr float kFailViewDelay = 1.0f;
   static constexpr float kRebornSeconds = 3.0f;
+  static constexpr float kStepSumTolerance = 1e-4f;  // rounding allowed when steps add up to a second
   static constexpr engine::Vec2 kRebornOffset{-1.35f, 3.12f};  // from the main camera
   static constexpr float kMagnetRadiusPerLevel = 0.05f;
   static constexpr float kFlagSlideSeconds = 1.5f;

@@ -6,13 +6,15 @@ namespace inkroll {
 namespace {
 
 constexpr float kSecondsPerSet = 10.0f;
+constexpr float kStepSumTolerance = 1e-4f;
 
 }  // namespace
 
 void EnvMap10::FixedUpdate() {
   if (!GameManager::isStart) return;
   timer += engine().time().deltaTime();
-  if (timer < 1.0f || isPause) return;
+  // Fifty 0.02 s steps make a second even though their float sum falls a hair short of 1.
+  if (timer < 1.0f - kStepSumTolerance || isPause) return;
   timer = 0.0f;
   totalTime += 1.0f;
   if (totalTime >= kSecondsPerSet) {

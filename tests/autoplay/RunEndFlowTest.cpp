@@ -88,7 +88,8 @@ TEST_F(DeathAndRevive, OneLifeOneReviveThreeSecondsOfRunningProtectionThenTheFai
   EXPECT_TRUE(touchedWhileProtected);
   // Three whole seconds counted in physics steps of running time.
   EXPECT_NEAR(protectedFor, PlayerControl::kRebornSeconds, 0.05f);
-  EXPECT_GE(moving, PlayerControl::kRebornSeconds);
+  // The run lasted the protection out (to within the rounding of summed frame times).
+  EXPECT_GE(moving, PlayerControl::kRebornSeconds - 1e-3f);
 
   // No life left: the level-failed panel, its ad button waiting for an ad that never loads.
   const int adCount = GameManager::AdCount;
