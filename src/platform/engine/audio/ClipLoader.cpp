@@ -59,15 +59,15 @@ std::shared_ptr<const AudioClip> ClipLoader::Load(std::string_view resourcePath,
     return std::make_shared<const AudioClip>(name, seconds, chunk);
   }
 
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file->c_str(), &spec, &buffer, &length) == nullptr) return fail(SDL_GetError());
+  if (SDL_LoadWAV(file->c_str(), &wavFormat, &buffer, &length) == nullptr) return fail(SDL_GetError());
   SDL_FreeWAV(buffer);
-  const int frame = BytesPerFrame(spec.format, spec.channels);
-  if (length == 0 || spec.freq <= 0 || frame <= 0) return fail("no samples");
+  const int frame = BytesPerFrame(wavFormat.format, wavFormat.channels);
+  if (length == 0 || wavFormat.freq <= 0 || frame <= 0) return fail("no samples");
   const float seconds =
-      static_cast<float>(length / static_cast<Uint32>(frame)) / static_cast<float>(spec.freq);
+      static_cast<float>(length / static_cast<Uint32>(frame)) / static_cast<float>(wavFormat.freq);
   return std::make_shared<const AudioClip>(name, seconds, nullptr);
 }
 

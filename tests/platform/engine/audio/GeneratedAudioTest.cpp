@@ -28,16 +28,17 @@ std::filesystem::path AudioDir() {
 }
 
 bool Read(const std::string& name, Pcm& out) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV((AudioDir() / (name + ".wav")).c_str(), &spec, &buffer, &length) == nullptr) return false;
-  if (spec.format != AUDIO_S16LSB) {
+  if (SDL_LoadWAV((AudioDir() / (name + ".wav")).c_str(), &wavFormat, &buffer, &length) == nullptr)
+    return false;
+  if (wavFormat.format != AUDIO_S16LSB) {
     SDL_FreeWAV(buffer);
     return false;
   }
-  out.channels = spec.channels;
-  out.rate = spec.freq;
+  out.channels = wavFormat.channels;
+  out.rate = wavFormat.freq;
   out.samples.assign(reinterpret_cast<std::int16_t*>(buffer),
                      reinterpret_cast<std::int16_t*>(buffer + length));
   SDL_FreeWAV(buffer);
