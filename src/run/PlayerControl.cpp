@@ -13,10 +13,10 @@
 #include "platform/tween/TransformTweens.h"
 #include "presentation/BackManager.h"
 #include "run/Common.h"
+#include "run/End.h"
 #include "run/GameManager.h"
 #include "run/SavedSkin.h"
 #include "screens/UIMain.h"
-#include "world/End.h"
 
 namespace inkroll {
 

@@ -30,6 +30,7 @@
 #include "platform/prefs/PrefsSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "presentation/BackManager.h"
+#include "run/End.h"
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
 #include "run/LineTemplate.h"
@@ -39,7 +40,6 @@
 #include "screens/UIMain.h"
 #include "screens/UIReborn.h"
 #include "screens/UISettlePanel.h"
-#include "world/End.h"
 
 namespace run_test {
 

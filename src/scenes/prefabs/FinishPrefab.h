@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/core/Engine.h"
+#include "run/End.h"
 #include "scenes/art/ArtLibrary.h"
-#include "world/End.h"
 
 namespace inkroll::scenes {
 
