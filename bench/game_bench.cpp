@@ -31,8 +31,8 @@
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
 #include "scenes/GameServices.h"
-#include "scenes/ProjectLayers.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/prefabs/ProjectLayers.h"
 
 namespace {
 

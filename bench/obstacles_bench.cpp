@@ -32,10 +32,10 @@
 #include "run/Common.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
-#include "scenes/ProjectLayers.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
+#include "scenes/prefabs/ProjectLayers.h"
 #include "scenes/prefabs/TrackPrefab.h"
 
 namespace {

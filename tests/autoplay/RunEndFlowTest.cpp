@@ -7,7 +7,7 @@
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Button.h"
-#include "scenes/ProjectLayers.h"
+#include "scenes/prefabs/ProjectLayers.h"
 #include "screens/RunEndFixture.h"
 #include "world/Obstacle.h"
 

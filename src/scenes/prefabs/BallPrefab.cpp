@@ -7,8 +7,8 @@
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TrailRenderer.h"
-#include "scenes/ProjectLayers.h"
 #include "scenes/art/BallArt.h"
+#include "scenes/prefabs/ProjectLayers.h"
 
 namespace inkroll::scenes {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "scenes/ProjectLayers.h"
+#include "scenes/prefabs/ProjectLayers.h"
 
 namespace inkroll::scenes {
 

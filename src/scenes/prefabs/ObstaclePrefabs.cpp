@@ -10,7 +10,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UIImage.h"
-#include "scenes/ProjectLayers.h"
+#include "scenes/prefabs/ProjectLayers.h"
 #include "world/Obstacle.h"
 #include "world/Rotator.h"
 

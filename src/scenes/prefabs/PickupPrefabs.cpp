@@ -2,7 +2,7 @@
 
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "scenes/ProjectLayers.h"
+#include "scenes/prefabs/ProjectLayers.h"
 #include "world/Friend.h"
 #include "world/Gift.h"
 #include "world/Magnetic.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "platform/engine/render/RenderSystem.h"
-#include "scenes/ProjectLayers.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/ContactSheet.h"
+#include "scenes/prefabs/ProjectLayers.h"
 #include "scenes/prefabs/TrackPrefab.h"
 #include "support/TempDir.h"
 #include "world/TrackFixture.h"

@@ -1,4 +1,4 @@
-#include "scenes/ProjectLayers.h"
+#include "scenes/prefabs/ProjectLayers.h"
 
 #include <array>
 #include <iterator>
