@@ -4,7 +4,7 @@
 
 #include "platform/engine/render/Light2D.h"
 #include "platform/engine/render/ParticleSystem.h"
-#include "scenes/map/MapLook.h"
+#include "scenes/prefabs/MapLook.h"
 #include "world/EnvMap10.h"
 #include "world/EnvMap2.h"
 #include "world/EnvMap3.h"

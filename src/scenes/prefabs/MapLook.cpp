@@ -1,4 +1,4 @@
-#include "scenes/map/MapLook.h"
+#include "scenes/prefabs/MapLook.h"
 
 #include <array>
 #include <cassert>
