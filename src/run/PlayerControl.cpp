@@ -16,7 +16,6 @@
 #include "run/End.h"
 #include "run/GameManager.h"
 #include "run/SavedSkin.h"
-#include "screens/UIMain.h"
 
 namespace inkroll {
 
@@ -57,7 +56,7 @@ void PlayerControl::FixedUpdate() {
   GameManager* gm = GameManager::Instance(engine());
   if (position.x > gm->nowDistance) {
     gm->nowDistance = position.x;
-    UIMain::Instance(engine())->SliderProgress(gm->nowDistance);
+    if (onProgress) onProgress(gm->nowDistance);
   }
   if (isReborn) {
     timer += engine().time().fixedDeltaTime();
@@ -110,7 +109,7 @@ void PlayerControl::StartMove() {
 void PlayerControl::Ready() {
   Stop();
   transform().SetLocalScale(engine::Vec3::One());
-  UIMain::Instance(engine())->PasuseGame();
+  if (onReady) onReady();
 }
 
 void PlayerControl::Death() {
@@ -121,12 +120,7 @@ void PlayerControl::Death() {
 }
 
 void PlayerControl::ShowFailView() {
-  UIMain* ui = UIMain::Instance(engine());
-  if (ui->lives >= 1) {
-    ui->OpenReborn();
-  } else {
-    ui->OpenSettle(false);
-  }
+  if (onFailed) onFailed();
   isReborn = true;
   if (const engine::Camera* cam = engine::Camera::main(engine())) {
     const engine::Vec3 c = cam->transform().position();
@@ -170,13 +164,14 @@ void PlayerControl::Finish(engine::GameObject& finish) {
   if (flag == nullptr) {
     // A finish without its flag would leave the player on an empty screen for good.
     engine::Log::Error("RUN", "the finish has no End flag; opening the level-complete screen at once");
-    UIMain::Instance(engine())->OpenSettle(true);
+    if (onFinished) onFinished();
     return;
   }
-  engine::Engine& e = engine();
-  tween::DOMoveY(*flag, transform().position().y, kFlagSlideSeconds).OnComplete([&e] {
-    UIMain::Instance(e)->OpenSettle(true);
-  });
+  tween::DOMoveY(*flag, transform().position().y, kFlagSlideSeconds)
+      .OnComplete([self = engine::Ref<PlayerControl>(this)] {
+        PlayerControl* ball = self.Get();
+        if (ball != nullptr && ball->onFinished) ball->onFinished();
+      });
 }
 
 }  // namespace inkroll

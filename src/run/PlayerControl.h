@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -58,6 +59,13 @@ class PlayerControl : public engine::Component {
   float timer = 0.0f;                                      // toward the next whole second of protection
   engine::Ref<engine::CircleCollider2D> ballCol;
   float offset = 0.0f;  // above the camera's orthographic size: the ball's height limit
+
+  // What the ball tells the screens of the run; the HUD sets these when it starts. A hook
+  // left empty is skipped, so the ball plays on in a scene without a HUD.
+  std::function<void(float)> onProgress;  // the furthest x reached grew to this
+  std::function<void()> onReady;          // stopped on the start prompt again (after a revive)
+  std::function<void()> onFailed;         // a second after a death: the fail view is due
+  std::function<void()> onFinished;       // the flag has reached the ball: the level is won
 
   void StartMove();
   void Death();

@@ -16,6 +16,7 @@ namespace inkroll {
 
 void UIMain::Start() {
   Init();
+  ListenToBall();
   AdMiddleware::Instance(engine())->HideBannerAd();
 }
 
@@ -30,6 +31,26 @@ void UIMain::Init() {
   BackManager::Instance(engine())->ChangeMusic("Map" + std::to_string(track), 1.0f);
   engine::Transform* found = transform().Find("Setup");
   setUp = found != nullptr ? &found->gameObject() : nullptr;
+}
+
+void UIMain::ListenToBall() {
+  engine::GameObject* ball = GameManager::Instance(engine())->player.Get();
+  PlayerControl* control = ball != nullptr ? ball->GetComponent<PlayerControl>() : nullptr;
+  if (control == nullptr) return;
+  const engine::Ref<UIMain> self(this);
+  const auto call = [self](void (UIMain::*method)()) {
+    return [self, method] {
+      if (UIMain* hud = self.Get()) (hud->*method)();
+    };
+  };
+  control->onProgress = [self](float reached) {
+    if (UIMain* hud = self.Get()) hud->SliderProgress(reached);
+  };
+  control->onReady = call(&UIMain::PasuseGame);
+  control->onFailed = call(&UIMain::OpenFailView);
+  control->onFinished = [self] {
+    if (UIMain* hud = self.Get()) hud->OpenSettle(true);
+  };
 }
 
 void UIMain::StartGame() {
@@ -79,6 +100,14 @@ void UIMain::OpenSettle(bool value) {
 
 void UIMain::OpenReborn() {
   if (UIReborn* panel = rebornPanel.Get()) panel->Active();
+}
+
+void UIMain::OpenFailView() {
+  if (lives >= 1) {
+    OpenReborn();
+  } else {
+    OpenSettle(false);
+  }
 }
 
 void UIMain::OpenGiftReward() {

@@ -47,6 +47,8 @@ class UIMain : public Singleton<UIMain> {
   void OpenSetUp();
   void OpenSettle(bool value);
   void OpenReborn();
+  // After a death: the revive offer while a life is left, else the level-failed panel.
+  void OpenFailView();
   void OpenGiftReward();
   void ShowHeart(int num);
   // Spends one life and saves the count.
@@ -54,6 +56,10 @@ class UIMain : public Singleton<UIMain> {
 
  protected:
   void Start() override;
+
+ private:
+  // Hooks the HUD onto the ball's progress, prompt, failure and finish.
+  void ListenToBall();
 };
 
 }  // namespace inkroll
