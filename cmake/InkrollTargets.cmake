@@ -24,21 +24,65 @@ function(inkroll_sources out)
   set(${out} ${found_all} PARENT_SCOPE)
 endfunction()
 
-# inkroll_library(NAME DIRS <dir>... [DEPS <targets>...])
-# A static library made of every .cpp below the given folders; headers are included as
-# "folder/File.h" relative to src/.
+# inkroll_include_root(OUT NAME DIRS <dir>... [EXCLUDE <subfolder>...])
+# The include root of one library: <build>/include/NAME, in which each of the library's
+# folders appears (as a link into src/) under its path relative to src/. Sources include
+# "folder/File.h" as before, but only the folders of the library itself and of the
+# libraries it links are on their include path, so an include of a layer above fails to
+# compile. A folder with excluded subfolders is mirrored entry by entry, less those.
+function(inkroll_include_root out name)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
+  set(root "${PROJECT_BINARY_DIR}/include/${name}")
+  file(REMOVE_RECURSE "${root}")  # removes the links, never what they point to
+  foreach(dir IN LISTS ARG_DIRS)
+    set(from "${PROJECT_SOURCE_DIR}/src/${dir}")
+    get_filename_component(parent "${root}/${dir}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT ARG_EXCLUDE)
+      file(CREATE_LINK "${from}" "${root}/${dir}" SYMBOLIC)
+      continue()
+    endif()
+    file(MAKE_DIRECTORY "${root}/${dir}")
+    # Headers are globbed too so that a new header-only file is linked at the next build.
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${from}/*")
+    foreach(entry IN LISTS entries)
+      get_filename_component(entry_name "${entry}" NAME)
+      if(NOT entry_name IN_LIST ARG_EXCLUDE)
+        file(CREATE_LINK "${entry}" "${root}/${dir}/${entry_name}" SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${root}" PARENT_SCOPE)
+endfunction()
+
+# inkroll_library(NAME DIRS <dir>... [DEPS <targets>...] [EXCLUDE <subfolder>...])
+# A static library made of every .cpp below the given folders (relative to src/). Its
+# headers are included as "folder/File.h"; DEPS are the libraries below it whose headers
+# it may include (see docs/architecture.md for the layers).
 function(inkroll_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
-  inkroll_sources(sources DIRS ${ARG_DIRS} EXCLUDE ${ARG_EXCLUDE})
+  # A library may link only libraries declared before it, so the layers form no cycle.
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep MATCHES "^inkroll_" AND NOT TARGET ${dep})
+      message(FATAL_ERROR "${name} links ${dep}, which is not declared before it: "
+                          "a library may use only the layers below it (docs/architecture.md)")
+    endif()
+  endforeach()
+  set(dirs)
+  foreach(dir IN LISTS ARG_DIRS)
+    list(APPEND dirs "${PROJECT_SOURCE_DIR}/src/${dir}")
+  endforeach()
+  inkroll_sources(sources DIRS ${dirs} EXCLUDE ${ARG_EXCLUDE})
+  inkroll_include_root(root ${name} DIRS ${ARG_DIRS} EXCLUDE ${ARG_EXCLUDE})
   if(NOT sources)
-    # A layer with headers only (or none yet) still carries its include path and deps.
+    # A layer with headers only still carries its include root and deps.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_include_directories(${name} INTERFACE "${root}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   inkroll_compile_options(${name})
 endfunction()
