@@ -30,14 +30,11 @@ inline engine::AppPaths TestPaths() {
   return paths;
 }
 
-// The source tree's root, found from this file's own path.
+// The source tree's root, as the shared test main sets it (a path built from __FILE__ would
+// be relative to the build folder when the compiler cache rewrites paths).
 inline std::filesystem::path SourceDir() {
-  return std::filesystem::path(__FILE__)
-      .parent_path()
-      .parent_path()
-      .parent_path()
-      .parent_path()
-      .parent_path();
+  const char* dir = std::getenv("INKROLL_SOURCE_DIR");
+  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
 }
 
 // An engine with the UI installed (not drawn) and one root canvas on a screen of the
