@@ -14,8 +14,14 @@ bool IsSpace(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-std::string Quoted(std::string_view piece) {
-  return "\"" + std::string(piece) + "\"";
+// Error messages quote at most this many bytes of the stored text, so that a damaged
+// multi-megabyte value cannot make a message (and a log line) of the same size.
+constexpr std::size_t kQuotedBytes = 40;
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kQuotedBytes) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kQuotedBytes)) + "...\" (" + std::to_string(text.size()) +
+         " bytes)";
 }
 
 // Standard integer parsing: optional surrounding white space, an optional sign, digits.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -53,6 +54,21 @@ TEST(IntArrayPrefs, NumbersOutsideTheIntRangeRaiseAnOverflowError) {
   for (const char* text :
        {"2147483648", "-2147483649", "1|99999999999999999999999", "-99999999999999999999"}) {
     EXPECT_THROW(DecodeIntArray(text), IntArrayOverflowError) << text;
+  }
+}
+
+TEST(IntArrayPrefs, AnErrorQuotesOnlyTheStartOfALongText) {
+  const std::string pieces = "1|" + std::string(1'000'000, '7') + "x";
+  const std::string bars = std::string(1'000'000, '|');
+  for (const std::string& text : {pieces, bars}) {
+    try {
+      DecodeIntArray(text);
+      ADD_FAILURE() << "no error for a text of " << text.size() << " bytes";
+    } catch (const std::exception& error) {
+      EXPECT_LT(std::string(error.what()).size(), 200u);
+      EXPECT_NE(std::string(error.what()).find(std::to_string(text.size()) + " bytes"), std::string::npos)
+          << error.what();
+    }
   }
 }
 
