@@ -1,5 +1,11 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -12,10 +18,47 @@ namespace {
 
 constexpr std::string_view kLog = "PREFS";
 
-template <class T>
-const T* Held(const std::map<std::string, PrefValue, std::less<>>& values, std::string_view key) {
-  const auto it = values.find(key);
-  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+// What is at the save file's path when it is something SQLite cannot use as a file: a
+// folder, a link to nothing or to a folder, a device or a pipe. Empty for a regular file
+// (or a link to one) and for nothing at all.
+std::string NotAFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto own = std::filesystem::symlink_status(file, ec);
+  if (ec || own.type() == std::filesystem::file_type::not_found) return {};
+  const auto target = std::filesystem::status(file, ec);
+  if (target.type() == std::filesystem::file_type::regular) return {};
+  if (own.type() == std::filesystem::file_type::symlink) {
+    return target.type() == std::filesystem::file_type::not_found ? "a link to nothing is in its place"
+                                                                  : "a link to something that is not a file";
+  }
+  return target.type() == std::filesystem::file_type::directory
+             ? "a folder is in its place"
+             : "something that is not a file is in its place";
+}
+
+bool Writable(const std::filesystem::path& path) {
+  return access(path.c_str(), W_OK) == 0;
+}
+
+// The number a stored value says, if it says one: an int or a float as it is, a text that
+// is a decimal number as a whole (a hand edit: "500"); never infinity or NaN.
+std::optional<double> NumberIn(const PrefValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return *i;
+  if (const float* f = std::get_if<float>(&value)) {
+    if (!std::isfinite(*f)) return std::nullopt;
+    return *f;
+  }
+  const std::string& text = std::get<std::string>(value);
+  double number = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+const char* KindName(const PrefValue& value) {
+  return std::holds_alternative<int>(value)     ? "an int"
+         : std::holds_alternative<float>(value) ? "a float"
+                                                : "a text";
 }
 
 }  // namespace
@@ -41,7 +84,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   }
 
   std::string note;  // what happened before the file could be used, for the one log line
-  auto opened = SqliteDatabase::OpenForWriting(file);
+  SqliteDatabase::OpenResult opened;
+  if (const std::string what = NotAFile(file); !what.empty()) {
+    opened.outcome = SqliteDatabase::Outcome::Corrupt;
+    opened.error = what;
+  } else {
+    opened = SqliteDatabase::OpenForWriting(file);
+  }
   if (opened.outcome == SqliteDatabase::Outcome::Ok) {
     const std::string loadError = store->LoadFrom(*opened.db);
     if (!loadError.empty()) {
@@ -70,19 +119,25 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     return store;
   }
 
-  // The file cannot be written: read what it holds, then leave it exactly as it is.
+  // The file cannot be written: read what it holds and leave it exactly as it is. Where the
+  // folder and the file may be written (the disk is full, or failing for a while), every
+  // change is kept for the file, and each one tries the file again.
+  store->reconnect_ = Writable(saveDir) && (!std::filesystem::exists(file, ec) || Writable(file));
   std::string readNote = "nothing could be read from it";
   if (std::filesystem::exists(file, ec)) {
     auto reader = SqliteDatabase::OpenReadOnly(file);
     if (reader.outcome == SqliteDatabase::Outcome::Ok && store->LoadFrom(*reader.db).empty()) {
-      readNote = "its values are in use";
+      readNote =
+          reader.warning.empty() ? "its values are in use" : "its values are in use but " + reader.warning;
     }
   } else {
     readNote = "there was no saved data";
   }
+  const char* outlook = store->reconnect_
+                            ? ", changes are kept and written once the file can be written again"
+                            : ", changes last until the game closes and the file is left untouched";
   engine::Log::Error(kLog, (note.empty() ? "" : note + "; then ") + "cannot write saved data " +
-                               file.string() + " (" + opened.error + "); " + readNote +
-                               ", changes last until the game closes and the file is left untouched");
+                               file.string() + " (" + opened.error + "); " + readNote + outlook);
   return store;
 }
 
@@ -103,18 +158,42 @@ std::string PreferenceStore::LoadFrom(SqliteDatabase& db) {
 }
 
 int PreferenceStore::GetInt(std::string_view key, int def) const {
-  const int* v = Held<int>(values_, key);
-  return v != nullptr ? *v : def;
+  const auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  const auto number = NumberIn(it->second);
+  if (number && *number == std::trunc(*number) && *number >= std::numeric_limits<int>::min() &&
+      *number <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(*number);
+  }
+  ReportUnreadable(it->first, it->second, "an int");
+  return def;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float def) const {
-  const float* v = Held<float>(values_, key);
-  return v != nullptr ? *v : def;
+  const auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (const float* v = std::get_if<float>(&it->second)) return *v;
+  const auto number = NumberIn(it->second);
+  if (number && std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
+  ReportUnreadable(it->first, it->second, "a float");
+  return def;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
-  const std::string* v = Held<std::string>(values_, key);
-  return v != nullptr ? *v : std::string(def);
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::string(def);
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  ReportUnreadable(it->first, it->second, "a text");
+  return std::string(def);
+}
+
+void PreferenceStore::ReportUnreadable(const std::string& key, const PrefValue& value,
+                                       const char* wanted) const {
+  if (!reported_.insert(key).second) return;
+  engine::Log::Warning(kLog, "saved value \"" + key + "\" is " + KindName(value) +
+                                 " that cannot be read as " + wanted +
+                                 "; its reader gets its default until the game writes it anew");
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -136,10 +215,12 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   std::string name = it->first;
   values_.erase(it);
+  reported_.erase(name);
   Persist(name);
 }
 
 void PreferenceStore::Put(std::string_view key, PrefValue value) {
+  reported_.erase(std::string(key));
   auto it = values_.find(key);
   if (it == values_.end()) {
     it = values_.emplace(std::string(key), std::move(value)).first;
@@ -154,8 +235,9 @@ bool PreferenceStore::persistent() const {
 }
 
 void PreferenceStore::Persist(const std::string& key) {
-  if (db_ == nullptr) return;
+  if (db_ == nullptr && !reconnect_) return;
   unsaved_.insert(key);
+  if (db_ == nullptr && !Reconnect()) return;
   // Keys whose earlier write failed go out again with this one, so a bad spell (a full
   // disk) loses nothing once writing works again.
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
@@ -174,6 +256,35 @@ void PreferenceStore::Persist(const std::string& key) {
     failing_ = false;
     engine::Log::Info(kLog, "saved data is written again; nothing was lost");
   }
+}
+
+bool PreferenceStore::Reconnect() {
+  auto opened = SqliteDatabase::OpenForWriting(filePath_);
+  if (opened.outcome == SqliteDatabase::Outcome::Corrupt) {
+    reconnect_ = false;
+    engine::Log::Error(kLog, "saved data " + filePath_.string() + " can be written again but is damaged (" +
+                                 opened.error + "); changes last until the game closes");
+    return false;
+  }
+  if (opened.outcome != SqliteDatabase::Outcome::Ok) return false;
+  // The file may hold values this run could not read at start; those it never changed
+  // come from the file, the changed ones (in unsaved_) are written over it next.
+  std::map<std::string, PrefValue, std::less<>> saved;
+  int skipped = 0;
+  std::string error;
+  const auto outcome = opened.db->ReadAll(
+      [&saved](std::string key, PrefValue value) {
+        saved.insert_or_assign(std::move(key), std::move(value));
+      },
+      skipped, error);
+  if (outcome != SqliteDatabase::Outcome::Ok) return false;
+  for (auto& [name, value] : saved) {
+    if (unsaved_.find(name) == unsaved_.end()) values_.insert_or_assign(name, std::move(value));
+  }
+  db_ = std::move(opened.db);
+  reconnect_ = false;
+  failing_ = true;  // so that the next successful write says that writing works again
+  return true;
 }
 
 bool PreferenceStore::WriteToDisk(const std::string& key, std::string& error) {

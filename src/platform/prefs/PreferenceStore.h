@@ -41,7 +41,9 @@ class PreferenceStore {
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // A read of an absent key, or of a key stored under another kind, returns `def`.
+  // A read of an absent key returns `def`. A number stored under another kind (a hand edit:
+  // the text "500", the float 5.0) reads as the number it says when it says one exactly;
+  // anything else stored under another kind returns `def`, with one log line per key.
   int GetInt(std::string_view key, int def = 0) const;
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string_view def = "") const;
@@ -67,12 +69,17 @@ class PreferenceStore {
   bool WriteToDisk(const std::string& key, std::string& error);
   // Adds every readable row; returns why the file could not be read, empty on success.
   std::string LoadFrom(SqliteDatabase& db);
+  // Opens the file again after it could not be written at start; true once it can be.
+  bool Reconnect();
+  void ReportUnreadable(const std::string& key, const PrefValue& value, const char* wanted) const;
 
   std::map<std::string, PrefValue, std::less<>> values_;
   std::unique_ptr<SqliteDatabase> db_;  // null when running in memory only
   std::filesystem::path filePath_;
   std::set<std::string, std::less<>> unsaved_;  // keys whose last change is not on disk yet
   bool failing_ = false;                        // a write failed; logged once per spell
+  bool reconnect_ = false;                      // no file yet, but it may become writable (a full disk)
+  mutable std::set<std::string, std::less<>> reported_;  // keys logged as unreadable
 };
 
 }  // namespace prefs

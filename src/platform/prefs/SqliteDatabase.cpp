@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -30,8 +33,10 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value;";
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1;";
-constexpr const char* kHasTable =
-    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs';";
+// What the schema holds under our table's name (names are case-insensitive in SQLite and
+// shared by tables, views, indexes and triggers): "table", another type, or nothing.
+constexpr const char* kSchemaType = "SELECT type FROM sqlite_schema WHERE lower(name) = 'prefs';";
+constexpr const char* kCountUpToLimit = "SELECT count(*) FROM (SELECT 1 FROM prefs LIMIT ?1);";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs;";
 
 SqliteDatabase::Outcome Classify(int code) {
@@ -84,6 +89,47 @@ int ExecFirst(sqlite3* db, const char* sql, std::string* first) {
   return rc;
 }
 
+// The result of SQLite's quick check as one line: "ok", or its first problem and how many
+// more it found (the full report runs to many lines).
+int QuickCheck(sqlite3* db, std::string& summary) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  int problems = 0;
+  summary.clear();
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    std::string_view rest = text != nullptr ? text : "";
+    // A row may itself hold several lines; each line is one problem.
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      const std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      if (line.empty() || line == "ok") continue;
+      if (problems++ == 0) summary = std::string(line);
+    }
+  }
+  const int finalRc = sqlite3_finalize(statement);
+  if (rc != SQLITE_DONE) return rc;
+  if (problems == 0) {
+    summary = "ok";
+  } else if (problems > 1) {
+    summary += " (and " + std::to_string(problems - 1) + " more problems)";
+  }
+  return finalRc;
+}
+
+// The bytes on disk that opening the file would read: the file and its journal.
+std::uintmax_t BytesOnDisk(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::uintmax_t total = 0;
+  for (const auto& part : {file, std::filesystem::path(file.string() + "-wal")}) {
+    const auto size = std::filesystem::file_size(part, ec);
+    if (!ec) total += size;
+  }
+  return total;
+}
+
 }  // namespace
 
 // The connection, if any, is closed by its owner; this only says what went wrong.
@@ -110,7 +156,20 @@ SqliteDatabase::OpenResult SqliteDatabase::Open(const std::string& name, int fla
   return result;
 }
 
+SqliteDatabase::OpenResult SqliteDatabase::TooLarge(const std::filesystem::path& file) {
+  OpenResult result;
+  const std::uintmax_t bytes = BytesOnDisk(file);
+  if (bytes > kMaxBytes) {
+    result.outcome = Outcome::Corrupt;
+    result.error = "the file holds " + std::to_string(bytes) + " bytes, more than the game ever writes";
+  } else {
+    result.outcome = Outcome::Ok;
+  }
+  return result;
+}
+
 SqliteDatabase::OpenResult SqliteDatabase::OpenForWriting(const std::filesystem::path& file) {
+  if (OpenResult big = TooLarge(file); big.outcome != Outcome::Ok) return big;
   OpenResult opened = Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (opened.outcome != Outcome::Ok) return opened;
   sqlite3* db = opened.db->db_;
@@ -122,23 +181,41 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenForWriting(const std::filesystem:
   // Everything that only reads comes first, so a file found damaged is moved aside exactly
   // as it was found.
   std::string check;
-  int rc = ExecFirst(db, "PRAGMA quick_check;", &check);
-  if (rc != SQLITE_OK) return Fail(db, rc, "cannot read the file");
+  int rc = QuickCheck(db, check);
+  if (rc != SQLITE_OK) return Fail(db, rc, "cannot use the file");
   if (check != "ok") {
     OpenResult result;
     result.outcome = Outcome::Corrupt;
     result.error = "integrity check failed: " + check;
     return result;
   }
-  std::string tables;
-  rc = ExecFirst(db, kHasTable, &tables);
-  if (rc != SQLITE_OK) return Fail(db, rc, "cannot read the file");
-  const bool hasTable = tables != "0";
+  std::string type;
+  rc = ExecFirst(db, kSchemaType, &type);
+  if (rc != SQLITE_OK) return Fail(db, rc, "cannot use the file");
+  if (!type.empty() && type != "table") {
+    OpenResult result;
+    result.outcome = Outcome::Corrupt;
+    result.error = "a " + type + " holds the name of the preference table";
+    return result;
+  }
+  const bool hasTable = !type.empty();
   if (hasTable && !opened.db->PrepareStatements(rc)) {
     // Our table is there but not in our layout (edited by hand): unusable as it stands.
     OpenResult result = Fail(db, rc, "unexpected table layout");
     result.outcome = Outcome::Corrupt;
     return result;
+  }
+  if (hasTable) {
+    int values = 0;
+    rc = opened.db->CountValues(values);
+    if (rc != SQLITE_OK) return Fail(db, rc, "cannot use the file");
+    if (values > kMaxValues) {
+      OpenResult result;
+      result.outcome = Outcome::Corrupt;
+      result.error =
+          "more than " + std::to_string(kMaxValues) + " saved values, far more than the game writes";
+      return result;
+    }
   }
 
   std::string mode;
@@ -156,6 +233,17 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenForWriting(const std::filesystem:
   return opened;
 }
 
+int SqliteDatabase::CountValues(int& values) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db_, kCountUpToLimit, -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_bind_int(statement, 1, kMaxValues + 1);
+  rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) values = sqlite3_column_int(statement, 0);
+  const int finalRc = sqlite3_finalize(statement);
+  return rc == SQLITE_ROW ? finalRc : rc;
+}
+
 bool SqliteDatabase::PrepareStatements(int& rc) {
   rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, kErase, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
@@ -163,31 +251,54 @@ bool SqliteDatabase::PrepareStatements(int& rc) {
 }
 
 SqliteDatabase::OpenResult SqliteDatabase::OpenReadOnly(const std::filesystem::path& file) {
-  // mode=ro still sees changes waiting in the write-ahead journal, but needs to create its
-  // index file when that is missing; immutable reads the main file alone and creates nothing.
-  for (const char* query : {"?mode=ro", "?immutable=1"}) {
-    OpenResult opened = Open(UriPath(file) + query, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    if (opened.outcome != Outcome::Ok) continue;
-    std::string check;
-    const int rc = ExecFirst(opened.db->db_, "PRAGMA quick_check;", &check);
-    if (rc == SQLITE_OK && check == "ok") return opened;
-    opened.outcome =
-        Classify(rc) == Outcome::Corrupt || rc == SQLITE_OK ? Outcome::Corrupt : Outcome::Unavailable;
-    if (opened.outcome == Outcome::Corrupt) {
-      opened.error = "the file is damaged";
-      opened.db.reset();
-      return opened;
+  if (OpenResult big = TooLarge(file); big.outcome != Outcome::Ok) return big;
+  // mode=ro sees changes waiting in the write-ahead journal, but needs the journal's index
+  // file, which it cannot create in a read-only place. Then the file and its journal are
+  // read from a copy in the temporary folder; immutable, the last resort, reads the main
+  // file alone and misses whatever only the journal holds.
+  OpenResult opened = OpenReadOnlyAt(file, "?mode=ro");
+  if (opened.outcome != Outcome::Unavailable) return opened;
+  std::error_code ec;
+  const std::filesystem::path journal(file.string() + "-wal");
+  const bool journalHasChanges = std::filesystem::file_size(journal, ec) > 0 && !ec;
+  if (journalHasChanges) {
+    auto copy = ScratchCopy::Make(file);
+    if (copy) {
+      opened = OpenReadOnlyAt(copy->file(), "?mode=ro");
+      if (opened.outcome == Outcome::Ok) {
+        opened.db->scratch_ = std::move(copy);
+        return opened;
+      }
     }
   }
-  OpenResult result;
-  result.error = "cannot read the file";
-  return result;
+  opened = OpenReadOnlyAt(file, "?immutable=1");
+  if (opened.outcome == Outcome::Ok && journalHasChanges)
+    opened.warning = "the latest changes, still in its journal, could not be read";
+  return opened;
+}
+
+SqliteDatabase::OpenResult SqliteDatabase::OpenReadOnlyAt(const std::filesystem::path& file,
+                                                          const char* query) {
+  OpenResult opened = Open(UriPath(file) + query, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (opened.outcome != Outcome::Ok) return opened;
+  std::string check;
+  const int rc = QuickCheck(opened.db->db_, check);
+  if (rc == SQLITE_OK && check == "ok") return opened;
+  opened.db.reset();
+  if (Classify(rc) == Outcome::Corrupt || rc == SQLITE_OK) {
+    opened.outcome = Outcome::Corrupt;
+    opened.error = rc == SQLITE_OK ? "integrity check failed: " + check : "the file is damaged";
+  } else {
+    opened.outcome = Outcome::Unavailable;
+    opened.error = "cannot read the file: " + std::string(sqlite3_errstr(rc));
+  }
+  return opened;
 }
 
 SqliteDatabase::~SqliteDatabase() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
-  sqlite3_close_v2(db_);
+  sqlite3_close_v2(db_);  // before the scratch copy, if any, is removed
 }
 
 SqliteDatabase::Outcome SqliteDatabase::ReadAll(const std::function<void(std::string, PrefValue)>& row,
@@ -209,9 +320,15 @@ SqliteDatabase::Outcome SqliteDatabase::ReadAll(const std::function<void(std::st
         }
         break;
       }
-      case SQLITE_FLOAT:
-        row(std::move(key), static_cast<float>(sqlite3_column_double(statement, 1)));
+      case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(statement, 1);
+        if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max()) {
+          ++skipped;
+        } else {
+          row(std::move(key), static_cast<float>(v));
+        }
         break;
+      }
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         row(std::move(key), std::string(text != nullptr ? text : "",

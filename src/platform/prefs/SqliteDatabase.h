@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "platform/prefs/PrefValue.h"
+#include "platform/prefs/ScratchCopy.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,13 +29,20 @@ class SqliteDatabase {
   struct OpenResult {
     std::unique_ptr<SqliteDatabase> db;  // set when outcome is Ok
     Outcome outcome = Outcome::Unavailable;
-    std::string error;  // what went wrong, for the log
+    std::string error;    // what went wrong, for the log
+    std::string warning;  // with Ok: what could not be read, for the log
   };
+
+  // A file beyond either bound was not written by the game (which keeps a few dozen values
+  // in a few KiB); it is treated as damaged instead of being loaded into memory.
+  static constexpr int kMaxValues = 10000;
+  static constexpr std::uintmax_t kMaxBytes = 4u << 20;  // the file and its journal
 
   // Opens (creating when absent) the file for reading and writing in WAL mode and checks
   // its integrity.
   static OpenResult OpenForWriting(const std::filesystem::path& file);
-  // Opens an existing file for reading only, without changing it.
+  // Opens an existing file for reading only, without changing it (nor creating anything
+  // beside it where the folder is read-only).
   static OpenResult OpenReadOnly(const std::filesystem::path& file);
 
   ~SqliteDatabase();
@@ -41,7 +50,7 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   // Calls `row` for every stored value; `skipped` counts rows that hold no value of ours
-  // (a blob, an integer beyond 32 bits), which a hand-edited file may contain.
+  // (a blob, an integer beyond 32 bits, a real beyond the float range), which a hand-edited file may contain.
   Outcome ReadAll(const std::function<void(std::string key, PrefValue value)>& row, int& skipped,
                   std::string& error);
   // Each call is one committed transaction.
@@ -52,12 +61,16 @@ class SqliteDatabase {
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
   static OpenResult Open(const std::string& name, int flags);
   static OpenResult Fail(sqlite3* db, int code, const std::string& what);
+  static OpenResult TooLarge(const std::filesystem::path& file);
+  static OpenResult OpenReadOnlyAt(const std::filesystem::path& file, const char* query);
+  int CountValues(int& values);
   bool PrepareStatements(int& rc);
   bool Run(sqlite3_stmt* statement, std::string& error);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  std::unique_ptr<ScratchCopy> scratch_;  // the copy this connection reads, if any
 };
 
 }  // namespace prefs

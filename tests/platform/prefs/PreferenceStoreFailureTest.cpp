@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -74,6 +75,7 @@ TEST_P(DamagedFile, IsMovedAsideAndAFreshFileTakesItsPlace) {
   {
     auto store = PreferenceStore::Open(dir.path());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << (log.lines().empty() ? "" : log.lines().front());
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_TRUE(store->persistent());
     EXPECT_EQ(store->GetInt("Level", 1), 1);
     store->SetInt("Level", 2);
@@ -89,34 +91,138 @@ TEST_P(DamagedFile, IsMovedAsideAndAFreshFileTakesItsPlace) {
   EXPECT_EQ(PreferenceStore::Open(dir.path())->GetInt("Level"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
-                         ::testing::Values(Damage{"NotADatabase",
-                                                  [](const TempDir& dir) {
-                                                    WriteBytes(StoreFile(dir),
-                                                               std::string(8192, 'x') + "not sqlite");
-                                                  }},
-                                           Damage{"DamagedPages",
-                                                  [](const TempDir& dir) {
-                                                    SaveLevelSeven(dir);
-                                                    RawSql(StoreFile(dir), "PRAGMA journal_mode=DELETE;");
-                                                    std::string bytes = ReadBytes(StoreFile(dir));
-                                                    ASSERT_GT(bytes.size(), 4096u + 200u);
-                                                    for (std::size_t i = 4096 + 8; i < 4096 + 200; ++i)
-                                                      bytes[i] = '\x7f';  // the table's page
-                                                    WriteBytes(StoreFile(dir), bytes);
-                                                  }},
-                                           Damage{"ForeignTableLayout",
-                                                  [](const TempDir& dir) {
-                                                    RawSql(StoreFile(dir),
-                                                           "CREATE TABLE prefs (name TEXT, amount INTEGER);");
-                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, DamagedFile,
+    ::testing::Values(Damage{"NotADatabase",
+                             [](const TempDir& dir) {
+                               WriteBytes(StoreFile(dir), std::string(8192, 'x') + "not sqlite");
+                             }},
+                      Damage{"DamagedPages",
+                             [](const TempDir& dir) {
+                               SaveLevelSeven(dir);
+                               RawSql(StoreFile(dir), "PRAGMA journal_mode=DELETE;");
+                               std::string bytes = ReadBytes(StoreFile(dir));
+                               ASSERT_GT(bytes.size(), 4096u + 200u);
+                               for (std::size_t i = 4096 + 8; i < 4096 + 200; ++i)
+                                 bytes[i] = '\x7f';  // the table's page
+                               WriteBytes(StoreFile(dir), bytes);
+                             }},
+                      Damage{"ForeignTableLayout",
+                             [](const TempDir& dir) {
+                               RawSql(StoreFile(dir), "CREATE TABLE prefs (name TEXT, amount INTEGER);");
+                             }},
+                      Damage{"ViewNamedLikeTheTable",
+                             [](const TempDir& dir) {
+                               RawSql(StoreFile(dir),
+                                      "CREATE VIEW Prefs AS SELECT 'Level' AS key, 7 AS value;");
+                             }},
+                      Damage{"FarMoreValuesThanTheGameWrites",
+                             [](const TempDir& dir) {
+                               SaveLevelSeven(dir);
+                               RawSql(StoreFile(dir),
+                                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                      "FROM n WHERE i < 20000) INSERT INTO prefs "
+                                      "SELECT 'k' || i, i FROM n; PRAGMA journal_mode=DELETE;");
+                             }},
+                      Damage{"FarLargerThanTheGameWrites",
+                             [](const TempDir& dir) {
+                               SaveLevelSeven(dir);
+                               RawSql(StoreFile(dir),
+                                      "INSERT INTO prefs VALUES ('Big', "
+                                      "replace(hex(zeroblob(3000000)), '0', 'x')); "
+                                      "PRAGMA journal_mode=DELETE;");
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- something other than a file at the save's path: set aside, a fresh file is made ---
+
+struct Obstruction {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+class NotAFile : public ::testing::TestWithParam<Obstruction> {};
+
+TEST_P(NotAFile, IsMovedAsideAndProgressIsKeptAgain) {
+  TempDir dir;
+  GetParam().make(StoreFile(dir));
+  {
+    LogCapture log;
+    auto store = PreferenceStore::Open(dir.path());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(store->persistent());
+    store->SetInt("Level", 2);
+  }
+  EXPECT_EQ(PreferenceStore::Open(dir.path())->GetInt("Level"), 2);
+  int aside = 0;
+  for (const auto& name : Listing(dir.path())) {
+    if (name.find(".damaged-") == std::string::npos) continue;
+    ++aside;
+  }
+  EXPECT_EQ(aside, 1) << "what stood in the way is kept, renamed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, NotAFile,
+    ::testing::Values(Obstruction{"Folder",
+                                  [](const fs::path& file) {
+                                    fs::create_directory(file);
+                                    WriteBytes(file / "inside", "kept");
+                                  }},
+                      Obstruction{"DanglingLink",
+                                  [](const fs::path& file) { fs::create_symlink("gone", file); }},
+                      Obstruction{"LinkToAFolder",
+                                  [](const fs::path& file) {
+                                    fs::create_directory(file.string() + ".target");
+                                    fs::create_directory_symlink(file.string() + ".target", file);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- a value edited by hand into another kind: read as the number it says, or logged ---
+
+struct StoredAs {
+  const char* sql;               // the value as SQL
+  std::optional<int> asInt;      // what an int reader gets, nothing when it gets its default
+  std::optional<float> asFloat;  // the same for a float reader
+};
+
+TEST(PreferenceStoreFailure, ANumberStoredUnderAnotherKindReadsAsTheNumberItSays) {
+  const StoredAs cases[] = {
+      {"'500'", 500, 500.0f},
+      {"'-3'", -3, -3.0f},
+      {"5.0", 5, 5.0f},
+      {"'0.75'", std::nullopt, 0.75f},
+      {"2.5", std::nullopt, 2.5f},
+      {"1e10", std::nullopt, 1e10f},
+
+      {"'abc'", std::nullopt, std::nullopt},
+      {"'5 coins'", std::nullopt, std::nullopt},
+      {"''", std::nullopt, std::nullopt},
+      {"'inf'", std::nullopt, std::nullopt},
+      {"7", 7, 7.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    TempDir dir;
+    SaveLevelSeven(dir);
+    RawSql(StoreFile(dir),
+           ("INSERT INTO prefs VALUES ('A', " + std::string(c.sql) + "), ('B', " + c.sql + ");").c_str());
+    auto store = PreferenceStore::Open(dir.path());
+    LogCapture log;
+    EXPECT_EQ(store->GetInt("A", -1), c.asInt.value_or(-1));
+    EXPECT_EQ(store->GetInt("A", -1), c.asInt.value_or(-1));
+    EXPECT_EQ(store->GetFloat("B", -1.0f), c.asFloat.value_or(-1.0f));
+    const std::size_t expectedLines = (c.asInt ? 0u : 1u) + (c.asFloat ? 0u : 1u);
+    EXPECT_EQ(log.lines().size(), expectedLines) << "one line per key it cannot read, none otherwise";
+  }
+}
 
 TEST(PreferenceStoreFailure, HandEditedRowsOfNoKindAreSkippedAndTheRestLoads) {
   TempDir dir;
   SaveLevelSeven(dir);
   RawSql(StoreFile(dir),
-         "INSERT INTO prefs VALUES ('Blob', x'0102'), ('Huge', 9999999999), ('Coins', 120), ('Ratio', 0.5);");
+         "INSERT INTO prefs VALUES ('Blob', x'0102'), ('Huge', 9999999999), ('Vast', 1e300), ('Coins', 120), "
+         "('Ratio', 0.5);");
   LogCapture log;
   auto store = PreferenceStore::Open(dir.path());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
@@ -125,6 +231,7 @@ TEST(PreferenceStoreFailure, HandEditedRowsOfNoKindAreSkippedAndTheRestLoads) {
   EXPECT_EQ(store->GetFloat("Ratio"), 0.5f);
   EXPECT_FALSE(store->HasKey("Blob"));
   EXPECT_EQ(store->GetInt("Huge", -1), -1);
+  EXPECT_FALSE(store->HasKey("Vast"));
   EXPECT_TRUE(store->persistent());
 }
 
@@ -170,6 +277,43 @@ TEST(PreferenceStoreFailure, AReadOnlyDirectoryRunsOnTheSavedValuesAndTouchesNot
   EXPECT_TRUE(ReadBytes(StoreFile(dir)) == bytes) << "the file must be left untouched";
 }
 
+// A save whose last writes are only in the write-ahead journal: the game was killed after
+// them, and the journal's index file is gone (a copy, a clean-up tool).
+void SaveLevelNineInTheJournalOnly(const TempDir& dir) {
+  SaveLevelSeven(dir);
+  prefs_test::ChildProcess child([&](prefs_test::ChildProcess& self) {
+    auto store = PreferenceStore::Open(dir.path());
+    store->SetInt("Level", 9);
+    store->SetInt("TotalCoin", 450);
+    self.SignalReady();
+    pause();
+    return 0;
+  });
+  ASSERT_TRUE(child.WaitReady());
+  child.Kill();
+  ASSERT_GT(fs::file_size(StoreFile(dir).string() + "-wal"), 0u);
+  fs::remove(StoreFile(dir).string() + "-shm");
+}
+
+TEST(PreferenceStoreFailure, AReadOnlyDirectoryShowsTheChangesStillInTheJournal) {
+  TempDir dir;
+  SaveLevelNineInTheJournalOnly(dir);
+  const auto before = Listing(dir.path());
+  const int result = prefs_test::RunInChild([&] {
+    if (!LoseWriteAccess(dir.path())) return 10;
+    LogCapture log;
+    auto store = PreferenceStore::Open(dir.path());
+    if (log.Count(engine::LogLevel::Error) != 1) return 11;
+    if (store->GetInt("Level") != 9 || store->GetInt("TotalCoin") != 450) return 13;
+    if (store->GetString("LastTime") != "03/04/2025") return 14;
+    return 0;
+  });
+  EXPECT_EQ(result, 0) << "10 no access change, 11 log lines, 13 journal not read, 14 file not read";
+  std::error_code ec;
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  EXPECT_EQ(Listing(dir.path()), before);
+}
+
 TEST(PreferenceStoreFailure, ASaveFolderThatCannotBeCreatedRunsInMemory) {
   TempDir dir;
   WriteBytes(dir.path() / "plain-file", "x");
@@ -212,6 +356,54 @@ TEST(PreferenceStoreFailure, WritesDuringAFullDiskAreSavedOnceThereIsRoomAgain) 
   EXPECT_EQ(store->GetInt("TotalCoin"), 300);
   EXPECT_EQ(store->GetString("LastTime"), "05/06/2026");
 }
+
+}  // namespace
+}  // namespace prefs
+
+namespace prefs {
+namespace {
+
+// A store opened while the disk is full: nothing can be written at start, and everything
+// of the run reaches the file once there is room again.
+class FullDiskAtStart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FullDiskAtStart, TheRunIsSavedOnceThereIsRoomAgain) {
+  const bool hadASave = GetParam();
+  TempDir dir;
+  if (hadASave) SaveLevelSeven(dir);
+  const int result = prefs_test::RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit roomy = limit;
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    LogCapture log;
+    auto store = PreferenceStore::Open(dir.path());
+    if (store->persistent()) return 20;
+    if (hadASave && store->GetInt("Level") != 7) return 21;
+    for (int coins = 1; coins <= 50; ++coins) store->SetInt("TotalCoin", coins);
+    store->SetInt("Level", 8);
+    if (log.Count(engine::LogLevel::Error) != 1) return 22;
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    store->SetInt("Lives", 2);
+    if (!store->persistent()) return 23;
+    if (log.Count(engine::LogLevel::Error) != 1) return 24;
+    return 0;
+  });
+  ASSERT_EQ(result, 0) << "20 persistent, 21 save not read, 22 log lines, 23 no recovery, 24 noise";
+  auto store = PreferenceStore::Open(dir.path());
+  EXPECT_TRUE(store->persistent());
+  EXPECT_EQ(store->GetInt("Level"), 8);
+  EXPECT_EQ(store->GetInt("TotalCoin"), 50);
+  EXPECT_EQ(store->GetInt("Lives"), 2);
+  if (hadASave) {
+    EXPECT_EQ(store->GetString("LastTime"), "03/04/2025");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, FullDiskAtStart, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithASave" : "Fresh"; });
 
 }  // namespace
 }  // namespace prefs

@@ -43,19 +43,22 @@ TEST_P(PreferenceStoreKinds, AbsentKeysGiveTheReadersDefault) {
   EXPECT_EQ(store->GetString("LastTime"), "");
 }
 
-TEST_P(PreferenceStoreKinds, EachKeyHasOneKindAndOtherKindsReadAsDefault) {
+TEST_P(PreferenceStoreKinds, EachKeyHasOneKindAndOtherKindsReadAsTheNumberTheySayOrTheDefault) {
   auto store = Make();
   store->SetInt("i", -7);
   store->SetFloat("f", 0.25f);
   store->SetString("s", "text");
 
+  LogCapture log;
   EXPECT_EQ(store->GetInt("i", 3), -7);
-  EXPECT_EQ(store->GetFloat("i", 9.5f), 9.5f);
+  EXPECT_EQ(store->GetFloat("i", 9.5f), -7.0f);
   EXPECT_EQ(store->GetString("i", "d"), "d");
   EXPECT_EQ(store->GetFloat("f"), 0.25f);
   EXPECT_EQ(store->GetInt("f", 3), 3);
   EXPECT_EQ(store->GetString("s"), "text");
   EXPECT_EQ(store->GetInt("s", 3), 3);
+  EXPECT_EQ(store->GetInt("s", 3), 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u) << "one line per unreadable key: i, f, s";
 
   store->SetString("i", "now a text");  // a write of another kind replaces the kind
   EXPECT_EQ(store->GetInt("i", 3), 3);
