@@ -36,15 +36,18 @@ bool ParseNumber(std::string_view text, Int& out, Int min, const char* option) {
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
          "               [--autoplay [--level N] [--seed S] [--shot-at S]] [--demo]\n"
-         "               [--assets DIR] [--save-dir DIR] [--language NAME]\n";
+         "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   AppOptions o;
+  bool levelGiven = false;
+  bool seedGiven = false;
+  bool shotAtGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto next = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fprintf(stderr, "inkroll: %s wants a value\n", argv[i]);
         return std::nullopt;
       }
@@ -60,12 +63,15 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       auto v = next();
       if (!v || !ParseNumber(*v, o.frames, 1, "--frames")) return std::nullopt;
     } else if (arg == "--level") {
+      levelGiven = true;
       auto v = next();
       if (!v || !ParseNumber(*v, o.level, 1, "--level")) return std::nullopt;
     } else if (arg == "--seed") {
+      seedGiven = true;
       auto v = next();
       if (!v || !ParseNumber(*v, o.seed, 0u, "--seed")) return std::nullopt;
     } else if (arg == "--shot-at") {
+      shotAtGiven = true;
       auto v = next();
       int seconds = 0;
       if (!v || !ParseNumber(*v, seconds, 0, "--shot-at")) return std::nullopt;
@@ -76,17 +82,30 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       o.sizeGiven = true;
     } else if (arg == "--screenshot") {
       auto v = next();
-      if (!v || v->empty()) return std::nullopt;
+      if (!v) return std::nullopt;
       o.screenshot = std::string(*v);
       o.headless = true;
     } else if (arg == "--assets" || arg == "--save-dir" || arg == "--language") {
       auto v = next();
-      if (!v || v->empty()) return std::nullopt;
+      if (!v) return std::nullopt;
       (arg == "--assets" ? o.assets : arg == "--save-dir" ? o.saveDir : o.language) = std::string(*v);
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      return o;
     } else {
-      if (arg != "--help") std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);
+      std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);
       return std::nullopt;
     }
+  }
+  // Options that only mean something beside another are refused alone, not ignored.
+  const char* alone = nullptr;
+  if (levelGiven && !o.autoplay) alone = "--level needs --autoplay";
+  if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
+  if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
+    alone = "--shot-at needs --autoplay and --screenshot";
+  if (alone != nullptr) {
+    std::fprintf(stderr, "inkroll: %s\n", alone);
+    return std::nullopt;
   }
   return o;
 }

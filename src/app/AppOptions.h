@@ -18,6 +18,9 @@ namespace app {
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
 //   --language NAME     the device language to assume ("Chinese", "ar", "fr_FR"...)
+//   --help              the usage text on standard output
+// A wrong command line (an unknown option, a missing, empty or bad value, an option used
+// without the one it belongs to) is refused with one line on stderr.
 struct AppOptions {
   bool headless = false;
   int frames = 0;
@@ -33,6 +36,7 @@ struct AppOptions {
   std::optional<std::string> assets;
   std::optional<std::string> saveDir;
   std::optional<std::string> language;
+  bool help = false;
 
   // The options, or nothing (after one line on stderr) when the command line is wrong.
   static std::optional<AppOptions> Parse(int argc, char** argv);

@@ -69,6 +69,17 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   play.height = o.height;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
+  if (!o.screenshot.empty()) {
+    if (!result.screenshotSaved) {
+      std::fprintf(stderr, "inkroll: the picture could not be written to %s\n", o.screenshot.c_str());
+      return 1;
+    }
+    if (result.screenshotSeconds < o.shotAt) {
+      std::fprintf(stderr,
+                   "inkroll: the run ended after %.1f s, before --shot-at; the picture shows its end\n",
+                   static_cast<double>(result.screenshotSeconds));
+    }
+  }
   return 0;
 }
 
@@ -165,6 +176,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "%s", AppOptions::Usage());
     return 2;
+  }
+  if (options->help) {
+    std::printf("%s", AppOptions::Usage());
+    return 0;
   }
   if (options->headless && !options->sizeGiven) {
     // Headless pictures are made at a phone's full resolution.

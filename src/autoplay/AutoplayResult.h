@@ -19,6 +19,10 @@ struct AutoplayResult {
   float trackLength = 0.0f;
   int strokes = 0;
   double wallMilliseconds = 0.0;
+  // With a picture asked for: whether it was written, and the simulated time it shows (the
+  // last frame when the run ended before the time asked for).
+  bool screenshotSaved = false;
+  float screenshotSeconds = 0.0f;
 
   // One line of JSON: outcome, level, seed, simulated seconds, frames, furthest distance,
   // strokes drawn, wall-clock milliseconds (and the scene and track length).

@@ -45,6 +45,12 @@ class ScratchSave {
   std::filesystem::path path_;
 };
 
+void SaveScreenshot(engine::Engine& engine, const std::filesystem::path& file, AutoplayResult& result) {
+  auto* render = engine.GetSystem<engine::RenderSystem>();
+  result.screenshotSaved = render != nullptr && render->SaveFrame(file);
+  result.screenshotSeconds = engine.time().time();
+}
+
 }  // namespace
 
 AutoplayResult PlayLevel(const AutoplayOptions& options) {
@@ -99,7 +105,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
       runner.Step();
       if (!shot && engine.time().time() >= options.screenshotAtSeconds) {
         shot = true;
-        if (auto* render = engine.GetSystem<engine::RenderSystem>()) render->SaveFrame(options.screenshot);
+        SaveScreenshot(engine, options.screenshot, result);
         if (!options.render) break;  // the picture was all that was asked for
       }
       gm = GameManager::Instance(engine);
@@ -109,6 +115,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
         break;
       }
     }
+    // A run that ended before the picture's time is shown as it ended.
+    if (!shot) SaveScreenshot(engine, options.screenshot, result);
     result.simulatedSeconds = engine.time().time();
     result.frames = engine.time().frameCount();
     result.strokes = bot.strokes();

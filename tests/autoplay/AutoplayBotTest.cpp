@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/RouteChooser.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -37,6 +39,20 @@ TEST_P(BotFinishes, TheLevelWithThisSeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotFinishes, ::testing::Values(Play{1, 3}, Play{6, 2}, Play{11, 2}));
+
+TEST(AutoplayScreenshot, ARunThatEndsBeforeThePicturesTimeIsShownAsItEnded) {
+  testing_support::TempDir dir;
+  auto options = Options(1, 3);
+  options.maxSeconds = 0.5f;
+  options.width = 90;
+  options.height = 160;
+  options.screenshot = dir.path() / "end.png";
+  options.screenshotAtSeconds = 5.0f;
+  const auto result = inkroll::autoplay::PlayLevel(options);
+  EXPECT_TRUE(result.screenshotSaved);
+  EXPECT_TRUE(std::filesystem::exists(options.screenshot));
+  EXPECT_NEAR(result.screenshotSeconds, 0.5f, 0.05f);
+}
 
 TEST(Bot, LevelOneTakesAPlayersTime) {
   const auto result = inkroll::autoplay::PlayLevel(Options(1, 8));

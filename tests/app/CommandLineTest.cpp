@@ -1,0 +1,110 @@
+// The game's command line as a user meets it: the built executable run in a child process,
+// its exit code and its output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// The executable beside the build's assets folder.
+fs::path Executable() {
+  const char* assets = std::getenv("INKROLL_ASSETS");
+  return fs::path(assets != nullptr ? assets : "assets").parent_path() / "inkroll";
+}
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Ran RunGame(const std::vector<std::string>& args) {
+  testing_support::TempDir dir;
+  const fs::path out = dir.path() / "out";
+  const fs::path err = dir.path() / "err";
+  const std::string exe = Executable().string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+    setenv("INKROLL_SAVE_DIR", dir.path().c_str(), 1);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Ran ran;
+  ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ran.out = Slurp(out);
+  ran.err = Slurp(err);
+  return ran;
+}
+
+struct Refused {
+  std::vector<std::string> args;
+  const char* says;  // the one line on stderr before the usage text
+};
+
+TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
+  const Refused cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--frames"}, "--frames wants a value"},
+      {{"--frames", "0"}, "--frames wants a whole number of at least 1"},
+      {{"--frames", "12x"}, "--frames wants a whole number"},
+      {{"--size", "0x5"}, "--size wants WxH"},
+      {{"--size", "100000x5"}, "--size wants WxH"},
+      {{"--save-dir", ""}, "--save-dir wants a value"},
+      {{"--assets", ""}, "--assets wants a value"},
+      {{"--language", ""}, "--language wants a value"},
+      {{"--screenshot", ""}, "--screenshot wants a value"},
+      {{"--level", "3"}, "--level needs --autoplay"},
+      {{"--seed", "3"}, "--seed needs --autoplay"},
+      {{"--autoplay", "--level", "-1"}, "--level wants a whole number of at least 1"},
+      {{"--autoplay", "--shot-at", "3"}, "--shot-at needs --autoplay and --screenshot"},
+      {{"--headless", "--shot-at", "3", "--screenshot", "x.png"}, "--shot-at needs --autoplay"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    const Ran ran = RunGame(c.args);
+    EXPECT_EQ(ran.code, 2);
+    EXPECT_EQ(ran.err.rfind(std::string("inkroll: ") + c.says, 0), 0u) << ran.err;
+    EXPECT_NE(ran.err.find("usage: inkroll"), std::string::npos);
+    EXPECT_EQ(ran.out, "");
+  }
+}
+
+TEST(CommandLine, HelpIsTheUsageOnStandardOutput) {
+  const Ran ran = RunGame({"--help"});
+  EXPECT_EQ(ran.code, 0);
+  EXPECT_EQ(ran.out.rfind("usage: inkroll", 0), 0u) << ran.out;
+  EXPECT_EQ(ran.err, "");
+}
+
+TEST(CommandLine, APictureThatCannotBeWrittenFailsTheRun) {
+  const Ran ran = RunGame({"--headless", "--autoplay", "--size", "90x160", "--screenshot",
+                           "/nonexistent/shot.png", "--shot-at", "0"});
+  EXPECT_EQ(ran.code, 1);
+  EXPECT_NE(ran.err.find("inkroll: the picture could not be written to /nonexistent/shot.png"),
+            std::string::npos)
+      << ran.err;
+}
+
+}  // namespace
