@@ -30,6 +30,8 @@ class GameFixture : public ::testing::Test {
     inkroll::scenes::ServiceOptions options;
     options.render = render;
     options.sound = false;
+    options.width = width;
+    options.height = height;
     inkroll::scenes::InstallGameServices(*engine, paths, options);
     inkroll::scenes::RegisterGameScenes(*engine);
     runner = std::make_unique<engine::HeadlessRunner>(*engine);
@@ -41,7 +43,9 @@ class GameFixture : public ::testing::Test {
     inkroll::BackManager::isAlready = false;
   }
 
-  bool render = false;
+  bool render = false;  // set these three in a derived constructor
+  int width = 1080;
+  int height = 1920;
   testing_support::TempDir save;
   engine::AppPaths paths;
   std::unique_ptr<engine::Engine> engine;

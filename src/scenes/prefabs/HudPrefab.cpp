@@ -15,7 +15,7 @@ using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
-constexpr Color kBarColor = Color::FromBytes(30, 24, 70, 150);
+constexpr Color kBarColor = Color::FromBytes(38, 30, 84);  // opaque: nothing of the track shows through
 constexpr Color kProgressBack = Color::FromBytes(20, 16, 50, 170);
 constexpr Color kProgressFill = Color::FromBytes(255, 206, 64);
 

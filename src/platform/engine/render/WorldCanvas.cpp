@@ -185,6 +185,9 @@ void WorldCanvas::FlushGeometry(SDL_Texture* texture, SDL_BlendMode blend) {
     SDL_RenderGeometry(context_.sdl, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Untextured geometry drawn after this (the UI's plain panels) blends with the
+    // renderer's draw mode: an additive burst must not leave it adding.
+    SDL_SetRenderDrawBlendMode(context_.sdl, SDL_BLENDMODE_BLEND);
   }
   vertices_.clear();
   indices_.clear();

@@ -62,6 +62,9 @@ void UiRenderPass::DrawItem(const UiDrawItem& item, RenderContext& context, floa
     uploaded_.emplace(mesh_.texture.get(), mesh_.texture);
   }
   if (!(mesh_.quadsOnly && texture != nullptr && CopyAxisAligned(context, texture))) {
+    // A plain panel has no texture and blends by the renderer's draw mode, which the world
+    // passes change (additive particles, the light map): set it for every item.
+    SDL_SetRenderDrawBlendMode(context.sdl, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(context.sdl, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
   }
