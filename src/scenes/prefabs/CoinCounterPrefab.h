@@ -12,13 +12,16 @@ namespace inkroll::scenes {
 
 // Layout of the coin counter, in canvas units from the canvas's top right corner. The coin
 // icon sits where the wallet's own flights land, (W - 200, H - 100) on the reference
-// screen; the counter text's centre is where CoinPosition measures from.
-inline constexpr engine::Vec2 kCounterPlate{-370.0f, -100.0f};
-inline constexpr engine::Vec2 kCounterPlateSize{460.0f, 100.0f};
+// screen; the counter text's centre is where CoinPosition measures from. The canvas is
+// 1920 units high whatever the screen, so a tall phone's canvas is narrower (864 units at
+// 9:20): the plate reaches at most 525 units in from the right edge, which keeps it clear
+// of the hearts beside the settings button (they end 328 units from the left edge).
+inline constexpr engine::Vec2 kCounterPlate{-337.5f, -100.0f};
+inline constexpr engine::Vec2 kCounterPlateSize{375.0f, 100.0f};
 inline constexpr engine::Vec2 kCounterIcon{-200.0f, -100.0f};
 inline constexpr engine::Vec2 kCounterIconSize{84.0f, 84.0f};
 inline constexpr engine::Vec2 kCounterText{-430.0f, -100.0f};
-inline constexpr engine::Vec2 kCounterTextSize{260.0f, 84.0f};
+inline constexpr engine::Vec2 kCounterTextSize{180.0f, 84.0f};
 inline constexpr float kCounterFontSize = 56.0f;
 // The not-enough-coins tip rests at the canvas centre and rises to CoinManager::kTipRiseY.
 inline constexpr engine::Vec2 kTipSize{520.0f, 110.0f};

@@ -16,8 +16,8 @@ struct HudLayout {
   static constexpr float kCellTop = 1.0f - kTopBarHeight / 1920.0f;  // the drawing area's top anchor
   static constexpr engine::Vec2 kSetupButton{95.0f, -100.0f};        // from the top left
   static constexpr float kSetupSize = 130.0f;
-  static constexpr float kHeartX = 215.0f;
-  static constexpr float kHeartSpacing = 92.0f;
+  static constexpr float kHeartX = 202.0f;
+  static constexpr float kHeartSpacing = 84.0f;
   static constexpr float kHeartSize = 84.0f;
   // The first row holds the settings button, the hearts and the coin counter; the second
   // the level caption; the third the progress bar with the track length.
