@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFixture.h"
+#include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Text.h"
 #include "run/Common.h"
 #include "run/LineDrawer.h"
@@ -32,5 +36,58 @@ TEST_P(MapScenes, OpenWithTheRunSetUpAndThePromptWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, MapScenes, ::testing::Range(1, 11));
+
+}  // namespace
+
+namespace {
+
+// The height of the ground art's top edge at every tenth column of the first ground tile:
+// the first row that is opaque across 41 pixels, so flowers and tufts on top don't count.
+std::vector<float> GroundSurface(engine::Engine& engine) {
+  std::vector<float> heights;
+  engine::GameObject* ground = engine.Find("LoopControl/Ground0");
+  if (ground == nullptr) return heights;
+  const auto* renderer = ground->GetComponent<engine::SpriteRenderer>();
+  const engine::Image& img = *renderer->sprite->image;
+  const float ppu = renderer->sprite->pixelsPerUnit;
+  const float bottom = ground->transform().position().y;
+  auto solid = [&](int x, int y) {
+    for (int dx = -20; dx <= 20; ++dx) {
+      const int at = (x + dx + img.width) % img.width;
+      if (img.rgba[(static_cast<std::size_t>(y) * img.width + at) * 4 + 3] < 128) return false;
+    }
+    return true;
+  };
+  for (int x = 0; x < img.width; x += 10) {
+    for (int y = 0; y < img.height; ++y) {
+      if (solid(x, y)) {
+        heights.push_back(bottom + static_cast<float>(img.height - y) / ppu);
+        break;
+      }
+    }
+  }
+  return heights;
+}
+
+TEST_P(MapScenes, TheGroundMeetsTheBallAtItsLowestHeight) {
+  ASSERT_TRUE(runner->LoadScene("Map" + std::to_string(GetParam())));
+  runner->Step(2);
+  auto* ball = inkroll::GameManager::Instance(*engine)->player.Get();
+  const float radius = ball->GetComponent<engine::CircleCollider2D>()->radius();
+  const float floor = -1.0f - radius;  // the ball's lowest centre height less its radius
+  auto surface = GroundSurface(*engine);
+  ASSERT_GE(surface.size(), 10u);
+  std::sort(surface.begin(), surface.end());
+  // The surface swells a little and carries a few flowers or tufts: most of it is at the floor.
+  EXPECT_NEAR(surface[surface.size() / 2], floor, 0.05f);
+  EXPECT_NEAR(surface[surface.size() / 10], floor, 0.15f);
+  EXPECT_NEAR(surface[surface.size() * 9 / 10], floor, 0.15f);
+  // Below the strip the soil goes on: no sky or empty view under the ground.
+  engine::GameObject* soil = engine->Find("LoopControl/Soil0");
+  ASSERT_NE(soil, nullptr);
+  EXPECT_GE(
+      soil->transform().lossyScale().y / soil->GetComponent<engine::SpriteRenderer>()->sprite->pixelsPerUnit,
+      20.0f);
+}
 
 }  // namespace

@@ -19,7 +19,8 @@ Ridge LipEdge(float w, float top, std::string_view name) {
 
 void MapGround::Draw(Canvas& c, const MapTheme& t) {
   const float w = c.size().x, h = c.size().y;
-  const Ridge surface(w, 40, {{1, 3, 0}, {2, 8, 0.7f}, {5, 4, 2.0f}});
+  // A gentle swell: the ball at its lowest height rests on this surface.
+  const Ridge surface(w, 40, {{1, 2, 0}, {2, 3, 0.7f}, {5, 1.5f, 2.0f}});
   const Ridge lip = LipEdge(w, 40, t.name);
   const Noise soil(t.seed * 13, 18.0f, w);
 

@@ -12,8 +12,8 @@ namespace inkroll::scenes {
 struct FinishLayout {
   static constexpr float kTriggerWidth = 0.6f;
   static constexpr float kTriggerHeight = 80.0f;
-  static constexpr float kGroundY = -3.5f;       // the pole's foot
-  static constexpr float kFlagStartY = 6.0f;     // the cloth's height before the ball arrives
+  static constexpr float kGroundY = -1.5f;       // the pole's foot, in the grass
+  static constexpr float kFlagStartY = 0.3f;     // the cloth waits above the grass, in view below the top bar
   static constexpr float kPoleStretch = 7.0f;    // the pole art is 2.5 units tall
   static constexpr float kClothOffsetX = 0.12f;  // the cloth hangs off the pole's right side
 };

@@ -1,5 +1,7 @@
 #include "scenes/prefabs/SkyPrefab.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/engine/render/SpriteRenderer.h"
@@ -43,11 +45,38 @@ void AddClouds(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& sky,
   }
 }
 
+// The soil under the ground strip: one row as wide as the strip, of the average colour of
+// the strip's bottom row, its pivot at its top left. The ball's floor is near the top of the
+// view, so the soil must continue far below the strip.
+engine::SpriteRef SoilBelow(const engine::Sprite& ground) {
+  auto soil = std::make_shared<engine::Sprite>();
+  soil->name = ground.name + "/soil";
+  soil->pixelsPerUnit = ground.pixelsPerUnit;
+  soil->pivot = {0.0f, 1.0f};
+  if (!ground.image || ground.image->empty()) return soil;
+  const engine::Image& from = *ground.image;
+  const std::size_t last = static_cast<std::size_t>(from.height - 1) * from.width * 4;
+  std::uint64_t sum[3] = {0, 0, 0};
+  for (int x = 0; x < from.width; ++x) {
+    for (int c = 0; c < 3; ++c) sum[c] += from.rgba[last + static_cast<std::size_t>(x) * 4 + c];
+  }
+  auto row = std::make_shared<engine::Image>(from.width, 1);
+  for (int x = 0; x < from.width; ++x) {
+    for (int c = 0; c < 3; ++c)
+      row->rgba[static_cast<std::size_t>(x) * 4 + c] = static_cast<std::uint8_t>(sum[c] / from.width);
+    row->rgba[static_cast<std::size_t>(x) * 4 + 3] = 255;
+  }
+  soil->image = std::move(row);
+  return soil;
+}
+
 void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop, int map) {
   const std::string prefix = "map" + std::to_string(map) + "/";
   const engine::SpriteRef backSprite = art.Get(prefix + "back");
   const engine::SpriteRef groundSprite = art.Get(prefix + "ground");
   const float groundHeight = groundSprite->worldSize().y;
+  const engine::SpriteRef soilSprite = SoilBelow(*groundSprite);
+  const float soilScale = SkyLayout::kSoilDepth * soilSprite->pixelsPerUnit;
   // The scenery starts halfway down the ground strip, so the strip's open top (grass, snow,
   // flowers) shows hills through it and never the sky.
   const float backBottom = SkyLayout::kGroundTop - groundHeight * 0.5f;
@@ -59,6 +88,10 @@ void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop,
     engine::GameObject& ground = e.CreateObject("Ground" + std::to_string(i), &loop.transform());
     ground.transform().SetLocalPosition({x, SkyLayout::kGroundTop - groundHeight, 0.0f});
     Sprite(ground, groundSprite, "Ground");
+    engine::GameObject& soil = e.CreateObject("Soil" + std::to_string(i), &loop.transform());
+    soil.transform().SetLocalPosition({x, SkyLayout::kGroundTop - groundHeight, 0.0f});
+    soil.transform().SetLocalScale({1.0f, soilScale, 1.0f});
+    Sprite(soil, soilSprite, "Ground");
   }
 }
 

@@ -13,7 +13,11 @@ struct SkyLayout {
   static constexpr float kSkyWidth = 80.0f;
   static constexpr float kSkyHeight = 64.0f;
   static constexpr engine::Vec3 kSkyBody{2.5f, 6.5f, 0.0f};  // sun or moon, local to the sky
-  static constexpr float kGroundTop = -3.5f;                 // the top of the ground strip
+  // The top of the ground strip. The top edge of its grass (or snow, sand, icing) lies
+  // about 0.79 below it, at -1.32: where the ball rests when it sits at its lowest height
+  // (-1) with its radius of 0.32, so a ball that misses the line lands on the ground.
+  static constexpr float kGroundTop = -0.53f;
+  static constexpr float kSoilDepth = 30.0f;  // the soil continues this far under the strip
   static constexpr int kTilesBehind = 1;
   static constexpr int kTilesAhead = 3;
 };
