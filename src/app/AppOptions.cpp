@@ -31,6 +31,20 @@ bool ParseNumber(std::string_view text, Int& out, Int min, const char* option) {
   return true;
 }
 
+// Seconds of play, whole or with a fraction ("2", "2.5"), at most a day.
+bool ParseSeconds(std::string_view text, float& out) {
+  constexpr float kMaxSeconds = 86400.0f;
+  float value = 0.0f;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.0f && value <= kMaxSeconds)) {
+    std::fprintf(stderr, "inkroll: --shot-at wants seconds from 0 to %.0f, such as 2 or 2.5\n",
+                 static_cast<double>(kMaxSeconds));
+    return false;
+  }
+  out = value;
+  return true;
+}
+
 }  // namespace
 
 const char* AppOptions::Usage() {
@@ -73,9 +87,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
     } else if (arg == "--shot-at") {
       shotAtGiven = true;
       auto v = next();
-      int seconds = 0;
-      if (!v || !ParseNumber(*v, seconds, 0, "--shot-at")) return std::nullopt;
-      o.shotAt = static_cast<float>(seconds);
+      if (!v || !ParseSeconds(*v, o.shotAt)) return std::nullopt;
     } else if (arg == "--size") {
       auto v = next();
       if (!v || !ParseSize(*v, o.width, o.height)) return std::nullopt;

@@ -14,6 +14,7 @@ namespace app {
 //   --autoplay          the bot plays (headless: one level, then a line of JSON)
 //   --level N --seed S  with --autoplay: the level to play and the random seed
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
+//                       (a fraction allowed); only that frame is drawn
 //   --demo              the engine's demo scene instead of the game
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)

@@ -74,7 +74,7 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
       std::fprintf(stderr, "inkroll: the picture could not be written to %s\n", o.screenshot.c_str());
       return 1;
     }
-    if (result.screenshotSeconds < o.shotAt) {
+    if (result.screenshotSeconds < o.shotAt - 1e-3f) {
       std::fprintf(stderr,
                    "inkroll: the run ended after %.1f s, before --shot-at; the picture shows its end\n",
                    static_cast<double>(result.screenshotSeconds));
@@ -88,10 +88,13 @@ int RunHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   InstallServices(engine, paths, o, nullptr);
   engine::HeadlessRunner runner(engine);
   if (!runner.LoadScene(FirstScene(engine, o))) return 1;
+  auto* render = engine.GetSystem<engine::RenderSystem>();
+  if (render != nullptr) render->drawEveryFrame = false;  // only the saved frame is drawn
   runner.Step(o.frames > 0 ? o.frames : 600);
   if (!o.screenshot.empty()) {
-    auto* render = engine.GetSystem<engine::RenderSystem>();
-    if (render == nullptr || !render->SaveFrame(o.screenshot)) return 1;
+    if (render == nullptr) return 1;
+    render->DrawFrame(engine);
+    if (!render->SaveFrame(o.screenshot)) return 1;
   }
   std::printf("{\"scene\":\"%s\",\"frames\":%llu,\"objects\":%zu}\n", engine.activeSceneName().c_str(),
               static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());

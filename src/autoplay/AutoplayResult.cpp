@@ -12,6 +12,8 @@ const char* OutcomeName(Outcome outcome) {
       return "died";
     case Outcome::TimedOut:
       return "timed out";
+    case Outcome::Stopped:
+      return "stopped for the picture";
   }
   return "?";
 }
@@ -25,7 +27,13 @@ std::string AutoplayResult::ToJson() const {
                 OutcomeName(outcome), level, seed, scene.c_str(), static_cast<double>(simulatedSeconds),
                 static_cast<unsigned long long>(frames), static_cast<double>(furthestDistance),
                 static_cast<double>(trackLength), strokes, wallMilliseconds);
-  return buf;
+  std::string json = buf;
+  if (screenshotAsked) {
+    std::snprintf(buf, sizeof buf, ",\"screenshot_at\":%.2f,\"screenshot_saved\":%s",
+                  static_cast<double>(screenshotSeconds), screenshotSaved ? "true" : "false");
+    json.insert(json.size() - 1, buf);
+  }
+  return json;
 }
 
 }  // namespace inkroll::autoplay

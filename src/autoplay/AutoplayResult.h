@@ -5,7 +5,8 @@
 
 namespace inkroll::autoplay {
 
-enum class Outcome { Finished, Died, TimedOut };
+// Stopped: the run was cut short on purpose (its picture was taken), neither won nor lost.
+enum class Outcome { Finished, Died, TimedOut, Stopped };
 
 // What one autoplayed level came to.
 struct AutoplayResult {
@@ -19,13 +20,15 @@ struct AutoplayResult {
   float trackLength = 0.0f;
   int strokes = 0;
   double wallMilliseconds = 0.0;
-  // With a picture asked for: whether it was written, and the simulated time it shows (the
-  // last frame when the run ended before the time asked for).
+  // With a picture asked for: the simulated second it shows, and whether it was written.
+  bool screenshotAsked = false;
   bool screenshotSaved = false;
   float screenshotSeconds = 0.0f;
+  std::uint64_t framesDrawn = 0;  // frames rendered (0 without rendering)
 
   // One line of JSON: outcome, level, seed, simulated seconds, frames, furthest distance,
-  // strokes drawn, wall-clock milliseconds (and the scene and track length).
+  // strokes drawn, wall-clock milliseconds (and the scene and track length); with a
+  // picture, the second it shows and whether it was saved.
   std::string ToJson() const;
 };
 

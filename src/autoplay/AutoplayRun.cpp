@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <string>
 #include <system_error>
 
 #include "autoplay/AutoplayBot.h"
@@ -45,12 +46,6 @@ class ScratchSave {
   std::filesystem::path path_;
 };
 
-void SaveScreenshot(engine::Engine& engine, const std::filesystem::path& file, AutoplayResult& result) {
-  auto* render = engine.GetSystem<engine::RenderSystem>();
-  result.screenshotSaved = render != nullptr && render->SaveFrame(file);
-  result.screenshotSeconds = engine.time().time();
-}
-
 }  // namespace
 
 AutoplayResult PlayLevel(const AutoplayOptions& options) {
@@ -79,6 +74,10 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
     services.sound = false;
     scenes::InstallGameServices(engine, paths, services);
     scenes::RegisterGameScenes(engine);
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    const bool pictureOnly = !options.screenshot.empty() && !options.render;
+    // Only the pictured frame needs drawing.
+    if (render != nullptr && pictureOnly) render->drawEveryFrame = false;
     Write(Prefs(engine), PrefKeys::Level, options.level);
 
     engine::HeadlessRunner runner(engine);
@@ -90,6 +89,13 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
     result.trackLength = gm->distance;
     const float limit = options.maxSeconds > 0.0f ? options.maxSeconds : TimeLimit(gm->distance);
 
+    auto savePicture = [&] {
+      result.screenshotAsked = true;
+      result.screenshotSeconds = engine.time().time();
+      if (render == nullptr) return;
+      if (!render->drawEveryFrame) render->DrawFrame(engine);
+      result.screenshotSaved = render->SaveFrame(options.screenshot);
+    };
     bool shot = options.screenshot.empty();
     while (engine.time().time() < limit) {
       bot.BeforeFrame();
@@ -103,20 +109,22 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
         }
       }
       runner.Step();
-      if (!shot && engine.time().time() >= options.screenshotAtSeconds) {
-        shot = true;
-        SaveScreenshot(engine, options.screenshot, result);
-        if (!options.render) break;  // the picture was all that was asked for
-      }
       gm = GameManager::Instance(engine);
       result.furthestDistance = gm->nowDistance;
-      if (bot.started() && !GameManager::isStart) {
-        result.outcome = gm->nowDistance >= gm->distance - 1.0f ? Outcome::Finished : Outcome::Died;
-        break;
+      const bool ended = bot.started() && !GameManager::isStart;
+      if (ended) result.outcome = gm->nowDistance >= gm->distance - 1.0f ? Outcome::Finished : Outcome::Died;
+      if (!shot && (ended || engine.time().time() >= options.screenshotAtSeconds - 1e-4f)) {
+        shot = true;
+        savePicture();
+        if (!ended && pictureOnly) {
+          result.outcome = Outcome::Stopped;
+          break;
+        }
       }
+      if (ended) break;
     }
-    // A run that ended before the picture's time is shown as it ended.
-    if (!shot) SaveScreenshot(engine, options.screenshot, result);
+    if (!shot) savePicture();  // the time limit came first
+    if (render != nullptr) result.framesDrawn = render->framesDrawn();
     result.simulatedSeconds = engine.time().time();
     result.frames = engine.time().frameCount();
     result.strokes = bot.strokes();

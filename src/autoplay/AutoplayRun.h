@@ -19,7 +19,9 @@ struct AutoplayOptions {
   bool protectBall = false;
   // Draws the run headless (software rendering) at this size. With `screenshot` set, the
   // frame at `screenshotAtSeconds` of simulated time is written there as a PNG, and the run
-  // stops there unless `render` asks for the whole run to be drawn.
+  // stops there (outcome Stopped) unless `render` asks for the whole run to be drawn; only
+  // that frame is drawn then. A run that ends sooner (a death, the finish) is pictured at
+  // its last frame, and one line says so.
   bool render = false;
   int width = 1080;
   int height = 1920;

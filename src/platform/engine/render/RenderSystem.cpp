@@ -86,6 +86,10 @@ void RenderSystem::SyncScreen(Engine& engine) {
 }
 
 void RenderSystem::Render(Engine& engine) {
+  if (drawEveryFrame) DrawFrame(engine);
+}
+
+void RenderSystem::DrawFrame(Engine& engine) {
   if (renderer_ == nullptr) return;
   SyncScreen(engine);
   const Camera* camera = Camera::main(engine);

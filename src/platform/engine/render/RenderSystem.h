@@ -36,8 +36,12 @@ class RenderSystem : public EngineSystem {
   // Reads the drawable size of the output into engine.screen().
   void SyncScreen(Engine& engine);
 
-  // Draws one frame now (the engine also calls this as the frame's last step).
+  // Draws one frame now (the engine also calls this as the frame's last step, unless
+  // `drawEveryFrame` is off: then only a direct call to DrawFrame draws).
   void Render(Engine& engine) override;
+  void DrawFrame(Engine& engine);
+  // Off for a run that saves one picture: the frames before it need not be drawn.
+  bool drawEveryFrame = true;
   void SceneLoaded(Engine& engine) override;
 
   // Writes the current frame as a PNG; false (and one logged line) when it cannot.
