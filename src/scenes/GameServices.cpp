@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefsSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/vcam/VirtualCameraSystem.h"
+#include "presentation/UISetUp.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace inkroll::scenes {
@@ -17,8 +18,10 @@ namespace inkroll::scenes {
 void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
                          const ServiceOptions& options) {
   prefs::InstallPrefs(engine, paths.saveDir);
-  clockservice::InstallClock(engine);
+  clockservice::InstallClock(engine, options.clock);
   haptics::InstallHaptics(engine);
+  // The player's vibration switch holds from the first frame, not from the settings panel.
+  UISetUp::ApplySavedShock(engine);
   engine::InstallAudio(engine, paths,
                        options.sound ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
   engine::InstallPhysics(engine);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/clock/ClockSources.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 
@@ -14,6 +15,8 @@ struct ServiceOptions {
   bool sound = true;                       // open the audio device (headless runs are silent)
   int width = 1080;
   int height = 1920;
+  // Where the trusted clock reads the time (tests play days passing and clocks moved).
+  clockservice::ClockSources clock = clockservice::ClockSources::System();
 };
 
 // Installs every platform service the game uses, in the order their frame phases need:

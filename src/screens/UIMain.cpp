@@ -20,6 +20,26 @@ void UIMain::Start() {
   AdMiddleware::Instance(engine())->HideBannerAd();
 }
 
+void UIMain::OnEnable() {
+  Tool::EventRegister::EventStartListening<Tool::SetUpOpenInMapEvent>(this);
+  Tool::EventRegister::EventStartListening<Tool::SetUpCloseInMapEvent>(this);
+}
+
+void UIMain::OnDisable() {
+  Tool::EventRegister::EventStopListening<Tool::SetUpOpenInMapEvent>(this);
+  Tool::EventRegister::EventStopListening<Tool::SetUpCloseInMapEvent>(this);
+}
+
+void UIMain::OnEvent(Tool::SetUpOpenInMapEvent /*eventType*/) {
+  if (engine::GameObject* button = setUp.Get()) button->SetActive(false);
+  PauseGame();
+}
+
+void UIMain::OnEvent(Tool::SetUpCloseInMapEvent /*eventType*/) {
+  if (engine::GameObject* button = setUp.Get()) button->SetActive(true);
+  ContinueGame();
+}
+
 void UIMain::Init() {
   prefs::PreferenceStore& store = Prefs(engine());
   const int level = std::max(1, Read(store, PrefKeys::Level));

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "economy/UIGiftReward.h"
+#include "foundation/EventManager.h"
+#include "foundation/GameEvents.h"
 #include "foundation/Singleton.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
@@ -17,7 +19,11 @@ namespace inkroll {
 // The in-run HUD of a map scene: the level caption, the hearts, the progress bar toward
 // the finish, the start prompt, pausing, the way back to the title, and the doors to the
 // other run screens. A screen the scene does not hold is simply not opened.
-class UIMain : public Singleton<UIMain> {
+//
+// The settings panel tells it through the event bus when it opens and closes in the map.
+class UIMain : public Singleton<UIMain>,
+               public Tool::IEventListener<Tool::SetUpOpenInMapEvent>,
+               public Tool::IEventListener<Tool::SetUpCloseInMapEvent> {
  public:
   // The hearts the HUD shows; a life count above it shows them all.
   static constexpr int kShownHearts = 2;
@@ -54,8 +60,14 @@ class UIMain : public Singleton<UIMain> {
   // Spends one life and saves the count.
   void UseLives();
 
+  // The settings panel opened: hide the settings button and pause the run; closed: both back.
+  void OnEvent(Tool::SetUpOpenInMapEvent eventType) override;
+  void OnEvent(Tool::SetUpCloseInMapEvent eventType) override;
+
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // Hooks the HUD onto the ball's progress, prompt, failure and finish.

@@ -32,6 +32,7 @@ class GameFixture : public ::testing::Test {
     options.sound = false;
     options.width = width;
     options.height = height;
+    options.clock = clock;
     inkroll::scenes::InstallGameServices(*engine, paths, options);
     inkroll::scenes::RegisterGameScenes(*engine);
     runner = std::make_unique<engine::HeadlessRunner>(*engine);
@@ -43,9 +44,10 @@ class GameFixture : public ::testing::Test {
     inkroll::BackManager::isAlready = false;
   }
 
-  bool render = false;  // set these three in a derived constructor
+  bool render = false;  // set these in a derived constructor
   int width = 1080;
   int height = 1920;
+  clockservice::ClockSources clock = clockservice::ClockSources::System();
   testing_support::TempDir save;
   engine::AppPaths paths;
   std::unique_ptr<engine::Engine> engine;

@@ -22,6 +22,7 @@
 #include "scenes/prefabs/PickupPrefabs.h"
 #include "scenes/prefabs/ProjectLayers.h"
 #include "scenes/prefabs/RunEndPrefab.h"
+#include "scenes/prefabs/SetUpPrefab.h"
 #include "scenes/prefabs/SkyPrefab.h"
 #include "scenes/prefabs/TrackPrefab.h"
 
@@ -69,6 +70,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
   BuildRunEnd(e, art, hud.canvasRect, hud.ui);
+  hud.ui.setUpPanel = &BuildSetUp(e, hud.canvasRect, art);
   BuildEffects(e, art);
   BuildAmbience(e, art, map, sky, rig.camera);
   BuildTrack(e, TrackTemplates::ForMap(art, map), hud.tipsPanel.transform(), sky.loopRoot);

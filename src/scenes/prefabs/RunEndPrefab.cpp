@@ -8,6 +8,7 @@
 #include "platform/engine/core/Ref.h"
 #include "presentation/BackManager.h"
 #include "scenes/art/UiArt.h"
+#include "scenes/prefabs/PanelKit.h"
 #include "scenes/prefabs/UiKit.h"
 
 namespace inkroll::scenes {
@@ -18,39 +19,16 @@ using engine::Vec2;
 using L = RunEndLayout;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kShade = Color::FromBytes(14, 10, 36, 170);
 constexpr Color kMessageColor = Color::FromBytes(70, 52, 120);
 
-// A nine-sliced sprite stretched over its rectangle without distorting its corners.
-void Slice(engine::UIImage& image, float border) {
-  image.type = engine::ImageType::Sliced;
-  image.sliceBorder = {border, border, border, border};
-  image.preserveAspect = false;
-}
-
-// A full-screen shade that also keeps presses off the HUD beneath.
 engine::UIImage& Shade(engine::Engine& e, engine::Transform& parent, std::string name) {
-  engine::UIImage& shade = UiKit::Image(e, parent, std::move(name), UiPlace::Fill(), nullptr, kShade);
-  shade.cornerRadius = 0.0f;
-  shade.raycastTarget = true;
-  return shade;
+  return PanelKit::Shade(e, parent, std::move(name));
 }
 
-// The window: a panel with the title on a ribbon across its top edge.
 engine::UIImage& Window(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent, std::string name,
                         const char* title, const char* titleKey) {
-  engine::UIImage& window =
-      UiKit::Image(e, parent, std::move(name), UiPlace::At(kCentre, {}, L::kWindowSize), art.Get("ui/panel"));
-  Slice(window, static_cast<float>(art::UiArt::kPanelBorder));
-  window.raycastTarget = true;
-  engine::UIImage& ribbon =
-      UiKit::Image(e, window.transform(), "Ribbon", UiPlace::At(kCentre, L::kRibbon, L::kRibbonSize),
-                   art.Get("ui/ribbon"));
-  ribbon.preserveAspect = false;
-  TextLook look;
-  look.fontSize = 72.0f;
-  UiKit::Label(e, ribbon.transform(), "Title", UiPlace::Fill(24.0f), title, look, titleKey);
-  return window;
+  return PanelKit::Window(e, art, parent, std::move(name), L::kWindowSize, L::kRibbon, L::kRibbonSize, title,
+                          titleKey);
 }
 
 void Icon(engine::Engine& e, art::ArtLibrary& art, engine::Transform& window, const char* sprite) {
@@ -69,26 +47,8 @@ void Message(engine::Engine& e, engine::Transform& window, const char* text, con
   label.shadowOffset = {};
 }
 
-// A wide button with its caption; `onClick` does the panel's operation.
-engine::Button& WideButton(engine::Engine& e, art::ArtLibrary& art, engine::Transform& window,
-                           std::string name, const char* sprite, Vec2 at, Vec2 size, const char* caption,
-                           const char* key, std::function<void()> onClick) {
-  engine::Button& button = UiKit::Button(e, window, std::move(name), UiPlace::At(kCentre, at, size),
-                                         art.Get(sprite), std::move(onClick));
-  Slice(*button.gameObject().GetComponent<engine::UIImage>(), static_cast<float>(art::UiArt::kButtonBorder));
-  TextLook look;
-  look.fontSize = size.y * 0.38f;
-  UiKit::Label(e, button.transform(), "Text", UiPlace::Fill(20.0f), caption, look, key);
-  return button;
-}
-
-// The press sound every button makes before its operation.
-std::function<void()> Pressed(engine::Engine& e, std::function<void()> action) {
-  return [&e, action = std::move(action)] {
-    BackManager::Instance(e)->PlaySound("Active", 1.0f);
-    action();
-  };
-}
+constexpr auto WideButton = &PanelKit::WideButton;
+constexpr auto Pressed = &PanelKit::Pressed;
 
 UIReborn& BuildReborn(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas) {
   engine::UIImage& shade = Shade(e, canvas, "RebornPanel");

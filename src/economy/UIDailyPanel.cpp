@@ -1,0 +1,97 @@
+#include "economy/UIDailyPanel.h"
+
+#include <string>
+
+#include "foundation/LastTimeFormat.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/clock/ClockSystem.h"
+#include "platform/engine/core/Log.h"
+#include "platform/tween/TransformTweens.h"
+#include "presentation/BackManager.h"
+
+namespace inkroll {
+namespace {
+
+void PlaySound(engine::Engine& engine, const char* name) {
+  if (BackManager* music = BackManager::Instance(engine)) music->PlaySound(name, 1.0f);
+}
+
+}  // namespace
+
+std::chrono::year_month_day UIDailyPanel::LastClaimDate(engine::Engine& engine) {
+  const std::string text = Read(Prefs(engine), PrefKeys::LastTime);
+  if (const auto date = ParseLastTime(text)) return *date;
+  engine::Log::Error("DAILY", "saved LastTime \"" + text + "\" is not a date; reading it as " +
+                                  std::string(PrefKeys::LastTime.defaultValue));
+  return *ParseLastTime(PrefKeys::LastTime.defaultValue);
+}
+
+bool UIDailyPanel::IsNewDay(engine::Engine& engine) {
+  const std::chrono::sys_days today{clockservice::ClockOf(engine).Today()};
+  return today > std::chrono::sys_days{LastClaimDate(engine)};
+}
+
+void UIDailyPanel::Active() {
+  PlaySound(engine(), "Active");
+  // A close still running would hide the panel at its end.
+  windowTween_.Kill();
+  if (engine::GameObject* window = win.Get()) {
+    window->transform().SetLocalScale(engine::Vec3{});
+    windowTween_ = tween::DOScale(window->transform(), engine::Vec3{1.0f, 1.0f, 1.0f}, kWindowSeconds)
+                       .SetEase(tween::Ease::OutBack);
+  }
+  gameObject().SetActive(true);
+}
+
+void UIDailyPanel::UnActive() {
+  PlaySound(engine(), "UnActive");
+  windowTween_.Kill();
+  engine::GameObject* window = win.Get();
+  if (window == nullptr) {
+    gameObject().SetActive(false);
+    return;
+  }
+  const engine::Ref<engine::GameObject> self = &gameObject();
+  windowTween_ = tween::DOScale(window->transform(), engine::Vec3{}, kWindowSeconds)
+                     .SetEase(tween::Ease::InBack)
+                     .OnComplete([self] {
+                       if (engine::GameObject* object = self.Get()) object->SetActive(false);
+                     });
+}
+
+void UIDailyPanel::InitDailyPanel() {
+  signDays = Read(Prefs(engine()), PrefKeys::SignNum);
+  if (signDays < 0) signDays = 0;
+  if (signDays > 0 && !IsNewDay(engine())) signDays -= 1;
+  const int index = signDays % kSlotCount;
+  for (std::size_t i = 0; i < rewardsList.size(); ++i) {
+    DailyReward* slot = rewardsList[i].Get();
+    if (slot == nullptr) continue;
+    if (static_cast<int>(i) < index) {
+      slot->ChangeStatus(-1);
+    } else if (static_cast<int>(i) == index) {
+      slot->ChangeStatus(0);
+    }
+  }
+}
+
+void UIDailyPanel::AddSignDays() {
+  signDays += 1;
+  Write(Prefs(engine()), PrefKeys::SignNum, signDays);
+}
+
+void UIDailyPanel::ShowTips() {
+  engine::Transform* tip = tips.Get();
+  if (tip == nullptr) return;
+  // A press during a rise restarts it; the old rise's end must not hide the new one.
+  tipTween_.Kill();
+  tip->SetLocalPosition(engine::Vec3{});
+  tip->gameObject().SetActive(true);
+  const engine::Ref<engine::GameObject> shown = &tip->gameObject();
+  tipTween_ = tween::DOLocalMoveY(*tip, kTipRiseY, kTipSeconds).OnComplete([shown] {
+    if (engine::GameObject* object = shown.Get()) object->SetActive(false);
+  });
+}
+
+}  // namespace inkroll

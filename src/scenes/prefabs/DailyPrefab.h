@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "economy/UIDailyPanel.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Vec2.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "scenes/art/ArtLibrary.h"
+
+namespace inkroll::scenes {
+
+// The daily sign-in's scene values, in canvas units on the 1080 x 1920 reference.
+struct DailyLayout {
+  // Coins paid by each slot of the row, day 1 to day 7.
+  static constexpr std::array<int, UIDailyPanel::kSlotCount> kRewardCoin{100, 150, 200, 250, 300, 400, 600};
+  static constexpr engine::Vec2 kWindowSize{940.0f, 1040.0f};
+  static constexpr engine::Vec2 kRibbon{0.0f, 490.0f};
+  static constexpr engine::Vec2 kRibbonSize{760.0f, 170.0f};
+  static constexpr engine::Vec2 kClose{400.0f, 460.0f};
+  static constexpr float kCloseSize = 110.0f;
+  static constexpr engine::Vec2 kSlotSize{190.0f, 250.0f};
+  static constexpr float kSlotSpacing = 206.0f;
+  static constexpr float kFirstRowY = 200.0f;  // four slots, then three below
+  static constexpr float kSecondRowY = -80.0f;
+  static constexpr engine::Vec2 kTipSize{620.0f, 100.0f};
+};
+
+// Builds the daily sign-in under `canvas`, inactive.
+UIDailyPanel& BuildDaily(engine::Engine& engine, engine::RectTransform& canvas, art::ArtLibrary& art);
+
+}  // namespace inkroll::scenes

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "foundation/LastTimeFormat.h"
+#include "scenes/PanelsFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace inkroll;  // NOLINT: the game's names read as the game writes them
+using namespace std::chrono_literals;
+
+// The daily sign-in as the player meets it: the title screen visited on real days, slots
+// tapped, the device clock moved.
+class DailyPanel : public scenes_test::PanelsFixture {
+ protected:
+  void OpenDaily() {
+    Visit();
+    Open(*daily);
+  }
+  DailyReward& Slot(int day) { return *daily->rewardsList[static_cast<std::size_t>(day)].Get(); }
+  void TapSlot(int day) { Tap(*daily, "Win/Day" + std::to_string(day + 1)); }
+  // What a slot shows: 'c' claimable, 'g' claimed, '-' its built look.
+  char Look(int day) {
+    if (Slot(day).getBg->activeSelf()) return 'c';
+    if (Slot(day).gotBg->activeSelf()) return 'g';
+    return '-';
+  }
+  std::string Row() {
+    std::string row;
+    for (int day = 0; day < UIDailyPanel::kSlotCount; ++day) row += Look(day);
+    return row;
+  }
+  bool TipShown() { return daily->tips->gameObject().activeSelf(); }
+  std::string Today() {
+    return FormatLastTime(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(days.wall)});
+  }
+};
+
+TEST_F(DailyPanel, AFreshInstallClaimsTheFirstSlotOnceThatDay) {
+  SetCoins(10);
+  OpenDaily();
+  EXPECT_EQ(Row(), "c------");
+  EXPECT_EQ(Slot(0).rewardCoinText->text(), "X100");
+  TapSlot(0);
+  EXPECT_EQ(CoinManager::totalCoin, 110);
+  EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), 1);
+  EXPECT_EQ(Read(prefs(), PrefKeys::LastTime), Today());
+  EXPECT_EQ(Row(), "g------");
+  EXPECT_FALSE(Slot(0).button->interactable());
+  TapSlot(1);  // a later slot
+  EXPECT_TRUE(TipShown());
+  EXPECT_EQ(CoinManager::totalCoin, 110);
+
+  // Back on the title screen later that day: the claim shows, nothing pays.
+  days.PassDays(0);
+  OpenDaily();
+  EXPECT_EQ(Row(), "g------");
+  for (int day : {0, 1, 6}) {
+    TapSlot(day);
+    EXPECT_TRUE(TipShown()) << day;
+  }
+  EXPECT_EQ(CoinManager::totalCoin, 110);
+  EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), 1);
+}
+
+TEST_F(DailyPanel, EachNewDayOffersTheNextSlotAndTheSeventhClaimWrapsTheRow) {
+  const std::vector<std::string> rows = {"c------", "gc-----", "ggc----", "gggc---",
+                                         "ggggc--", "gggggc-", "ggggggc", "c------"};
+  int paid = 0;
+  for (std::size_t claim = 0; claim < rows.size(); ++claim) {
+    OpenDaily();
+    EXPECT_EQ(Row(), rows[claim]) << "claim " << claim + 1;
+    TapSlot(static_cast<int>(claim % 7));
+    paid += scenes::DailyLayout::kRewardCoin[claim % 7];
+    EXPECT_EQ(CoinManager::totalCoin, paid) << "claim " << claim + 1;
+    days.PassDays(claim == 3 ? 5 : 1);  // days missed cost nothing
+  }
+  EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), 8);
+}
+
+TEST_F(DailyPanel, TheNewDayRuleComparesDatesOfTheTrustedClock) {
+  struct Case {
+    const char* what;
+    std::string lastTime;
+    bool newDay;
+  };
+  const std::vector<Case> cases = {
+      {"claimed yesterday", "03/09/2026", true},
+      {"claimed today", "03/10/2026", false},
+      {"a claim dated later (a clock set forward, then back)", "03/15/2026", false},
+      {"the last day of the previous month", "02/28/2026", true},
+      {"never claimed", "01/01/2021", true},
+  };
+  Visit();
+  for (const Case& c : cases) {
+    Write(prefs(), PrefKeys::LastTime, c.lastTime);
+    EXPECT_EQ(UIDailyPanel::IsNewDay(*engine), c.newDay) << c.what;
+  }
+}
+
+TEST_F(DailyPanel, AnUnreadableLastTimeReadsAsTheDefaultDate) {
+  Write(prefs(), PrefKeys::SignNum, 3);
+  Write(prefs(), PrefKeys::LastTime, "yesterday-ish");
+  testing_support::LogCapture log;
+  OpenDaily();
+  EXPECT_TRUE(log.Contains("LastTime"));
+  EXPECT_EQ(Row(), "gggc---");
+  TapSlot(3);
+  EXPECT_EQ(Read(prefs(), PrefKeys::LastTime), Today());
+}
+
+TEST_F(DailyPanel, MovingTheDeviceClockGivesNoExtraDay) {
+  OpenDaily();
+  TapSlot(0);
+  for (const auto by : {-48h, 72h}) {
+    days.MoveDeviceClock(by);
+    OpenDaily();
+    EXPECT_EQ(Row(), "g------") << by.count();
+    TapSlot(1);
+    EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), 1) << by.count();
+  }
+}
+
+TEST_F(DailyPanel, ReopeningDuringTheCloseKeepsThePanelOpen) {
+  OpenDaily();
+  daily->UnActive();
+  runner->StepSeconds(0.2f);
+  daily->Active();
+  runner->StepSeconds(1.0f);
+  EXPECT_TRUE(daily->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(daily->win->transform().localScale().x, 1.0f);
+  daily->UnActive();
+  runner->StepSeconds(0.6f);
+  EXPECT_FALSE(daily->gameObject().activeSelf());
+}
+
+TEST_F(DailyPanel, PressingAnUnclaimableSlotTwiceRestartsTheTipFromTheBottom) {
+  OpenDaily();
+  TapSlot(4);
+  runner->StepSeconds(0.3f);
+  ASSERT_GT(daily->tips->localPosition().y, 20.0f);
+  TapSlot(4);
+  EXPECT_LT(daily->tips->localPosition().y, 40.0f);
+  runner->StepSeconds(0.35f);  // the first rise would have ended here
+  EXPECT_TRUE(TipShown());
+  runner->StepSeconds(0.3f);
+  EXPECT_FALSE(TipShown());
+}
+
+}  // namespace
