@@ -1,7 +1,10 @@
 # Helpers that give every target of ours the same warnings and sanitizer flags.
 
+# The warnings on all of our code, each an error.
+set(INKROLL_WARNINGS -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wdouble-promotion)
+
 function(inkroll_compile_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE ${INKROLL_WARNINGS})
   if(INKROLL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)

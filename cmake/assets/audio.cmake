@@ -3,7 +3,7 @@
 # build makes the files in about a second.
 file(GLOB inkroll_synth_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/audio/*.cpp")
 add_executable(inkroll_audio_synth ${inkroll_synth_sources})
-target_compile_options(inkroll_audio_synth PRIVATE -Wall -Wextra -Werror -O2)
+target_compile_options(inkroll_audio_synth PRIVATE ${INKROLL_WARNINGS} -O2)
 target_link_libraries(inkroll_audio_synth PRIVATE Threads::Threads)
 
 set(inkroll_audio_dir "${PROJECT_BINARY_DIR}/assets/Audio")

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Field{"AStaircaseAtSpeed",
               {{{8.0f, 1.0f}, 0.7f, true}, {{14.0f, 3.0f}, 0.7f, true}, {{20.0f, 0.2f}, 0.7f, true}},
               10.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Planner, AClimbAtSpeedBendsDownNoFasterThanGravity) {
   inkroll::autoplay::RouteChooser route;

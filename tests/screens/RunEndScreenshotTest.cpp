@@ -21,11 +21,11 @@ class RunEndScreenshot : public screens_test::RunEndFixture {
   // Draws the current state once; the scene runs without drawing until then, which keeps
   // the test fast.
   engine::Image Shoot(const char* file) {
-    engine::RenderSystem& render = engine::InstallRender(*engine, nullptr, 1080, 1920);
+    engine::RenderSystem& output = engine::InstallRender(*engine, nullptr, 1080, 1920);
     engine::InstallUi(*engine, paths);
     runner->Step();  // the UI takes the new output's size and lays itself out again
-    render.Render(*engine);
-    engine::Image frame = render.ReadFrame();
+    output.Render(*engine);
+    engine::Image frame = output.ReadFrame();
     const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");
     const std::filesystem::path dir = target != nullptr ? std::filesystem::path(target) : temp.path();
     std::filesystem::create_directories(dir);

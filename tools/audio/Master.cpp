@@ -37,7 +37,7 @@ std::vector<float> Master::Finish(MixBuffer& mix, const Settings& s, int channel
   RemoveDc(mix.right(), mix.looping());
   double energy = 0.0;
   for (std::size_t i = 0; i < mix.frames(); ++i) {
-    energy += mix.left()[i] * mix.left()[i] + mix.right()[i] * mix.right()[i];
+    energy += static_cast<double>(mix.left()[i] * mix.left()[i] + mix.right()[i] * mix.right()[i]);
   }
   const float rms = static_cast<float>(std::sqrt(energy / std::max<std::size_t>(1, 2 * mix.frames())));
   float gain = rms > 0.0f ? s.targetRms / rms : 1.0f;

@@ -61,7 +61,7 @@ class Session {
   // The frame a step starts on; off-beat eighths are pushed late by the swing.
   std::size_t FrameOf(int step) const {
     double at = step;
-    if (step % 4 == 2) at += song_.swing * 2.0;
+    if (step % 4 == 2) at += static_cast<double>(song_.swing) * 2.0;
     return static_cast<std::size_t>(std::lround(at * step_ * MixBuffer::kSampleRate));
   }
   const Chord& ChordAt(int bar) const { return chords_[static_cast<std::size_t>(bar) % chords_.size()]; }
@@ -74,7 +74,9 @@ class Session {
   }
 
   void Note(MixBuffer& out, Instrument instrument, int step, float steps, float midi, float gain, float pan) {
-    const NoteSpec note{instrument, FrameOf(step), static_cast<float>(steps * step_), midi, gain, pan, 0.0f};
+    const NoteSpec note{instrument, FrameOf(step), static_cast<float>(static_cast<double>(steps) * step_),
+                        midi,       gain,          pan,
+                        0.0f};
     if (instrument == Instrument::Pluck) {
       PlayNote(out, note, rng_);  // every pluck is picked afresh from noise
       return;

@@ -175,7 +175,8 @@ float PreferenceStore::GetFloat(std::string_view key, float def) const {
   if (it == values_.end()) return def;
   if (const float* v = std::get_if<float>(&it->second)) return *v;
   const auto number = NumberIn(it->second);
-  if (number && std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
+  if (number && std::abs(*number) <= static_cast<double>(std::numeric_limits<float>::max()))
+    return static_cast<float>(*number);
   ReportUnreadable(it->first, it->second, "a float");
   return def;
 }

@@ -322,7 +322,7 @@ SqliteDatabase::Outcome SqliteDatabase::ReadAll(const std::function<void(std::st
       }
       case SQLITE_FLOAT: {
         const double v = sqlite3_column_double(statement, 1);
-        if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max()) {
+        if (std::isfinite(v) && std::abs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
           ++skipped;
         } else {
           row(std::move(key), static_cast<float>(v));

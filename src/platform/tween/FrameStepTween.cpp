@@ -13,7 +13,7 @@ FrameStepTween::FrameStepTween(engine::Engine& engine, const engine::Object& tar
 }
 
 void FrameStepTween::Evaluate(double loopTime, int loopIndex) {
-  const double now = static_cast<double>(loopIndex) * duration + loopTime;
+  const double now = static_cast<double>(loopIndex) * static_cast<double>(duration) + loopTime;
   const auto dt = static_cast<float>(now - last_);
   last_ = now;
   if (!step_ || step_(dt)) Complete();

@@ -54,7 +54,7 @@ Handle& Handle::OnUpdate(std::function<void()> callback) {
 double Handle::Duration(bool includeLoops) const {
   auto t = Lock();
   if (t == nullptr) return 0.0;
-  return includeLoops ? t->fullDuration() : t->duration;
+  return includeLoops ? t->fullDuration() : static_cast<double>(t->duration);
 }
 
 }  // namespace tween

@@ -73,7 +73,7 @@ void SequenceTween::Evaluate(double loopTime, int loopIndex) {
     loopOfItems_ = loopIndex;
   }
   double position = loopTime;
-  if (ease != Ease::Linear && end_ > 0.0) position = end_ * EasedFraction(loopTime, 0);
+  if (ease != Ease::Linear && end_ > 0.0) position = end_ * static_cast<double>(EasedFraction(loopTime, 0));
   RunTo(position);
 }
 

@@ -28,7 +28,7 @@ void Tween::Goto(double time) {
     Stop();
     return;
   }
-  const double t = time - delay;
+  const double t = time - static_cast<double>(delay);
   if (t < 0.0) return;
   if (!started_) {
     started_ = true;
@@ -47,8 +47,8 @@ void Tween::Goto(double time) {
     loop = LoopCount() - 1;
     loopTime = duration;
   } else {
-    loop = static_cast<int>(std::floor(t / duration));
-    loopTime = t - static_cast<double>(loop) * duration;
+    loop = static_cast<int>(std::floor(t / static_cast<double>(duration)));
+    loopTime = t - static_cast<double>(loop) * static_cast<double>(duration);
   }
   currentLoop_ = loop;
 
@@ -111,7 +111,7 @@ void Tween::OnRewind() {
 }
 
 float Tween::EasedFraction(double loopTime, int loopIndex) const {
-  float f = duration > 0.0f ? static_cast<float>(loopTime / duration) : 1.0f;
+  float f = duration > 0.0f ? static_cast<float>(loopTime / static_cast<double>(duration)) : 1.0f;
   if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) f = 1.0f - f;
   return tween::Evaluate(ease, f);
 }

@@ -14,7 +14,7 @@ void TweenSystem::Update(engine::Engine& engine, float dt) {
   for (std::size_t i = 0; i < running_.size(); ++i) {
     Tween* t = running_[i].get();
     if (t->finished() || t->nested()) continue;
-    if (t->createdFrame != frame) t->elapsed += dt;
+    if (t->createdFrame != frame) t->elapsed += static_cast<double>(dt);
     t->Goto(t->elapsed);
   }
   std::erase_if(running_, [](const std::shared_ptr<Tween>& t) { return t->finished() || t->nested(); });

@@ -38,10 +38,10 @@ ArtLibrary::ArtLibrary() {
   ParticleArt::Register(catalog_);
   IconArt::Register(catalog_);
   UiArt::Register(catalog_);
-  missing_ = Render(MissingRecipe());
+  missing_ = Draw(MissingRecipe());
 }
 
-engine::SpriteRef ArtLibrary::Render(const SpriteRecipe& recipe) {
+engine::SpriteRef ArtLibrary::Draw(const SpriteRecipe& recipe) {
   Canvas canvas(recipe.width, recipe.height, recipe.detail);
   recipe.draw(canvas);
   auto sprite = std::make_shared<engine::Sprite>();
@@ -62,7 +62,7 @@ engine::SpriteRef ArtLibrary::Get(std::string_view name) {
     }
     return missing_;
   }
-  return cache_.emplace(key, Render(*recipe)).first->second;
+  return cache_.emplace(key, Draw(*recipe)).first->second;
 }
 
 std::vector<std::string> ArtLibrary::Names() const {

@@ -32,7 +32,7 @@ class ArtLibrary : public engine::EngineSystem {
   std::vector<std::string> Names() const;
 
   // Draws a recipe into a new sprite (no caching).
-  static engine::SpriteRef Render(const SpriteRecipe& recipe);
+  static engine::SpriteRef Draw(const SpriteRecipe& recipe);
 
   static constexpr std::string_view kMissingName = "missing";
 

@@ -90,13 +90,14 @@ Shape Shape::Polygon(std::vector<Vec2> pts) {
             const auto& v = *shared;
             float best = std::numeric_limits<float>::max();
             bool inside = false;
-            const Vec2* pts = v.data();
+            const Vec2* corners = v.data();
             for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-              const float d = SegmentDistance(p, pts[j], pts[i]);
+              const float d = SegmentDistance(p, corners[j], corners[i]);
               if (d < best) best = d;
               // Even-odd crossing test along +x.
-              if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
-                  p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x) {
+              if ((corners[i].y > p.y) != (corners[j].y > p.y) &&
+                  p.x < (corners[j].x - corners[i].x) * (p.y - corners[i].y) / (corners[j].y - corners[i].y) +
+                            corners[i].x) {
                 inside = !inside;
               }
             }

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "replace(hex(zeroblob(3000000)), '0', 'x')); "
                                       "PRAGMA journal_mode=DELETE;");
                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- something other than a file at the save's path: set aside, a fresh file is made ---
 
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::create_directory(file.string() + ".target");
                                     fs::create_directory_symlink(file.string() + ".target", file);
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- a value edited by hand into another kind: read as the number it says, or logged ---
 
@@ -403,7 +403,7 @@ TEST_P(FullDiskAtStart, TheRunIsSavedOnceThereIsRoomAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, FullDiskAtStart, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "WithASave" : "Fresh"; });
+                         [](const auto& testCase) { return testCase.param ? "WithASave" : "Fresh"; });
 
 }  // namespace
 }  // namespace prefs

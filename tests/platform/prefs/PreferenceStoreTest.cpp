@@ -85,7 +85,7 @@ TEST_P(PreferenceStoreKinds, KeysAreCaseSensitive) {
 
 INSTANTIATE_TEST_SUITE_P(Store, PreferenceStoreKinds,
                          ::testing::Values(StoreKind{"InMemory", false}, StoreKind{"OnFile", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PreferenceStoreFile, EveryValueComesBackExactlyAfterReopening) {
   TempDir dir;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, EdgeRestTest,
                                            RestCase{"RightToLeft", true, 0.25f, 0.1f},
                                            RestCase{"ThickLine", true, 0.25f, 0.4f},
                                            RestCase{"NoRadius", false, 0.3f, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PhysicsTest, BallDoesNotFallThroughALineFromBelowEither) {
   // Two-sided: a ball thrown up into a line stops under it.

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraConversionTest,
                                            ConversionCase{"tallPhone", 1080, 2340, {12.5f, 3.0f, -10}, 12.9f},
                                            ConversionCase{"tablet", 1536, 2048, {-40.0f, 7.0f, -10}, 10.26f},
                                            ConversionCase{"window", 540, 960, {0.3f, -0.7f, 0}, 5.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CameraMain, PrefersTheCameraTaggedMainCameraThenTheFirstActive) {
   engine::Engine e;

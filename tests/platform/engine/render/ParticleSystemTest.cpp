@@ -114,7 +114,7 @@ TEST_F(ParticleSystemTest, ASeededRunPlaysTheSameAndDrawsParticles) {
     engine::Engine e;
     e.random().Seed(seed);
     engine::HeadlessRunner r(e);
-    auto& render = engine::InstallRender(e, nullptr, 64, 64);
+    auto& system = engine::InstallRender(e, nullptr, 64, 64);
     auto& cam = e.CreateObject("Cam").AddComponent<engine::Camera>();
     cam.backgroundColor = engine::Color::Black();
     auto& ps = e.CreateObject("Particles").AddComponent<engine::ParticleSystem>();
@@ -123,7 +123,7 @@ TEST_F(ParticleSystemTest, ASeededRunPlaysTheSameAndDrawsParticles) {
     ps.startSize = {0.2f, 0.6f};
     ps.rateOverTime = 30.0f;
     r.StepSeconds(1.0f);
-    return render.ReadFrame().rgba;
+    return system.ReadFrame().rgba;
   };
   const auto a = run(7);
   EXPECT_EQ(a, run(7));

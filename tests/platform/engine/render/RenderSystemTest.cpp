@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"nearerZWinsAtEqualOrder", "Default", 0, 5, "Default", 0, -1, false},
                       SortCase{"orderBeatsDepth", "Default", 1, 9, "Default", 0, -9, true},
                       SortCase{"tiesKeepCreationOrder", "Default", 0, 0, "Default", 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RenderSystemTest, TiledSpriteFillsItsAreaWithoutSeams) {
   // 0.73-unit tiles (7.3 pixels at this zoom) over a 6 x 2 area from its bottom left corner.

@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasShape,
                                            ScreenCase{1440, 3200, 864.0f},       // taller still
                                            ScreenCase{1536, 2048, 1440.0f},      // tablet, 3:4
                                            ScreenCase{1920, 1080, 3413.3333f}),  // on its side
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& testCase) {
+                           return std::to_string(testCase.param.width) + "x" +
+                                  std::to_string(testCase.param.height);
                          });
 
 TEST(Canvas, RefitsWhenTheScreenChangesAndKeepsRightAnchoredElementsInside) {
