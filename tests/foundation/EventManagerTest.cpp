@@ -118,15 +118,15 @@ TEST_F(EventBus, ListenersMayJoinAndLeaveDuringATrigger) {
        },
        {"a:voice", "b:voice", "c:voice"}},
   };
-  for (const Case& c : cases) {
+  for (const Case& testCase : cases) {
     EventManager::ResetClassWideState();
     journal.clear();
-    a.onVoice = [this, &c] { c.duringA(*this); };
+    a.onVoice = [this, &testCase] { testCase.duringA(*this); };
     EventManager::AddListener<ClickVoiceDownEvent>(&a);
     EventManager::AddListener<ClickVoiceDownEvent>(&b);
-    EventManager::AddListener<ClickVoiceDownEvent>(&this->c);
+    EventManager::AddListener<ClickVoiceDownEvent>(&c);
     EventManager::TriggerEvent(ClickVoiceDownEvent{});
-    EXPECT_EQ(journal, c.expected) << c.what;
+    EXPECT_EQ(journal, testCase.expected) << testCase.what;
   }
 }
 
