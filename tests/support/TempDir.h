@@ -1,20 +1,10 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/engine/harness/TempFolder.h"
 
 namespace testing_support {
 
-// A fresh directory under the system temp folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// The tests' temporary folder: a fresh folder removed with everything in it.
+using TempDir = engine::TempFolder;
 
 }  // namespace testing_support
