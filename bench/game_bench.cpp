@@ -18,11 +18,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "autoplay/AutoplayBot.h"
+#include "autoplay/HeadlessGame.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
@@ -31,7 +30,6 @@
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
 #include "scenes/GameServices.h"
-#include "scenes/SceneCatalog.h"
 #include "scenes/prefabs/ProjectLayers.h"
 
 namespace {
@@ -50,24 +48,6 @@ std::filesystem::path Assets() {
   const char* env = std::getenv("INKROLL_ASSETS");
   return env != nullptr ? std::filesystem::path(env) : std::filesystem::path(INKROLL_BENCH_ASSETS);
 }
-
-// A save folder of its own for each run, removed with everything in it.
-class ScratchSave {
- public:
-  ScratchSave() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "inkroll-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary save folder: " + pattern);
-    path_ = pattern;
-  }
-  ~ScratchSave() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // This thread's processor time in microseconds: unlike the wall clock it leaves out the
 // time the thread waited for a core, so a busy machine does not pass for a slow frame.
@@ -100,23 +80,17 @@ struct FrameStats {
 // loaded; stops at the finish (or after `maxFrames` frames, when positive).
 FrameStats PlayTimed(int level, bool render, long maxFrames) {
   const auto wallStart = Clock::now();
-  ScratchSave save;
-  engine::AppPaths paths;
-  paths.assets = Assets();
-  paths.saveDir = save.path();
-  inkroll::GameManager::isStart = false;
   FrameStats stats;
   {
-    engine::Engine engine;
-    engine.random().Seed(kSeed);
-    inkroll::scenes::ServiceOptions services;
-    services.render = render;
-    services.sound = false;
-    inkroll::scenes::InstallGameServices(engine, paths, services);
-    inkroll::scenes::RegisterGameScenes(engine);
+    inkroll::autoplay::HeadlessGameOptions setup;
+    setup.assets = Assets();
+    setup.seed = kSeed;
+    setup.services.render = render;
+    inkroll::autoplay::HeadlessGame game(setup);
+    engine::Engine& engine = game.engine();
     Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, level);
 
-    engine::HeadlessRunner runner(engine);
+    engine::HeadlessRunner& runner = game.runner();
     runner.LoadScene(inkroll::GameManager::MapSceneFor(engine, level));
     engine.GetSystem<engine::PhysicsWorld>()->IgnoreLayerCollision(inkroll::scenes::ProjectLayers::kBall,
                                                                    inkroll::scenes::ProjectLayers::kObstacle);
@@ -145,7 +119,6 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
     }
     stats.simulatedSeconds = engine.time().time();
   }
-  inkroll::GameManager::isStart = false;
   stats.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
   return stats;
 }

@@ -32,6 +32,7 @@
 #include "run/Common.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
+#include "scenes/GameServices.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
@@ -63,9 +64,8 @@ double PeakMegabytes() {
 class TrackScene {
  public:
   explicit TrackScene(float length) {
-    inkroll::GameManager::isStart = false;
+    inkroll::scenes::ResetClassWideState();
     inkroll::GameManager::level = 1;
-    inkroll::Pool::pool().clear();
     e.screen() = {1080, 1920};
     e.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory()));
     engine::InstallPhysics(e);
@@ -86,10 +86,7 @@ class TrackScene {
     ball->rebornTime = 1.0e9f;
     inkroll::GameManager::isStart = true;
   }
-  ~TrackScene() {
-    inkroll::GameManager::isStart = false;
-    inkroll::Pool::pool().clear();
-  }
+  ~TrackScene() { inkroll::scenes::ResetClassWideState(); }
 
   // Carries the ball one step along the track and runs one frame.
   void Advance() {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
-#include <random>
 #include <string>
-#include <system_error>
 
 #include "autoplay/AutoplayBot.h"
+#include "autoplay/HeadlessGame.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
@@ -15,8 +13,6 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
-#include "scenes/GameServices.h"
-#include "scenes/SceneCatalog.h"
 
 namespace inkroll::autoplay {
 namespace {
@@ -28,59 +24,30 @@ float TimeLimit(float trackLength) {
   return 30.0f + trackLength * 0.5f;
 }
 
-// A save folder for one run, removed with everything in it.
-class ScratchSave {
- public:
-  ScratchSave() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("inkroll-autoplay-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchSave() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 }  // namespace
 
 AutoplayResult PlayLevel(const AutoplayOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
-  std::unique_ptr<ScratchSave> scratch;
-  engine::AppPaths paths;
-  paths.assets = options.assets;
-  if (options.saveDir.empty()) {
-    scratch = std::make_unique<ScratchSave>();
-    paths.saveDir = scratch->path();
-  } else {
-    paths.saveDir = options.saveDir;
-  }
-
   AutoplayResult result;
   result.level = options.level;
   result.seed = options.seed;
-  GameManager::isStart = false;
   {
-    engine::Engine engine;
-    engine.random().Seed(options.seed);
-    scenes::ServiceOptions services;
-    services.render = options.render || !options.screenshot.empty();
-    services.width = options.width;
-    services.height = options.height;
-    services.sound = false;
-    scenes::InstallGameServices(engine, paths, services);
-    scenes::RegisterGameScenes(engine);
+    HeadlessGameOptions setup;
+    setup.assets = options.assets;
+    setup.saveDir = options.saveDir;
+    setup.seed = options.seed;
+    setup.services.render = options.render || !options.screenshot.empty();
+    setup.services.width = options.width;
+    setup.services.height = options.height;
+    HeadlessGame game(setup);
+    engine::Engine& engine = game.engine();
     auto* render = engine.GetSystem<engine::RenderSystem>();
     const bool pictureOnly = !options.screenshot.empty() && !options.render;
     // Only the pictured frame needs drawing.
     if (render != nullptr && pictureOnly) render->drawEveryFrame = false;
     Write(Prefs(engine), PrefKeys::Level, options.level);
 
-    engine::HeadlessRunner runner(engine);
+    engine::HeadlessRunner& runner = game.runner();
     result.scene = GameManager::MapSceneFor(engine, options.level);
     runner.LoadScene(result.scene);
     AutoplayBot bot(engine);
@@ -129,7 +96,6 @@ AutoplayResult PlayLevel(const AutoplayOptions& options) {
     result.frames = engine.time().frameCount();
     result.strokes = bot.strokes();
   }
-  GameManager::isStart = false;
   result.wallMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   return result;

@@ -42,6 +42,8 @@ class CoinAnimation : public engine::Component {
 
   // The flight of the current scene: set when it starts, cleared when it is destroyed.
   static inline engine::Ref<CoinAnimation> Instance;
+  // No flight: the state a new process starts with.
+  static void ResetClassWideState() { Instance = nullptr; }
 
   // Starts a flight on the current scene's flight and returns its flight factor; does
   // nothing and returns 0 when there is none.

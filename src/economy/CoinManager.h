@@ -35,6 +35,8 @@ class CoinManager : public Singleton<CoinManager> {
   // The coin total: the value every price check reads. Never wraps: a change that would
   // pass the int range stops at its end.
   static inline int totalCoin = 0;
+  // No coins: the state a new process starts with (the saved total is read at start-up).
+  static void ResetClassWideState() { totalCoin = 0; }
 
   engine::Ref<engine::Text> totalCoinText;   // the counter
   engine::Ref<engine::GameObject> coinTips;  // the not-enough-coins tip, inactive while hidden

@@ -30,6 +30,8 @@ class Pool : public Singleton<Pool> {
   // whose object died with an earlier scene (or belongs to another engine) are dropped
   // before a list is counted, so they are never handed out.
   static Registry& pool() { return registry_; }
+  // An empty registry: the state a new process starts with.
+  static void ResetClassWideState() { registry_.clear(); }
 
  protected:
   void Start() override { PoolInit(); }

@@ -22,6 +22,8 @@ class BackManager : public Singleton<BackManager> {
   static constexpr const char* kAudioFolder = "Audio/";
 
   static inline bool isAlready = false;
+  // No music service kept yet: the state a new process starts with.
+  static void ResetClassWideState() { isAlready = false; }
 
   bool isPlay = false;
   int resetNum = 0;

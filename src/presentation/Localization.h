@@ -14,6 +14,8 @@ namespace inkroll {
 class Localization : public Singleton<Localization> {
  public:
   static inline LanguageType currentLanguage = LanguageType::English;
+  // Back to English: the state a new process starts with.
+  static void ResetClassWideState() { currentLanguage = LanguageType::English; }
 
   // Applies the device language: Chinese or Arabic when its English name contains that
   // word, English otherwise. Stores nothing.

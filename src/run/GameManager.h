@@ -36,6 +36,12 @@ class GameManager : public Singleton<GameManager> {
   static inline bool isStart = false;
   static inline int level = 0;
   static inline int AdCount = 0;
+  // Not moving, no level, no counted opportunity: the state a new process starts with.
+  static void ResetClassWideState() {
+    isStart = false;
+    level = 0;
+    AdCount = 0;
+  }
 
   engine::Ref<engine::GameObject> player;  // the object tagged "Player"
   float distance = 0.0f;                   // track length; the finish flag's x

@@ -1,5 +1,9 @@
 #include "scenes/GameServices.h"
 
+#include "economy/CoinAnimation.h"
+#include "economy/CoinManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/Pool.h"
 #include "platform/clock/ClockSystem.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -10,7 +14,10 @@
 #include "platform/prefs/PrefsSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/vcam/VirtualCameraSystem.h"
+#include "presentation/BackManager.h"
+#include "presentation/Localization.h"
 #include "presentation/UISetUp.h"
+#include "run/GameManager.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace inkroll::scenes {
@@ -35,6 +42,16 @@ void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
   engine::InstallUi(engine, paths);
   l10n::InstallLocalization(engine, paths);
   inkroll::art::InstallArt(engine);
+}
+
+void ResetClassWideState() {
+  GameManager::ResetClassWideState();
+  CoinManager::ResetClassWideState();
+  CoinAnimation::ResetClassWideState();
+  Localization::ResetClassWideState();
+  BackManager::ResetClassWideState();
+  Pool::ResetClassWideState();
+  Tool::EventManager::ResetClassWideState();
 }
 
 }  // namespace inkroll::scenes

@@ -12,6 +12,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/PrefsSystem.h"
 #include "presentation/BackManager.h"
+#include "scenes/GameServices.h"
 
 namespace economy_test {
 
@@ -20,14 +21,8 @@ namespace economy_test {
 // every test starts and ends with them cleared.
 class EconomyFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    inkroll::CoinManager::totalCoin = 0;
-    inkroll::BackManager::isAlready = false;
-  }
-  void TearDown() override {
-    inkroll::CoinManager::totalCoin = 0;
-    inkroll::BackManager::isAlready = false;
-  }
+  void SetUp() override { inkroll::scenes::ResetClassWideState(); }
+  void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
   // Registers a scene of that name built by `build`.
   void AddScene(const std::string& name, std::function<void(engine::Engine&)> build) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/harness/HeadlessRunner.h"
+#include "scenes/GameServices.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using inkroll::Pool;
 class PoolFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Pool::pool().clear();
+    inkroll::scenes::ResetClassWideState();
     e.scenes().Register({"Map1", 1, [](engine::Engine& en) {
                            auto& holder = en.CreateObject("Pool");
                            holder.AddComponent<Pool>();
@@ -23,7 +24,7 @@ class PoolFixture : public ::testing::Test {
     runner.Step();  // the pool's first update files its children
     father = &e.CreateObject("Spawner");
   }
-  void TearDown() override { Pool::pool().clear(); }
+  void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
   Pool& pool() { return *Pool::Instance(e); }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/prefs/PrefsSystem.h"
+#include "scenes/GameServices.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -24,7 +25,7 @@ using inkroll::BackManager;
 // played on a silent audio system; frames last 0.1 s.
 struct TitleGame {
   explicit TitleGame(engine::AudioOutput output) {
-    BackManager::isAlready = false;
+    inkroll::scenes::ResetClassWideState();
     store =
         &engine.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory())).store();
     engine::AppPaths paths;
@@ -40,7 +41,7 @@ struct TitleGame {
     for (int i = 1; i <= 10; ++i)
       engine.scenes().Register({"Map" + std::to_string(i), i, [](engine::Engine&) {}});
   }
-  ~TitleGame() { BackManager::isAlready = false; }
+  ~TitleGame() { inkroll::scenes::ResetClassWideState(); }
   TitleGame(const TitleGame&) = delete;
   TitleGame& operator=(const TitleGame&) = delete;
 

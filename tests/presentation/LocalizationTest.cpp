@@ -11,6 +11,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/prefs/PrefsSystem.h"
+#include "scenes/GameServices.h"
 #include "support/LogCapture.h"
 
 namespace inkroll {
@@ -25,11 +26,11 @@ class LocalizationTest : public ::testing::Test {
       testing_support::LogCapture quiet;
       library = &e.AddSystem(std::make_unique<l10n::Localizer>("no-tables", nullptr));
     }
-    Localization::currentLanguage = LanguageType::English;
+    inkroll::scenes::ResetClassWideState();
   }
   void TearDown() override {
     device::SetLanguageOverride(std::nullopt);
-    Localization::currentLanguage = LanguageType::English;
+    inkroll::scenes::ResetClassWideState();
   }
   Localization& StartService() { return e.CreateObject("Localization").AddComponent<Localization>(); }
   prefs::PreferenceStore& store() { return Prefs(e); }

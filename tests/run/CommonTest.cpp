@@ -8,26 +8,19 @@
 
 #include "presentation/Localization.h"
 #include "run/GameManager.h"
+#include "scenes/GameServices.h"
 
 namespace inkroll {
 namespace {
 
-// Restores the class-wide values the functions read.
+// Starts from the class-wide state of a new process, on level 1, and leaves it so.
 class CommonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedLevel_ = GameManager::level;
-    savedLanguage_ = Localization::currentLanguage;
+    inkroll::scenes::ResetClassWideState();
     GameManager::level = 1;
   }
-  void TearDown() override {
-    GameManager::level = savedLevel_;
-    Localization::currentLanguage = savedLanguage_;
-  }
-
- private:
-  int savedLevel_ = 0;
-  LanguageType savedLanguage_ = LanguageType::English;
+  void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 };
 
 TEST_F(CommonTest, TrackLengthOfEveryMapAtItsFirstAndLastLevel) {

@@ -36,6 +36,7 @@
 #include "run/LineTemplate.h"
 #include "run/PlayerControl.h"
 #include "run/TrailLine.h"
+#include "scenes/GameServices.h"
 #include "screens/ReadyPanel.h"
 #include "screens/UIMain.h"
 #include "screens/UIReborn.h"
@@ -62,9 +63,7 @@ class RunScene : public ::testing::Test {
   static constexpr float kBallStartY = 2.0f;
 
   void SetUp() override {
-    inkroll::GameManager::isStart = false;
-    inkroll::GameManager::AdCount = 0;
-    inkroll::BackManager::isAlready = false;
+    inkroll::scenes::ResetClassWideState();
     e.screen() = {1080, 1920};
     e.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory()));
     engine::InstallPhysics(e);
@@ -80,10 +79,7 @@ class RunScene : public ::testing::Test {
       e.scenes().Register({"Map" + std::to_string(map), map, [this](engine::Engine& en) { Build(en); }});
     }
   }
-  void TearDown() override {
-    inkroll::GameManager::isStart = false;
-    inkroll::GameManager::level = 0;
-  }
+  void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
   prefs::PreferenceStore& store() { return inkroll::Prefs(e); }
   // Loads the map and runs its first frame (every Start).

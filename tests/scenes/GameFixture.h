@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "autoplay/HeadlessGame.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
@@ -12,46 +13,39 @@
 #include "run/GameManager.h"
 #include "scenes/GameServices.h"
 #include "scenes/SceneCatalog.h"
-#include "support/TempDir.h"
 
 namespace scenes_test {
 
-// The whole game headless, as the app runs it, on a fresh save in a temporary folder.
+// The whole game headless, as the app runs it, on a fresh save in a temporary folder, with
+// the class-wide state of a new process.
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    inkroll::GameManager::isStart = false;
-    inkroll::GameManager::AdCount = 0;
-    inkroll::BackManager::isAlready = false;
-    const char* assets = std::getenv("INKROLL_ASSETS");
-    paths.assets = assets != nullptr ? assets : "assets";
-    paths.saveDir = save.path();
-    engine = std::make_unique<engine::Engine>();
-    inkroll::scenes::ServiceOptions options;
-    options.render = render;
-    options.sound = false;
-    options.width = width;
-    options.height = height;
-    options.clock = clock;
-    inkroll::scenes::InstallGameServices(*engine, paths, options);
-    inkroll::scenes::RegisterGameScenes(*engine);
-    runner = std::make_unique<engine::HeadlessRunner>(*engine);
+    inkroll::autoplay::HeadlessGameOptions options;
+    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    options.services.render = render;
+    options.services.width = width;
+    options.services.height = height;
+    options.services.clock = clock;
+    game = std::make_unique<inkroll::autoplay::HeadlessGame>(options);
+    paths = game->paths();
+    engine = &game->engine();
+    runner = &game->runner();
   }
   void TearDown() override {
-    runner.reset();
-    engine.reset();
-    inkroll::GameManager::isStart = false;
-    inkroll::BackManager::isAlready = false;
+    runner = nullptr;
+    engine = nullptr;
+    game.reset();
   }
 
   bool render = false;  // set these in a derived constructor
   int width = 1080;
   int height = 1920;
   clockservice::ClockSources clock = clockservice::ClockSources::System();
-  testing_support::TempDir save;
+  std::unique_ptr<inkroll::autoplay::HeadlessGame> game;
   engine::AppPaths paths;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::HeadlessRunner> runner;
+  engine::Engine* engine = nullptr;
+  engine::HeadlessRunner* runner = nullptr;
 };
 
 }  // namespace scenes_test

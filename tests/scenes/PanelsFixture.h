@@ -48,19 +48,11 @@ struct FakeDays {
 class PanelsFixture : public GameFixture {
  protected:
   void SetUp() override {
-    Tool::EventManager::ResetClassWideState();
-    inkroll::CoinManager::totalCoin = 0;
-    inkroll::Localization::currentLanguage = inkroll::LanguageType::English;
     clock.wall = [this] { return days.wall; };
     clock.sinceBoot = [this] { return days.boot; };
     clock.bootId = [] { return std::string("test-boot"); };
     GameFixture::SetUp();
     engine->scenes().Register({"PanelsMain", 20, [this](engine::Engine& e) { Build(e); }});
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    Tool::EventManager::ResetClassWideState();
-    inkroll::CoinManager::totalCoin = 0;
   }
 
   void Build(engine::Engine& e) {

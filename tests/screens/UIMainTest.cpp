@@ -11,10 +11,6 @@ namespace {
 
 class Hud : public run_test::RunScene {
  protected:
-  void TearDown() override {
-    Localization::currentLanguage = LanguageType::English;
-    RunScene::TearDown();
-  }
   int ShownHearts() const { return (hearts[0]->activeSelf() ? 1 : 0) + (hearts[1]->activeSelf() ? 1 : 0); }
 };
 

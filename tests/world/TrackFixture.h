@@ -26,6 +26,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
+#include "scenes/GameServices.h"
 #include "world/Friend.h"
 #include "world/Gift.h"
 #include "world/LoopControl.h"
@@ -46,9 +47,8 @@ class TrackFixture : public ::testing::Test {
   static constexpr float kTrack = 100.0f;
 
   void SetUp() override {
-    inkroll::GameManager::isStart = false;
+    inkroll::scenes::ResetClassWideState();
     inkroll::GameManager::level = 1;
-    inkroll::Pool::pool().clear();
     e.screen() = {1080, 1920};
     e.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory()));
     engine::InstallPhysics(e);
@@ -66,11 +66,7 @@ class TrackFixture : public ::testing::Test {
     gm->distance = kTrack;
     gm->nowDistance = 0.0f;
   }
-  void TearDown() override {
-    inkroll::GameManager::isStart = false;
-    inkroll::GameManager::level = 0;
-    inkroll::Pool::pool().clear();
-  }
+  void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
   // Spawned objects of one template name under the spawner.
   int Spawned(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "run/GameManager.h"
+#include "scenes/GameServices.h"
 
 namespace world_test {
 
@@ -13,13 +14,13 @@ namespace world_test {
 class WorldFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    inkroll::GameManager::isStart = false;
+    inkroll::scenes::ResetClassWideState();
     gm = &e.CreateObject("GameManager").AddComponent<inkroll::GameManager>();
     runner.Step();
     gm->distance = 100.0f;
     gm->nowDistance = 0.0f;
   }
-  void TearDown() override { inkroll::GameManager::isStart = false; }
+  void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
   engine::Engine e;
   engine::HeadlessRunner runner{e, 0.02f};

@@ -1,0 +1,36 @@
+#include "autoplay/HeadlessGame.h"
+
+#include <cstdlib>
+
+#include "scenes/SceneCatalog.h"
+
+namespace inkroll::autoplay {
+
+HeadlessGame::HeadlessGame(const HeadlessGameOptions& options) {
+  scenes::ResetClassWideState();
+  paths_.assets = options.assets;
+  if (options.saveDir.empty()) {
+    scratch_ = std::make_unique<engine::TempFolder>("inkroll-game-");
+    paths_.saveDir = scratch_->path();
+  } else {
+    paths_.saveDir = options.saveDir;
+  }
+  engine_ = std::make_unique<engine::Engine>();
+  if (options.seed) engine_->random().Seed(*options.seed);
+  scenes::InstallGameServices(*engine_, paths_, options.services);
+  scenes::RegisterGameScenes(*engine_);
+  runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
+}
+
+HeadlessGame::~HeadlessGame() {
+  runner_.reset();
+  engine_.reset();
+  scenes::ResetClassWideState();
+}
+
+std::filesystem::path HeadlessGame::AssetsFromEnvironment() {
+  const char* assets = std::getenv("INKROLL_ASSETS");
+  return assets != nullptr ? std::filesystem::path(assets) : std::filesystem::path("assets");
+}
+
+}  // namespace inkroll::autoplay
