@@ -49,7 +49,7 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N] [--seed S] [--shot-at S]] [--demo]\n"
+         "               [--autoplay [--level N] [--seed S] [--shot-at S] | --scene NAME]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
 }
 
@@ -71,8 +71,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
-    } else if (arg == "--demo") {
-      o.demo = true;
     } else if (arg == "--frames") {
       auto v = next();
       if (!v || !ParseNumber(*v, o.frames, 1, "--frames")) return std::nullopt;
@@ -97,10 +95,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       if (!v) return std::nullopt;
       o.screenshot = std::string(*v);
       o.headless = true;
-    } else if (arg == "--assets" || arg == "--save-dir" || arg == "--language") {
+    } else if (arg == "--assets" || arg == "--save-dir" || arg == "--language" || arg == "--scene") {
       auto v = next();
       if (!v) return std::nullopt;
-      (arg == "--assets" ? o.assets : arg == "--save-dir" ? o.saveDir : o.language) = std::string(*v);
+      (arg == "--assets"     ? o.assets
+       : arg == "--save-dir" ? o.saveDir
+       : arg == "--scene"    ? o.scene
+                             : o.language) = std::string(*v);
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
       return o;
@@ -115,6 +116,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";
+  if (o.scene && o.autoplay) alone = "--scene cannot go with --autoplay, which opens the map of --level";
   if (alone != nullptr) {
     std::fprintf(stderr, "inkroll: %s\n", alone);
     return std::nullopt;

@@ -15,7 +15,8 @@ namespace app {
 //   --level N --seed S  with --autoplay: the level to play and the random seed
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
-//   --demo              the engine's demo scene instead of the game
+//   --scene NAME        open this scene of the game's catalogue ("Map3") instead of the
+//                       opening one; not with --autoplay, which opens the level's map
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
 //   --language NAME     the device language to assume ("Chinese", "ar", "fr_FR"...)
@@ -33,7 +34,7 @@ struct AppOptions {
   int level = 1;
   std::uint32_t seed = 1;
   float shotAt = 6.0f;
-  bool demo = false;
+  std::optional<std::string> scene;
   std::optional<std::string> assets;
   std::optional<std::string> saveDir;
   std::optional<std::string> language;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/AutoplayRun.h"
 #include "foundation/PrefKeys.h"
@@ -19,7 +18,6 @@
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SdlPointerFeed.h"
-#include "platform/vcam/VirtualCameraSystem.h"
 #include "scenes/GameServices.h"
 #include "scenes/SceneCatalog.h"
 
@@ -27,13 +25,11 @@ namespace {
 
 using app::AppOptions;
 
-// The first scene: the demo, or the game's opening scene. With the bot, the level it plays.
+// The first scene: the one asked for with --scene, else the game's opening scene. With the
+// bot, the level it plays.
 std::string FirstScene(engine::Engine& engine, const AppOptions& o) {
-  if (o.demo) {
-    app::RegisterDemoScene(engine);
-    return std::string(app::kDemoSceneName);
-  }
   inkroll::scenes::RegisterGameScenes(engine);
+  if (o.scene) return *o.scene;
   if (o.autoplay) {
     inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, o.level);
     engine.random().Seed(o.seed);
@@ -41,13 +37,20 @@ std::string FirstScene(engine::Engine& engine, const AppOptions& o) {
   return inkroll::scenes::OpeningScene(engine);
 }
 
+// Whether `name` is a scene of the game's catalogue; if not, says so on stderr with the
+// names there are.
+bool CheckSceneName(const std::string& name) {
+  engine::Engine catalogue;
+  inkroll::scenes::RegisterGameScenes(catalogue);
+  if (catalogue.scenes().FindByName(name) != nullptr) return true;
+  std::string names;
+  for (const auto& scene : catalogue.scenes().scenes()) names += (names.empty() ? "" : ", ") + scene.name;
+  std::fprintf(stderr, "inkroll: --scene %s is not a scene of the game (%s)\n", name.c_str(), names.c_str());
+  return false;
+}
+
 void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, const AppOptions& o,
                      SDL_Renderer* window) {
-  if (o.demo) {
-    vcam::InstallVirtualCameras(engine);
-    if (window != nullptr || !o.screenshot.empty()) engine::InstallRender(engine, window, o.width, o.height);
-    return;
-  }
   inkroll::scenes::ServiceOptions services;
   services.windowRenderer = window;
   services.render = window != nullptr || !o.screenshot.empty();
@@ -133,7 +136,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     engine.LoadScene(FirstScene(engine, o));
     engine.ApplyPendingChanges();
     std::unique_ptr<inkroll::autoplay::AutoplayBot> bot;
-    if (o.autoplay && !o.demo) bot = std::make_unique<inkroll::autoplay::AutoplayBot>(engine);
+    if (o.autoplay) bot = std::make_unique<inkroll::autoplay::AutoplayBot>(engine);
     engine::SdlPointerFeed pointer;
     bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -189,8 +192,12 @@ int main(int argc, char** argv) {
     options->width = 1080;
     options->height = 1920;
   }
+  if (options->scene && !CheckSceneName(*options->scene)) {
+    std::fprintf(stderr, "%s", AppOptions::Usage());
+    return 2;
+  }
   if (options->language) device::SetLanguageOverride(*options->language);
   const engine::AppPaths paths = engine::AppPaths::Resolve(argv[0], options->assets, options->saveDir);
-  if (options->headless && options->autoplay && !options->demo) return RunAutoplayHeadless(paths, *options);
+  if (options->headless && options->autoplay) return RunAutoplayHeadless(paths, *options);
   return options->headless ? RunHeadless(paths, *options) : RunWindow(paths, *options);
 }

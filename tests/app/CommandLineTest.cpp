@@ -80,6 +80,10 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
       {{"--autoplay", "--level", "-1"}, "--level wants a whole number of at least 1"},
       {{"--autoplay", "--shot-at", "3"}, "--shot-at needs --autoplay and --screenshot"},
       {{"--headless", "--shot-at", "3", "--screenshot", "x.png"}, "--shot-at needs --autoplay"},
+      {{"--scene"}, "--scene wants a value"},
+      {{"--scene", "Map3", "--autoplay"}, "--scene cannot go with --autoplay"},
+      {{"--headless", "--scene", "Map11"}, "--scene Map11 is not a scene of the game (Map1, Map2,"},
+      {{"--headless", "--scene", "map3"}, "--scene map3 is not a scene of the game"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -96,6 +100,12 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput) {
   EXPECT_EQ(ran.code, 0);
   EXPECT_EQ(ran.out.rfind("usage: inkroll", 0), 0u) << ran.out;
   EXPECT_EQ(ran.err, "");
+}
+
+TEST(CommandLine, SceneOpensThatSceneOfTheCatalogue) {
+  const Ran ran = RunGame({"--headless", "--scene", "Map7", "--frames", "3", "--size", "90x160"});
+  EXPECT_EQ(ran.code, 0) << ran.err;
+  EXPECT_EQ(ran.out.rfind("{\"scene\":\"Map7\",\"frames\":3,", 0), 0u) << ran.out;
 }
 
 TEST(CommandLine, APictureThatCannotBeWrittenFailsTheRun) {
