@@ -45,18 +45,9 @@ DailyReward& BuildSlot(engine::Engine& e, art::ArtLibrary& art, engine::Transfor
   get.gameObject().SetActive(false);
   slot.getBg = &get.gameObject();
 
-  TextLook title;
-  title.fontSize = 40.0f;
-  const std::string key = "Day" + std::to_string(day + 1);
-  UiKit::Label(e, frame.transform(), "Title", UiPlace::At({0.5f, 1.0f}, {0.0f, -38.0f}, {180.0f, 56.0f}),
-               "Day " + std::to_string(day + 1), title, key);
   UiKit::Image(e, frame.transform(), "Coin", UiPlace::At(kCentre, {0.0f, 4.0f}, {100.0f, 100.0f}),
                art.Get("coin/gold"));
-  TextLook amount;
-  amount.fontSize = 44.0f;
-  slot.rewardCoinText = &UiKit::Label(e, frame.transform(), "Reward",
-                                      UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 60.0f}), "", amount);
-
+  // The claimed look covers the coin; the day and the amount stay readable over it.
   engine::UIImage& got =
       UiKit::Image(e, frame.transform(), "GotBg", UiPlace::Fill(), art.Get("ui/daily_slot_got"));
   got.preserveAspect = false;
@@ -64,6 +55,16 @@ DailyReward& BuildSlot(engine::Engine& e, art::ArtLibrary& art, engine::Transfor
                art.Get("button/check"));
   got.gameObject().SetActive(false);
   slot.gotBg = &got.gameObject();
+
+  TextLook title;
+  title.fontSize = 40.0f;
+  const std::string key = "Day" + std::to_string(day + 1);
+  UiKit::Label(e, frame.transform(), "Title", UiPlace::At({0.5f, 1.0f}, {0.0f, -38.0f}, {180.0f, 56.0f}),
+               "Day " + std::to_string(day + 1), title, key);
+  TextLook amount;
+  amount.fontSize = 44.0f;
+  slot.rewardCoinText = &UiKit::Label(e, frame.transform(), "Reward",
+                                      UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 60.0f}), "", amount);
   return slot;
 }
 
@@ -73,8 +74,8 @@ UIDailyPanel& BuildDaily(engine::Engine& engine, engine::RectTransform& canvas, 
   engine::UIImage& shade = PanelKit::Shade(engine, canvas.transform(), "DailyPanel");
   auto& daily = shade.gameObject().AddComponent<UIDailyPanel>();
   const engine::Ref<UIDailyPanel> panel = &daily;
-  engine::UIImage& window = PanelKit::Window(engine, art, shade.transform(), "Win", L::kWindowSize,
-                                             L::kRibbon, L::kRibbonSize, "Daily Reward", "DailyReward");
+  engine::UIImage& window =
+      PanelKit::Window(engine, art, shade.transform(), "Win", L::kWindowSize, "Daily Reward", "DailyReward");
   daily.win = &window.gameObject();
   UiKit::Button(engine, window.transform(), "Close",
                 UiPlace::At(kCentre, L::kClose, {L::kCloseSize, L::kCloseSize}), art.Get("button/close"),
@@ -87,7 +88,7 @@ UIDailyPanel& BuildDaily(engine::Engine& engine, engine::RectTransform& canvas, 
 
   // The tip rises from the window's lower part.
   engine::RectTransform& tipHolder = UiKit::Group(engine, window.transform(), "TipHolder",
-                                                  UiPlace::At(kCentre, {0.0f, -330.0f}, L::kTipSize));
+                                                  UiPlace::At(kCentre, {0.0f, L::kTipY}, L::kTipSize));
   engine::UIImage& tip = UiKit::Image(engine, tipHolder.transform(), "Tips",
                                       UiPlace::At(kCentre, {}, L::kTipSize), nullptr, kTipColor);
   TextLook look;

@@ -14,16 +14,15 @@ namespace inkroll::scenes {
 struct DailyLayout {
   // Coins paid by each slot of the row, day 1 to day 7.
   static constexpr std::array<int, UIDailyPanel::kSlotCount> kRewardCoin{100, 150, 200, 250, 300, 400, 600};
-  static constexpr engine::Vec2 kWindowSize{940.0f, 1040.0f};
-  static constexpr engine::Vec2 kRibbon{0.0f, 490.0f};
-  static constexpr engine::Vec2 kRibbonSize{760.0f, 170.0f};
-  static constexpr engine::Vec2 kClose{400.0f, 460.0f};
+  static constexpr engine::Vec2 kWindowSize{940.0f, 900.0f};
+  static constexpr engine::Vec2 kClose{400.0f, 390.0f};
   static constexpr float kCloseSize = 110.0f;
   static constexpr engine::Vec2 kSlotSize{190.0f, 250.0f};
   static constexpr float kSlotSpacing = 206.0f;
-  static constexpr float kFirstRowY = 200.0f;  // four slots, then three below
-  static constexpr float kSecondRowY = -80.0f;
+  static constexpr float kFirstRowY = 150.0f;  // four slots, then three below
+  static constexpr float kSecondRowY = -130.0f;
   static constexpr engine::Vec2 kTipSize{620.0f, 100.0f};
+  static constexpr float kTipY = -330.0f;  // where the tip starts its rise
 };
 
 // Builds the daily sign-in under `canvas`, inactive.

@@ -5,13 +5,18 @@
 #include "platform/engine/core/Color.h"
 #include "presentation/BackManager.h"
 #include "scenes/art/UiArt.h"
-#include "scenes/prefabs/UiKit.h"
+#include "screens/FailWait.h"
 
 namespace inkroll::scenes {
 namespace {
 
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Color kShade = engine::Color::FromBytes(14, 10, 36, 170);
+using engine::Color;
+using engine::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kShade = Color::FromBytes(14, 10, 36, 170);
+constexpr Color kMessageColor = Color::FromBytes(70, 52, 120);
+constexpr float kBarInset = 6.0f;
 
 }  // namespace
 
@@ -29,23 +34,37 @@ engine::UIImage& PanelKit::Shade(engine::Engine& e, engine::Transform& parent, s
 }
 
 engine::UIImage& PanelKit::Window(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent,
-                                  std::string name, engine::Vec2 size, engine::Vec2 ribbon,
-                                  engine::Vec2 ribbonSize, const char* title, const char* titleKey) {
+                                  std::string name, Vec2 size, const char* title, const char* titleKey) {
   engine::UIImage& window =
       UiKit::Image(e, parent, std::move(name), UiPlace::At(kCentre, {}, size), art.Get("ui/panel"));
   Slice(window, static_cast<float>(art::UiArt::kPanelBorder));
   window.raycastTarget = true;
-  engine::UIImage& band = UiKit::Image(e, window.transform(), "Ribbon",
-                                       UiPlace::At(kCentre, ribbon, ribbonSize), art.Get("ui/ribbon"));
-  band.preserveAspect = false;
+  const Vec2 ribbonAt{0.0f, size.y * 0.5f - kRibbonFromTop};
+  engine::UIImage& ribbon = UiKit::Image(
+      e, window.transform(), "Ribbon",
+      UiPlace::At(kCentre, ribbonAt, {size.x - 2.0f * kRibbonInset, kRibbonHeight}), art.Get("ui/ribbon"));
+  ribbon.preserveAspect = false;
   TextLook look;
-  look.fontSize = 72.0f;
-  UiKit::Label(e, band.transform(), "Title", UiPlace::Fill(24.0f), title, look, titleKey);
+  look.fontSize = kTitleFontSize;
+  UiKit::Label(e, ribbon.transform(), "Title", UiPlace::Fill(24.0f), title, look, titleKey);
   return window;
 }
 
+engine::Text& PanelKit::Message(engine::Engine& e, engine::Transform& window, std::string name, Vec2 at,
+                                Vec2 size, const char* text, const char* key) {
+  TextLook look;
+  look.fontSize = kMessageFontSize;
+  look.color = kMessageColor;
+  look.outlineWidth = 0.0f;
+  engine::Text& label =
+      UiKit::Label(e, window, std::move(name), UiPlace::At(kCentre, at, size), text, look, key);
+  label.wrap = true;
+  label.shadowOffset = {};
+  return label;
+}
+
 engine::Button& PanelKit::WideButton(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent,
-                                     std::string name, const char* sprite, engine::Vec2 at, engine::Vec2 size,
+                                     std::string name, const char* sprite, Vec2 at, Vec2 size,
                                      const char* caption, const char* key, std::function<void()> onClick) {
   engine::Button& button = UiKit::Button(e, parent, std::move(name), UiPlace::At(kCentre, at, size),
                                          art.Get(sprite), std::move(onClick));
@@ -54,6 +73,30 @@ engine::Button& PanelKit::WideButton(engine::Engine& e, art::ArtLibrary& art, en
   look.fontSize = size.y * 0.38f;
   UiKit::Label(e, button.transform(), "Text", UiPlace::Fill(20.0f), caption, look, key);
   return button;
+}
+
+engine::GameObject& PanelKit::AdMarks(engine::Engine& e, art::ArtLibrary& art, engine::Button& button,
+                                      float iconSize, float inset) {
+  UiKit::Image(e, button.transform(), "AdIcon",
+               UiPlace::At({0.0f, 0.5f}, {inset, 0.0f}, {iconSize, iconSize}), art.Get("icon/ad"));
+  engine::UIImage& spinner =
+      UiKit::Image(e, button.transform(), "FailWait",
+                   UiPlace::At({1.0f, 0.5f}, {-inset, 0.0f}, {iconSize, iconSize}), art.Get("ui/spinner"));
+  spinner.gameObject().AddComponent<FailWait>();
+  return spinner.gameObject();
+}
+
+engine::Slider& PanelKit::Bar(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent,
+                              std::string name, const UiPlace& place) {
+  engine::UIImage& track = UiKit::Image(e, parent, std::move(name), place, art.Get("ui/progress_back"));
+  track.preserveAspect = false;
+  engine::UIImage& fill =
+      UiKit::Image(e, track.transform(), "Fill", UiPlace::Fill(kBarInset), art.Get("ui/progress_fill"));
+  fill.preserveAspect = false;
+  auto& slider = track.gameObject().AddComponent<engine::Slider>();
+  slider.fillRect = &fill.rectTransform();
+  slider.SetValue(0.0f);
+  return slider;
 }
 
 std::function<void()> PanelKit::Pressed(engine::Engine& e, std::function<void()> action) {

@@ -27,8 +27,7 @@ engine::UIImage& Shade(engine::Engine& e, engine::Transform& parent, std::string
 
 engine::UIImage& Window(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent, std::string name,
                         const char* title, const char* titleKey) {
-  return PanelKit::Window(e, art, parent, std::move(name), L::kWindowSize, L::kRibbon, L::kRibbonSize, title,
-                          titleKey);
+  return PanelKit::Window(e, art, parent, std::move(name), L::kWindowSize, title, titleKey);
 }
 
 void Icon(engine::Engine& e, art::ArtLibrary& art, engine::Transform& window, const char* sprite) {

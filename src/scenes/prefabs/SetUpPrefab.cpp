@@ -55,8 +55,8 @@ UISetUp& BuildSetUp(engine::Engine& engine, engine::RectTransform& canvas, art::
   shade.gameObject().SetActive(false);
   auto& setUp = shade.gameObject().AddComponent<UISetUp>();
   const engine::Ref<UISetUp> panel = &setUp;
-  engine::UIImage& window = PanelKit::Window(engine, art, shade.transform(), "Win", L::kWindowSize,
-                                             L::kRibbon, L::kRibbonSize, "Settings", "Settings");
+  engine::UIImage& window =
+      PanelKit::Window(engine, art, shade.transform(), "Win", L::kWindowSize, "Settings", "Settings");
   UiKit::Button(engine, window.transform(), "Close",
                 UiPlace::At(kCentre, L::kClose, {L::kCloseSize, L::kCloseSize}), art.Get("button/close"),
                 [panel] {

@@ -11,8 +11,6 @@ namespace inkroll::scenes {
 // The settings panel's scene values, in canvas units on the 1080 x 1920 reference.
 struct SetUpLayout {
   static constexpr engine::Vec2 kWindowSize{860.0f, 1080.0f};
-  static constexpr engine::Vec2 kRibbon{0.0f, 510.0f};
-  static constexpr engine::Vec2 kRibbonSize{720.0f, 170.0f};
   static constexpr engine::Vec2 kClose{370.0f, 480.0f};
   static constexpr float kCloseSize = 110.0f;
   static constexpr float kRowX = -300.0f;    // the row icons, from the window's centre

@@ -39,14 +39,15 @@ Item& BuildItem(engine::Engine& e, art::ArtLibrary& art, engine::Transform& page
   frame.onClick.AddListener([self] {
     if (Item* picked = self.Get()) picked->SelectedItem();
   });
-  const float inner = L::kItemSize * 0.72f;
-  UiKit::Image(e, frame.transform(), "Skin", UiPlace::At(kCentre, {0.0f, 8.0f}, {inner, inner}),
-               art.Get(isBall ? art::BallArt::SkinName(index) : art::LineArt::IconName(index)));
   engine::UIImage& marker =
       UiKit::Image(e, frame.transform(), "Selected", UiPlace::Fill(), art.Get("ui/item_frame_selected"));
   marker.preserveAspect = false;
   marker.gameObject().SetActive(false);
   item.selected = &marker.gameObject();
+  // The picture over the selection marker, which lights the frame behind it.
+  const float inner = L::kItemSize * 0.72f;
+  UiKit::Image(e, frame.transform(), "Skin", UiPlace::At(kCentre, {0.0f, 8.0f}, {inner, inner}),
+               art.Get(isBall ? art::BallArt::SkinName(index) : art::LineArt::IconName(index)));
   engine::UIImage& used =
       UiKit::Image(e, frame.transform(), "Used", UiPlace::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {64, 64}),
                    art.Get("button/check"));
@@ -123,8 +124,9 @@ StoreObjects BuildStore(engine::Engine& engine, engine::RectTransform& canvas, a
   engine::UIImage& shade = PanelKit::Shade(engine, canvas.transform(), "StorePanel");
   auto& store = shade.gameObject().AddComponent<UIStorePanel>();
   const engine::Ref<UIStorePanel> panel = &store;
-  engine::UIImage& window = PanelKit::Window(engine, art, shade.transform(), "Win", L::kWindowSize,
-                                             L::kRibbon, L::kRibbonSize, "Store", "Store");
+  engine::UIImage& window =
+      PanelKit::Window(engine, art, shade.transform(), "Win", L::kWindowSize, "Store", "Store");
+  window.rectTransform().SetAnchoredPosition({0.0f, L::kWindowY});
   UiKit::Button(engine, window.transform(), "Close",
                 UiPlace::At(kCentre, L::kClose, {L::kCloseSize, L::kCloseSize}), art.Get("button/close"),
                 [panel] {
@@ -160,15 +162,13 @@ StoreObjects BuildStore(engine::Engine& engine, engine::RectTransform& canvas, a
   use.gameObject().SetActive(false);
   inUse.gameObject().SetActive(false);
 
+  // The rewarded ad's button, with the ad mark and the spinner shown while no ad is ready.
+  const std::string reward = "+" + std::to_string(store.adRewardCoin);
   engine::Button& ad = PanelKit::WideButton(engine, art, window.transform(), "AdBtn", "ui/button_blue",
-                                            L::kAdButton, L::kButtonSize, "+400", "", [panel] {
+                                            L::kAdButton, L::kButtonSize, reward.c_str(), "", [panel] {
                                               if (UIStorePanel* p = panel.Get()) p->ViewAd();
                                             });
-  if (engine::Transform* caption = ad.transform().Find("Text")) {
-    engine::RectTransform::Of(caption->gameObject()).SetAnchoredPosition({40.0f, 0.0f});
-  }
-  UiKit::Image(engine, ad.transform(), "AdIcon", UiPlace::At({0.0f, 0.5f}, {70.0f, 0.0f}, {86.0f, 86.0f}),
-               art.Get("icon/ad"));
+  PanelKit::AdMarks(engine, art, ad, L::kAdMarkSize, L::kAdMarkInset);
   shade.gameObject().SetActive(false);
   return {store, ad};
 }
