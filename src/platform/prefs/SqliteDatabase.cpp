@@ -46,6 +46,9 @@ SqliteDatabase::Outcome Classify(int code) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
+    // A plain error from a file SQLite could open, with our fixed statements, is its
+    // content: a schema format SQLite does not know, a schema text that does not parse.
+    case SQLITE_ERROR:
       return SqliteDatabase::Outcome::Corrupt;
     default:
       return SqliteDatabase::Outcome::Unavailable;

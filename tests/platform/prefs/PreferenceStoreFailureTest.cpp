@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  bytes[i] = '\x7f';  // the table's page
                                WriteBytes(StoreFile(dir), bytes);
                              }},
+                      Damage{"UnknownSchemaFormat",
+                             [](const TempDir& dir) {
+                               SaveLevelSeven(dir);
+                               std::string bytes = ReadBytes(StoreFile(dir));
+                               bytes[46] = '\x1f';  // the header's schema format number
+                               bytes[47] = '\x1f';
+                               WriteBytes(StoreFile(dir), bytes);
+                             }},
                       Damage{"ForeignTableLayout",
                              [](const TempDir& dir) {
                                RawSql(StoreFile(dir), "CREATE TABLE prefs (name TEXT, amount INTEGER);");
