@@ -5,7 +5,12 @@ set(INKROLL_WARNINGS -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Woverloa
 
 function(inkroll_compile_options target)
   target_compile_options(${target} PRIVATE ${INKROLL_WARNINGS})
-  if(INKROLL_SANITIZE)
+  if(INKROLL_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  elseif(INKROLL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)

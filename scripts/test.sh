@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal (debug) build, then the sanitizer build.
+# Sets up, builds and runs every test: the normal (debug) build, then the sanitizer build,
+# then a short run of each fuzz target (scripts/fuzz.sh, which builds only those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,3 +12,5 @@ for preset in debug asan; do
   echo "== ${preset} tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzz targets, a short run each"
+bash scripts/fuzz.sh 20
