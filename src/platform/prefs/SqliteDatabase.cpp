@@ -1,6 +1,7 @@
 #include "platform/prefs/SqliteDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
@@ -48,7 +49,9 @@ SqliteDatabase::Outcome Classify(int code) {
     case SQLITE_FORMAT:
     // A plain error from a file SQLite could open, with our fixed statements, is its
     // content: a schema format SQLite does not know, a schema text that does not parse.
+    // So is running out of memory on a file of at most kMaxBytes: damaged sizes in it.
     case SQLITE_ERROR:
+    case SQLITE_NOMEM:
       return SqliteDatabase::Outcome::Corrupt;
     default:
       return SqliteDatabase::Outcome::Unavailable;
@@ -139,6 +142,7 @@ std::uintmax_t BytesOnDisk(const std::filesystem::path& file) {
 SqliteDatabase::OpenResult SqliteDatabase::Fail(sqlite3* db, int code, const std::string& what) {
   OpenResult result;
   result.outcome = Classify(code) == Outcome::Corrupt ? Outcome::Corrupt : Outcome::Unavailable;
+  result.readOnly = (code & 0xff) == SQLITE_READONLY;
   result.error = what + ": " + Describe(db, code);
   return result;
 }
@@ -172,6 +176,19 @@ SqliteDatabase::OpenResult SqliteDatabase::TooLarge(const std::filesystem::path&
 }
 
 SqliteDatabase::OpenResult SqliteDatabase::OpenForWriting(const std::filesystem::path& file) {
+  OpenResult result = OpenForWritingAsIs(file);
+  // SQLite refuses to write a file whose header names a write version it does not know; in
+  // a folder and a file we may write, that header is damaged, not the file system.
+  const bool refused = result.outcome == Outcome::Unavailable && result.readOnly;
+  if (!refused || access(file.c_str(), W_OK) != 0 || access(file.parent_path().c_str(), W_OK) != 0)
+    return result;
+  OpenResult damaged;
+  damaged.outcome = Outcome::Corrupt;
+  damaged.error = "its header does not let the file be written";
+  return damaged;
+}
+
+SqliteDatabase::OpenResult SqliteDatabase::OpenForWritingAsIs(const std::filesystem::path& file) {
   if (OpenResult big = TooLarge(file); big.outcome != Outcome::Ok) return big;
   OpenResult opened = Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (opened.outcome != Outcome::Ok) return opened;
@@ -179,6 +196,7 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenForWriting(const std::filesystem:
   if (sqlite3_db_readonly(db, "main") == 1) {
     OpenResult result;
     result.error = "the file is read-only";
+    result.readOnly = true;
     return result;
   }
   // Everything that only reads comes first, so a file found damaged is moved aside exactly

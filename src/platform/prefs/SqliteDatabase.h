@@ -29,8 +29,9 @@ class SqliteDatabase {
   struct OpenResult {
     std::unique_ptr<SqliteDatabase> db;  // set when outcome is Ok
     Outcome outcome = Outcome::Unavailable;
-    std::string error;    // what went wrong, for the log
-    std::string warning;  // with Ok: what could not be read, for the log
+    std::string error;      // what went wrong, for the log
+    std::string warning;    // with Ok: what could not be read, for the log
+    bool readOnly = false;  // SQLite would not write the file
   };
 
   // A file beyond either bound was not written by the game (which keeps a few dozen values
@@ -60,6 +61,7 @@ class SqliteDatabase {
  private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
   static OpenResult Open(const std::string& name, int flags);
+  static OpenResult OpenForWritingAsIs(const std::filesystem::path& file);
   static OpenResult Fail(sqlite3* db, int code, const std::string& what);
   static OpenResult TooLarge(const std::filesystem::path& file);
   static OpenResult OpenReadOnlyAt(const std::filesystem::path& file, const char* query);

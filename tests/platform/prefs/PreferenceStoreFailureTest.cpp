@@ -115,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                                bytes[47] = '\x1f';
                                WriteBytes(StoreFile(dir), bytes);
                              }},
+                      Damage{"UnknownWriteVersion",
+                             [](const TempDir& dir) {
+                               SaveLevelSeven(dir);
+                               RawSql(StoreFile(dir), "PRAGMA journal_mode=DELETE;");
+                               std::string bytes = ReadBytes(StoreFile(dir));
+                               bytes[18] = '\x07';  // the header's file format write version
+                               WriteBytes(StoreFile(dir), bytes);
+                             }},
                       Damage{"ForeignTableLayout",
                              [](const TempDir& dir) {
                                RawSql(StoreFile(dir), "CREATE TABLE prefs (name TEXT, amount INTEGER);");
