@@ -23,7 +23,10 @@ struct Folder {
     // Quiet, unless INKROLL_FUZZ_LOG asks for the store's lines (to see why an input fails).
     if (std::getenv("INKROLL_FUZZ_LOG") == nullptr)
       engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
-    std::string pattern = (fs::temp_directory_path() / "inkroll-fuzz-prefs-XXXXXX").string();
+    // In memory where the machine has it: each input syncs the file a few times.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "inkroll-fuzz-prefs-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     path = pattern;
   }
