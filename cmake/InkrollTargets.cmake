@@ -6,9 +6,11 @@ set(INKROLL_WARNINGS -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Woverloa
 function(inkroll_compile_options target)
   target_compile_options(${target} PRIVATE ${INKROLL_WARNINGS})
   if(INKROLL_FUZZ)
-    # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+    # Coverage for libFuzzer in every library; only the fuzz targets link its main. Clang's
+    # -Wdouble-promotion also flags the float-to-double conversions in arithmetic that GCC
+    # accepts; the GCC builds keep that warning, this one is about the inputs.
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
-                                             -fno-sanitize-recover=all -fno-omit-frame-pointer)
+                                             -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-double-promotion)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   elseif(INKROLL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
