@@ -29,11 +29,16 @@ RenderSystem::RenderSystem(SDL_Renderer* windowRenderer, int width, int height) 
   SDL_RendererInfo info{};
   if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0)
     textures_->SetPrescale((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  if (surface_ != nullptr) {
+    compositor_ = std::make_unique<SoftwareCompositor>(surface_);
+    if (!compositor_->valid()) compositor_.reset();
+  }
 }
 
 RenderSystem::~RenderSystem() {
   // Passes and textures hold SDL textures of the renderer: they go first.
   passes_.clear();
+  compositor_.reset();
   textures_.reset();
   DestroyHeadless();
 }
@@ -99,9 +104,10 @@ void RenderSystem::DrawFrame(Engine& engine) {
   SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  RenderContext context{renderer_, width_, height_, *textures_};
+  RenderContext context{renderer_, width_, height_, *textures_, compositor_.get()};
   for (const auto& pass : passes_) pass->Draw(engine, context);
   textures_->EndFrame();
+  if (compositor_ != nullptr) compositor_->EndFrame();
   if (headless()) SDL_RenderFlush(renderer_);
   ++framesDrawn_;
 }
@@ -109,6 +115,7 @@ void RenderSystem::DrawFrame(Engine& engine) {
 void RenderSystem::SceneLoaded(Engine& /*engine*/) {
   // Images of the old scene are gone; a new image could take a freed one's address.
   textures_->Clear();
+  if (compositor_ != nullptr) compositor_->Clear();
 }
 
 Image RenderSystem::ReadFrame() {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/core/EngineSystem.h"
 #include "platform/engine/render/RenderPass.h"
+#include "platform/engine/render/SoftwareCompositor.h"
 #include "platform/engine/render/SortingLayers.h"
 #include "platform/engine/render/TextureCache.h"
 
@@ -56,6 +57,8 @@ class RenderSystem : public EngineSystem {
   int width() const { return width_; }
   int height() const { return height_; }
   TextureCache& textures() { return *textures_; }
+  // Draws pictures straight into the software target's pixels; nullptr on a window's GPU renderer.
+  SoftwareCompositor* compositor() { return compositor_.get(); }
   SortingLayers& sortingLayers() { return sortingLayers_; }
   const SortingLayers& sortingLayers() const { return sortingLayers_; }
   // Number of frames drawn so far.
@@ -71,6 +74,7 @@ class RenderSystem : public EngineSystem {
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<SoftwareCompositor> compositor_;  // on the software target only
   std::vector<std::unique_ptr<RenderPass>> passes_;
   SortingLayers sortingLayers_;
   std::uint64_t framesDrawn_ = 0;

@@ -20,6 +20,21 @@ struct Image {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
+// FNV-1a over up to 64 pixels spread across the image: cheap, and enough to tell a new
+// picture that reuses a freed image's address (or the same size) from the old one in practice.
+inline std::uint32_t Fingerprint(const Image& image) {
+  std::uint32_t hash = 2166136261u;
+  const std::size_t pixels = image.rgba.size() / 4;
+  const std::size_t stride = pixels > 64 ? pixels / 64 : 1;
+  for (std::size_t p = 0; p < pixels; p += stride) {
+    for (int c = 0; c < 4; ++c) {
+      hash ^= image.rgba[p * 4 + c];
+      hash *= 16777619u;
+    }
+  }
+  return hash;
+}
+
 // A picture placed in the world: the image, how many of its pixels make one world unit,
 // and the pivot (0..1 in each axis, (0.5, 0.5) the centre, (0, 0) the bottom left).
 struct Sprite {

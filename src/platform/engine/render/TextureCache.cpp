@@ -11,21 +11,6 @@ TextureCache::~TextureCache() {
   Clear();
 }
 
-std::uint32_t TextureCache::Fingerprint(const Image& image) {
-  // FNV-1a over up to 64 pixels spread across the image: cheap, and enough to tell two
-  // different pictures of the same size apart in practice.
-  std::uint32_t hash = 2166136261u;
-  const std::size_t pixels = image.rgba.size() / 4;
-  const std::size_t stride = pixels > 64 ? pixels / 64 : 1;
-  for (std::size_t p = 0; p < pixels; p += stride) {
-    for (int c = 0; c < 4; ++c) {
-      hash ^= image.rgba[p * 4 + c];
-      hash *= 16777619u;
-    }
-  }
-  return hash;
-}
-
 std::vector<TextureCache::RowRun> TextureCache::ClassifyRows(const Image& image) {
   std::vector<RowRun> runs;
   for (int top = 0; top < image.height; top += kBandRows) {
@@ -71,7 +56,8 @@ SDL_Texture* TextureCache::Get(const Image& image) {
   Entry& entry = entries_[&image];
   if (entry.texture != nullptr || entry.failed) {
     // Same address: still the same picture unless its size or sampled pixels changed.
-    if (entry.width == image.width && entry.height == image.height && entry.fingerprint == Fingerprint(image))
+    if (entry.width == image.width && entry.height == image.height &&
+        entry.fingerprint == engine::Fingerprint(image))
       return entry.texture;
     if (entry.texture != nullptr) {
       DropScaledOf(entry.texture);
@@ -81,7 +67,7 @@ SDL_Texture* TextureCache::Get(const Image& image) {
   }
   entry.width = image.width;
   entry.height = image.height;
-  entry.fingerprint = Fingerprint(image);
+  entry.fingerprint = engine::Fingerprint(image);
   entry.texture = Upload(image);
   if (entry.texture != nullptr) entry.rows = ClassifyRows(image);
   if (entry.texture == nullptr) {

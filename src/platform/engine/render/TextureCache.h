@@ -72,7 +72,6 @@ class TextureCache {
     bool failed = false;
     std::vector<RowRun> rows;
   };
-  static std::uint32_t Fingerprint(const Image& image);
   SDL_Texture* Upload(const Image& image);
   static std::vector<RowRun> ClassifyRows(const Image& image);
 

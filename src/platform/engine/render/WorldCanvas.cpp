@@ -6,6 +6,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/ColorBytes.h"
+#include "platform/engine/render/SoftwareCompositor.h"
 #include "platform/engine/render/StrokeBuilder.h"
 #include "platform/engine/render/TextureCache.h"
 
@@ -58,6 +59,20 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
   // A prescaled copy at the drawn size (software), copied 1:1 at whole pixels.
   const int wholeW = std::max(1, static_cast<int>(std::lround(w)));
   const int wholeH = std::max(1, static_cast<int>(std::lround(h)));
+  if (context_.compositor != nullptr) {
+    // Straight into the target's pixels, after what SDL has queued before.
+    SDL_RenderFlush(context_.sdl);
+    SoftwareCompositor::Placement placement;
+    const float px = (flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x) * static_cast<float>(wholeW);
+    const float py = (flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y) * static_cast<float>(wholeH);
+    placement.rect = {at.x - px, at.y - py, static_cast<float>(wholeW), static_cast<float>(wholeH)};
+    placement.pivot = {px, py};
+    placement.degrees = degrees;
+    placement.flipX = flipX;
+    placement.flipY = flipY;
+    placement.tint = tint;
+    if (context_.compositor->Draw(*sprite.image, placement)) return;
+  }
   SDL_Texture* texture = context_.textures.GetScaled(*sprite.image, wholeW, wholeH);
   if (texture == nullptr) return;
   int texW = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/render/SoftwareCompositor.h"
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
@@ -61,7 +62,10 @@ void UiRenderPass::DrawItem(const UiDrawItem& item, RenderContext& context, floa
     if (texture == nullptr) return;  // the cache logged why
     uploaded_.emplace(mesh_.texture.get(), mesh_.texture);
   }
-  if (!(mesh_.quadsOnly && texture != nullptr && CopyAxisAligned(context, texture))) {
+  const bool copied =
+      mesh_.quadsOnly &&
+      (texture != nullptr ? CopyAxisAligned(context, *mesh_.texture, texture) : FillAxisAligned(context));
+  if (!copied) {
     // A plain panel has no texture and blends by the renderer's draw mode, which the world
     // passes change (additive particles, the light map): set it for every item.
     SDL_SetRenderDrawBlendMode(context.sdl, SDL_BLENDMODE_BLEND);
@@ -70,10 +74,7 @@ void UiRenderPass::DrawItem(const UiDrawItem& item, RenderContext& context, floa
   }
 }
 
-bool UiRenderPass::CopyAxisAligned(RenderContext& context, SDL_Texture* texture) {
-  // Upright quads of one colour are plain scaled copies, which every renderer (and the
-  // software one above all) draws far faster than general triangles. Anything rotated,
-  // mirrored or shaded per corner goes through the triangle path instead.
+bool UiRenderPass::UprightOneColour() const {
   const SDL_Color c = vertices_.front().color;
   for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) {
     const SDL_Vertex* v = &vertices_[q];
@@ -86,6 +87,32 @@ bool UiRenderPass::CopyAxisAligned(RenderContext& context, SDL_Texture* texture)
         return false;
     }
   }
+  return true;
+}
+
+bool UiRenderPass::FillAxisAligned(RenderContext& context) {
+  // On a software target, upright quads of one colour without a picture are rectangle
+  // fills, far cheaper than SDL's triangles there.
+  if (context.compositor == nullptr || vertices_.empty() || !UprightOneColour()) return false;
+  SDL_RenderFlush(context.sdl);
+  const SDL_Color c = vertices_.front().color;
+  for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) {
+    const SDL_Vertex* v = &vertices_[q];  // bottom left, top left, top right, bottom right
+    const int left = static_cast<int>(std::lround(v[1].position.x));
+    const int top = static_cast<int>(std::lround(v[1].position.y));
+    const SDL_Rect rect{left, top, static_cast<int>(std::lround(v[2].position.x)) - left,
+                        static_cast<int>(std::lround(v[0].position.y)) - top};
+    context.compositor->Fill(rect, Color::FromBytes(c.r, c.g, c.b, c.a));
+  }
+  return true;
+}
+
+bool UiRenderPass::CopyAxisAligned(RenderContext& context, const Image& image, SDL_Texture* texture) {
+  // Upright quads of one colour are plain scaled copies, which every renderer (and the
+  // software one above all) draws far faster than general triangles. Anything rotated,
+  // mirrored or shaded per corner goes through the triangle path instead.
+  if (!UprightOneColour()) return false;
+  const SDL_Color c = vertices_.front().color;
   int tw = 0;
   int th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -105,6 +132,15 @@ bool UiRenderPass::CopyAxisAligned(RenderContext& context, SDL_Texture* texture)
     const float top = std::round(v[1].position.y);
     const SDL_FRect dst{left, top, std::round(v[2].position.x) - left, std::round(v[0].position.y) - top};
     if (dst.w <= 0.0f || dst.h <= 0.0f) continue;
+    if (context.compositor != nullptr) {
+      // Straight into a software target's pixels, after what SDL has queued before.
+      SDL_RenderFlush(context.sdl);
+      SoftwareCompositor::Placement placement;
+      placement.rect = dst;
+      placement.source = src;
+      placement.tint = Color::FromBytes(c.r, c.g, c.b, c.a);
+      if (context.compositor->Draw(image, placement)) continue;
+    }
     SDL_RenderCopyF(context.sdl, texture, &src, &dst);
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);

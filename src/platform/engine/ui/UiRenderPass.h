@@ -28,7 +28,10 @@ class UiRenderPass : public RenderPass {
 
  private:
   void DrawItem(const UiDrawItem& item, RenderContext& context, float pixelsPerUnit);
-  bool CopyAxisAligned(RenderContext& context, SDL_Texture* texture);
+  // Whether every quad of the mesh is upright, on the screen's axes, and of one colour.
+  bool UprightOneColour() const;
+  bool CopyAxisAligned(RenderContext& context, const Image& image, SDL_Texture* texture);
+  bool FillAxisAligned(RenderContext& context);
   void ReleaseUnused(RenderContext& context);
 
   UiSystem& ui_;
