@@ -138,13 +138,20 @@ void Engine::OnComponentAttached(Component& c) {
   }
 }
 
+// A component destroyed, or on an object destroyed, during this frame: it gets no further
+// life-cycle calls (no OnEnable, Start or updates), only its OnDisable and OnDestroy when the
+// frame ends. A service copy that removes itself in Awake therefore never starts.
+bool Engine::Doomed(const Component& c) {
+  return c.destroyed_ || c.owner_->destroying_;
+}
+
 void Engine::ActivateComponent(Component& c) {
   if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
   }
-  if (c.enabled_ && !c.running_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
+  if (c.enabled_ && !c.running_ && !Doomed(c) && c.owner_->activeInHierarchy()) {
     c.running_ = true;
     JoinUpdates(c);
     c.OnEnable();
@@ -217,7 +224,7 @@ void Engine::ForEachRunning(Fn&& fn) {
   const std::size_t count = updates_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updates_[i];
-    if (c != nullptr && c->running_) fn(*c);
+    if (c != nullptr && c->running_ && !Doomed(*c)) fn(*c);
   }
 }
 
@@ -236,7 +243,7 @@ void Engine::RunPendingStarts() {
   }
   for (const auto& ref : starting) {
     Component* c = ref.Get();
-    if (c == nullptr || !c->running_ || c->started_) continue;
+    if (c == nullptr || !c->running_ || c->started_ || Doomed(*c)) continue;
     c->started_ = true;
     c->Start();
   }

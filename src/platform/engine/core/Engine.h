@@ -183,6 +183,7 @@ class Engine {
   void RunFixedSteps();
   template <class Fn>
   void ForEachRunning(Fn&& fn);
+  static bool Doomed(const Component& c);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void CallOnDestroy(GameObject& object);

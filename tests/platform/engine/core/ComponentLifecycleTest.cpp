@@ -45,8 +45,35 @@ TEST(ComponentLifecycle, RunsHooksInTheDocumentedOrder) {
   EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnEnable"}));
   log.clear();
   e.Frame(kStepFrame);
-  // Still updated in the frame it was destroyed in, then gone at its end.
-  EXPECT_EQ(log, (Log{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  // Marked for destruction, it is no longer updated; it goes at the end of the frame.
+  EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnDestroy"}));
+}
+
+// Destroys its own object when it is created, as a second copy of a process-long service does.
+class SelfRemoving : public engine::Component {
+ public:
+  explicit SelfRemoving(Log& log) : log_(log) {}
+
+ protected:
+  void Awake() override { engine().Destroy(gameObject()); }
+  void OnEnable() override { log_.push_back("OnEnable"); }
+  void Start() override { log_.push_back("Start"); }
+  void Update() override { log_.push_back("Update"); }
+
+ private:
+  Log& log_;
+};
+
+TEST(ComponentLifecycle, AComponentWhoseObjectIsMarkedForDestructionGetsNoFurtherCalls) {
+  Log log;
+  engine::Engine e;
+  auto& obj = e.CreateObject("Copy");
+  obj.AddComponent<Recorder>(log, "sibling");
+  log.clear();
+  obj.AddComponent<SelfRemoving>(log);
+  e.Frame(kStepFrame);
+  EXPECT_EQ(log, (Log{"sibling.OnDisable", "sibling.OnDestroy"}));
+  EXPECT_EQ(e.objectCount(), 0u);
 }
 
 TEST(ComponentLifecycle, ComponentAddedDuringAFrameStartsOnTheNextOne) {
