@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <random>
 #include <string_view>
 
 namespace app {
@@ -55,6 +56,7 @@ const char* AppOptions::Usage() {
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   AppOptions o;
+  o.seed = std::random_device{}();
   bool levelGiven = false;
   bool seedGiven = false;
   bool shotAtGiven = false;

@@ -12,7 +12,8 @@ namespace app {
 //   --frames N          headless: frames to run (600 by default)
 //   --screenshot FILE   headless: render the last frame into a PNG
 //   --autoplay          the bot plays (headless: one level, then a line of JSON)
-//   --level N --seed S  with --autoplay: the level to play and the random seed
+//   --level N           with --autoplay: the level to play
+//   --seed S            the random seed (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
 //   --scene NAME        open this scene of the game's catalogue ("Map3") instead of the
@@ -32,7 +33,9 @@ struct AppOptions {
   std::string screenshot;
   bool autoplay = false;
   int level = 1;
-  std::uint32_t seed = 1;
+  // The random seed: --seed, or a new one from the system's entropy source at every
+  // launch, so that every launch meets its own obstacles and gift bursts.
+  std::uint32_t seed = 0;
   float shotAt = 6.0f;
   std::optional<std::string> scene;
   std::optional<std::string> assets;
