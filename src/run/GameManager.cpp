@@ -1,5 +1,6 @@
 #include "run/GameManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -64,8 +65,9 @@ void GameManager::AddAdCount(engine::Engine& engine, bool isShow) {
 }
 
 std::string GameManager::MapSceneFor(engine::Engine& engine, int level) {
-  const int n =
-      level <= kLastTunedLevel ? (level - 1) / kLevelsPerMap + 1 : engine.random().Range(1, kMapCount + 1);
+  // A level below 1 (a hand-edited save) plays on the first map, as level 1 does.
+  const int n = level <= kLastTunedLevel ? (std::max(level, 1) - 1) / kLevelsPerMap + 1
+                                         : engine.random().Range(1, kMapCount + 1);
   return "Map" + std::to_string(n);
 }
 
