@@ -13,7 +13,7 @@ namespace app {
 //   --screenshot FILE   headless: render the last frame into a PNG
 //   --autoplay          the bot plays (headless: one level, then a line of JSON)
 //   --level N           with --autoplay: the level to play
-//   --seed S            the random seed (default: a new one at every launch)
+//   --seed S            with --autoplay: the random seed (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
 //   --scene NAME        open this scene of the game's catalogue ("Map3") instead of the

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "autoplay/AutoplayBot.h"
 #include "autoplay/AutoplayRun.h"
+#include "autoplay/MenuPlayer.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/device/DeviceLanguage.h"
@@ -29,12 +29,10 @@ using app::AppOptions;
 // bot, the level it plays.
 std::string FirstScene(engine::Engine& engine, const AppOptions& o) {
   inkroll::scenes::RegisterGameScenes(engine);
+  engine.random().Seed(o.seed);
   if (o.scene) return *o.scene;
-  if (o.autoplay) {
-    inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, o.level);
-    engine.random().Seed(o.seed);
-  }
-  return inkroll::scenes::OpeningScene(engine);
+  if (o.autoplay) inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, o.level);
+  return inkroll::scenes::OpeningScene();
 }
 
 // Whether `name` is a scene of the game's catalogue; if not, says so on stderr with the
@@ -135,8 +133,8 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     InstallServices(engine, paths, o, renderer);
     engine.LoadScene(FirstScene(engine, o));
     engine.ApplyPendingChanges();
-    std::unique_ptr<inkroll::autoplay::AutoplayBot> bot;
-    if (o.autoplay) bot = std::make_unique<inkroll::autoplay::AutoplayBot>(engine);
+    std::unique_ptr<inkroll::autoplay::MenuPlayer> bot;
+    if (o.autoplay) bot = std::make_unique<inkroll::autoplay::MenuPlayer>(engine);
     engine::SdlPointerFeed pointer;
     bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();

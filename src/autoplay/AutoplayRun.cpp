@@ -19,12 +19,12 @@ namespace {
 
 constexpr float kProtectedSeconds = 1.0e6f;
 
-// Generous: a bot that keeps rolling at the slowest map's pace finishes well inside it.
+}  // namespace
+
 float TimeLimit(float trackLength) {
+  // Generous: a bot that keeps rolling at the slowest map's pace finishes well inside it.
   return 30.0f + trackLength * 0.5f;
 }
-
-}  // namespace
 
 AutoplayResult PlayLevel(const AutoplayOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();

@@ -29,6 +29,9 @@ struct AutoplayOptions {
   float screenshotAtSeconds = 6.0f;
 };
 
+// Simulated seconds a bot gets for a track of this length before it counts as timed out.
+float TimeLimit(float trackLength);
+
 // Plays one level headless with the bot, from the start prompt to the finish (or death),
 // at the engine's fixed frame time, and reports how it went.
 AutoplayResult PlayLevel(const AutoplayOptions& options);

@@ -7,6 +7,7 @@
 #include "ads/AdMiddleware.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
+#include "platform/engine/core/Log.h"
 #include "presentation/BackManager.h"
 #include "run/Common.h"
 #include "run/GameManager.h"
@@ -104,10 +105,16 @@ void UIMain::SliderProgress(float value) {
 
 void UIMain::BackMain() {
   BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  // Without a title scene to go to, the run carries on as it was rather than stopping
+  // with no prompt to resume it.
+  if (engine().scenes().FindByName(kTitleScene) == nullptr) {
+    engine::Log::Error("SCREENS", "there is no scene \"" + std::string(kTitleScene) + "\" to go back to");
+    return;
+  }
   GameManager::isStart = false;
   // The settings panel may have stopped time; the title scene must not start frozen.
   engine().time().SetTimeScale(1.0f);
-  engine().LoadScene("Main");
+  engine().LoadScene(kTitleScene);
 }
 
 void UIMain::OpenSetUp() {

@@ -27,6 +27,8 @@ class UIMain : public Singleton<UIMain>,
  public:
   // The hearts the HUD shows; a life count above it shows them all.
   static constexpr int kShownHearts = 2;
+  // The scene BackMain returns to.
+  static constexpr const char* kTitleScene = "Main";
 
   engine::Ref<engine::Slider> slider;  // progress toward the finish, 0 to 1
   engine::Ref<engine::GameObject> drawLine;
@@ -49,6 +51,8 @@ class UIMain : public Singleton<UIMain>,
   void ContinueGame();
   // value: the ball's furthest x; the bar shows it as a share of the track.
   void SliderProgress(float value);
+  // Back to the title scene, with time running again. When the build has no title scene
+  // it logs one line and the run goes on.
   void BackMain();
   void OpenSetUp();
   void OpenSettle(bool value);

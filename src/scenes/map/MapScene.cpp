@@ -1,11 +1,7 @@
 #include "scenes/map/MapScene.h"
 
-#include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "presentation/BackManager.h"
-#include "presentation/Localization.h"
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
 #include "scenes/art/MapTheme.h"
@@ -22,6 +18,7 @@
 #include "scenes/prefabs/PickupPrefabs.h"
 #include "scenes/prefabs/ProjectLayers.h"
 #include "scenes/prefabs/RunEndPrefab.h"
+#include "scenes/prefabs/ServicesPrefab.h"
 #include "scenes/prefabs/SetUpPrefab.h"
 #include "scenes/prefabs/SkyPrefab.h"
 #include "scenes/prefabs/TrackPrefab.h"
@@ -34,16 +31,6 @@ constexpr float kFingerMarkerSize = 0.45f;
 art::ArtLibrary& Art(engine::Engine& e) {
   if (auto* art = e.GetSystem<art::ArtLibrary>()) return *art;
   return art::InstallArt(e);
-}
-
-// The process-long music service and the scene's language service. A map opened first (no
-// title scene before it) brings the music service; later copies remove themselves.
-void BuildServices(engine::Engine& e) {
-  engine::GameObject& music = e.CreateObject("BackManager");
-  auto& source = music.AddComponent<engine::AudioSource>();
-  source.loop = true;
-  music.AddComponent<BackManager>();
-  e.CreateObject("Localization").AddComponent<Localization>();
 }
 
 engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
@@ -62,7 +49,7 @@ engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
 void BuildMapScene(engine::Engine& e, int map) {
   ProjectLayers::Configure(e);
   art::ArtLibrary& art = Art(e);
-  BuildServices(e);
+  BuildSceneServices(e);
 
   const SkyObjects sky = BuildSky(e, art, map);
   const BallObjects ball = BuildBall(e, art, sky.sky.transform());

@@ -99,6 +99,11 @@ HudObjects BuildHud(engine::Engine& engine, art::ArtLibrary& art) {
       art.Get("icon/settings"), [&engine] {
         if (UIMain* hud = UIMain::Instance(engine)) hud->OpenSetUp();
       });
+  UiKit::Button(engine, root.transform(), "Back",
+                UiPlace::At(kTopLeft, HudLayout::kBackButton, {HudLayout::kBackSize, HudLayout::kBackSize}),
+                art.Get("icon/home"), [&engine] {
+                  if (UIMain* hud = UIMain::Instance(engine)) hud->BackMain();
+                });
   BuildPrompt(engine, art, root.transform(), ui);
   return {canvas, canvasRect, ui, cell, tips, *distanceText};
 }

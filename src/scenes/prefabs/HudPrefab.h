@@ -16,6 +16,8 @@ struct HudLayout {
   static constexpr float kCellTop = 1.0f - kTopBarHeight / 1920.0f;  // the drawing area's top anchor
   static constexpr engine::Vec2 kSetupButton{95.0f, -100.0f};        // from the top left
   static constexpr float kSetupSize = 130.0f;
+  static constexpr engine::Vec2 kBackButton{95.0f, -232.0f};  // from the top left, under Setup
+  static constexpr float kBackSize = 110.0f;
   static constexpr float kHeartX = 202.0f;
   static constexpr float kHeartSpacing = 84.0f;
   static constexpr float kHeartSize = 84.0f;
@@ -37,7 +39,7 @@ struct HudObjects {
 };
 
 // The in-run HUD: level caption, two hearts, progress bar with the track length, the
-// settings button, the drawing area and the start prompt.
+// settings button, the back button to the title, the drawing area and the start prompt.
 HudObjects BuildHud(engine::Engine& engine, art::ArtLibrary& art);
 
 }  // namespace inkroll::scenes

@@ -100,14 +100,7 @@ FailParts BuildFail(engine::Engine& e, art::ArtLibrary& art, engine::Transform& 
                                   L::kMainButtonSize, "Revive", "Revive", [panel] {
                                     if (UIFailPanel* p = panel.Get()) p->ViewAd();
                                   });
-  UiKit::Image(e, ad.transform(), "AdIcon",
-               UiPlace::At({0.0f, 0.5f}, {L::kSpinnerInset, 0.0f}, {L::kSpinnerSize, L::kSpinnerSize}),
-               art.Get("icon/ad"));
-  engine::UIImage& spinner =
-      UiKit::Image(e, ad.transform(), "FailWait",
-                   UiPlace::At({1.0f, 0.5f}, {-L::kSpinnerInset, 0.0f}, {L::kSpinnerSize, L::kSpinnerSize}),
-                   art.Get("ui/spinner"));
-  auto& wait = spinner.gameObject().AddComponent<FailWait>();
+  auto& wait = *PanelKit::AdMarks(e, art, ad, L::kSpinnerSize, L::kSpinnerInset).GetComponent<FailWait>();
   WideButton(e, art, window.transform(), "Restart", "ui/button_orange", L::kRestartButton,
              L::kRestartButtonSize, "Restart", "Restart", Pressed(e, [panel] {
                if (UIFailPanel* p = panel.Get()) p->Restart();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "autoplay/AutoplayBot.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+
+namespace inkroll::autoplay {
+
+// What the player program sees of the game between and during runs.
+enum class Screen {
+  Loading,  // the loading screen, or the title while its buttons slide in
+  Title,    // the title's start button can be pressed
+  Map,      // a map scene, in a run or on its start prompt
+  Revive,   // the revive offer
+  Failed,   // the level-failed panel
+  Success,  // the level-complete reward panel
+  Gift,     // the gift progress panel or its prize
+};
+
+// The whole game played as a person plays it: through the title's start button, a run
+// drawn by the AutoplayBot, and the panels after it, each button pressed with the primary
+// pointer once it has settled on screen. It takes the skip path of every reward panel (the
+// ads are not watched), confirms a revive when a life is left and restarts from the
+// level-failed panel.
+class MenuPlayer {
+ public:
+  explicit MenuPlayer(engine::Engine& engine) : engine_(engine) {}
+
+  // Decides this frame's pointer input.
+  void BeforeFrame();
+
+  // Where the game is; the panels are looked at from the most to the least covering.
+  Screen screen() const;
+  // The bot of the current map scene; nullptr outside a map.
+  const AutoplayBot* bot() const { return bot_.get(); }
+
+  // Presses the back button of the map's HUD at the next frame.
+  void GoBackToTitle() { backRequested_ = true; }
+
+  // The button at `path` under the scene's root `root`, when it is shown in full and can be
+  // pressed: active, interactable and at its full scale (its pop-in done).
+  static engine::GameObject* Pressable(engine::Engine& engine, const std::string& root,
+                                       const std::string& path);
+
+ private:
+  bool TapWhenReady(const std::string& root, const std::string& path);
+
+  engine::Engine& engine_;
+  std::unique_ptr<AutoplayBot> bot_;
+  const void* botScene_ = nullptr;    // the run controller the bot plays with
+  std::optional<engine::Vec2> held_;  // a tap's press, released on the next frame
+  bool backRequested_ = false;
+};
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,174 @@
+#include "screens/UIBegin.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ads/AdMiddleware.h"
+#include "economy/CoinManager.h"
+#include "foundation/LastTimeFormat.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/clock/ClockSystem.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/ui/UiTweens.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenSystem.h"
+#include "presentation/BackManager.h"
+#include "run/Common.h"
+#include "run/GameManager.h"
+
+namespace inkroll {
+namespace {
+
+constexpr float kUpgradeHapticIntensity = 0.1f;
+constexpr float kUpgradeHapticSharpness = 0.1f;
+constexpr float kUpgradeVolume = 0.5f;
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
+}
+
+}  // namespace
+
+void UIBegin::Start() {
+  UIInit();
+  DataInit();
+  IsShowDaily();
+  AdMiddleware::Instance(engine())->ShowBannerAd();
+}
+
+void UIBegin::UIInit() {
+  BackManager::Instance(engine())->ChangeMusic("Main", 1.0f);
+  if (engine::Transform* t = logo.Get()) t->SetLocalScale(engine::Vec3{});
+  if (engine::Transform* t = gameStart.Get()) t->SetLocalScale(engine::Vec3{});
+
+  tween::TweenSystem& tweens = tween::Tweens(engine());
+  opening_ = tweens.NewSequence(*this);
+  if (engine::Transform* t = logo.Get()) opening_.Insert(0.0f, tween::DOScale(*t, 1.0f, kLogoSeconds));
+  for (const auto* rect : {&store, &daily}) {
+    if (engine::RectTransform* r = rect->Get())
+      opening_.Insert(kSlideAt, engine::DOAnchorPosX(*r, kLeftButtonsX, kSlideSeconds));
+  }
+  if (engine::GameObject* offer = livesUpgrade.Get())
+    opening_.Insert(kSlideAt,
+                    engine::DOAnchorPosX(engine::RectTransform::Of(*offer), kRightButtonsX, kSlideSeconds));
+  if (engine::Button* button = magneto.Get())
+    opening_.Insert(kSlideAt, engine::DOAnchorPosX(engine::RectTransform::Of(button->gameObject()),
+                                                   kRightButtonsX, kSlideSeconds));
+  if (engine::Transform* t = gameStart.Get()) {
+    const engine::Ref<engine::Transform> start = t;
+    opening_.Insert(kStartAt, tween::DOScale(*t, 1.0f, kStartSeconds).OnComplete([start] {
+      if (engine::Transform* s = start.Get())
+        tween::DOScale(*s, kPulseScale, kPulseSeconds).SetLoops(tween::kInfiniteLoops, tween::LoopType::Yoyo);
+    }));
+  }
+  opening_.InsertCallback(kStartAt, [this] {
+    const int lives = Read(Prefs(engine()), PrefKeys::Lives);
+    engine::GameObject* offer = livesUpgrade.Get();
+    if (lives > 0) {
+      ShowHeart(lives);
+      if (offer != nullptr) offer->SetActive(false);
+    } else if (offer != nullptr) {
+      offer->SetActive(true);
+    }
+  });
+}
+
+void UIBegin::DataInit() {
+  prefs::PreferenceStore& prefs = Prefs(engine());
+  mapLevel = Read(prefs, PrefKeys::Level);
+  if (mapLevel < 1) {
+    engine::Log::Error("TITLE", "saved Level " + std::to_string(mapLevel) + " is below 1; starting level 1");
+    mapLevel = 1;
+  }
+  totalCoin = Read(prefs, PrefKeys::TotalCoin);
+  SetText(totalCoinText, Common::GetStrByIntger(totalCoin));
+  upgradeLevel = Read(prefs, PrefKeys::MagnetoLevel);
+  SetText(upgradelevelText, std::to_string(upgradeLevel));
+  upgradeCoin = UpgradePrice(upgradeLevel);
+  SetText(upgradeCoinText, Common::GetStrByIntger(upgradeCoin));
+  if (upgradeLevel > kMaxMagnetLevel) {
+    if (engine::Button* button = magneto.Get()) button->SetInteractable(false);
+    SetText(upgradelevelText, "Max");
+  }
+}
+
+void UIBegin::IsShowDaily() {
+  const std::string stored = Read(Prefs(engine()), PrefKeys::LastTime);
+  auto last = ParseLastTime(stored);
+  if (!last) {
+    // The daily sign-in reads such a text as its default date, so the title does too.
+    engine::Log::Error("TITLE", "saved LastTime \"" + stored + "\" is not a date; reading it as " +
+                                    std::string(PrefKeys::LastTime.defaultValue));
+    last = ParseLastTime(PrefKeys::LastTime.defaultValue);
+  }
+  const std::chrono::sys_days today{clockservice::ClockOf(engine()).Today()};
+  if (last && today > std::chrono::sys_days{*last}) OpenDaily();
+}
+
+void UIBegin::GameStart() {
+  AdMiddleware::Instance(engine())->HideBannerAd();
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  tween::Tweens(engine()).KillAll();
+  engine().LoadScene(GameManager::MapSceneFor(engine(), mapLevel));
+}
+
+void UIBegin::OpenDaily() {
+  if (UIDailyPanel* panel = dailyPanel.Get()) panel->Active();
+}
+
+void UIBegin::OpenSetUp() {
+  if (UISetUp* panel = setUpPanel.Get()) panel->Active();
+}
+
+void UIBegin::OpenStore() {
+  if (UIStorePanel* panel = storePanel.Get()) panel->Active();
+}
+
+void UIBegin::ViewAd() {
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::AddLives);
+}
+
+void UIBegin::RewardLives() {
+  if (engine::GameObject* offer = livesUpgrade.Get()) offer->SetActive(false);
+  Write(Prefs(engine()), PrefKeys::Lives, kMaxLives);
+  ShowHeart(kMaxLives);
+}
+
+void UIBegin::ShowHeart(int num) {
+  for (int i = 0; i < num && i < static_cast<int>(heartList.size()); ++i) {
+    if (engine::GameObject* heart = heartList[static_cast<std::size_t>(i)].Get()) heart->SetActive(true);
+  }
+}
+
+void UIBegin::Upgrade() {
+  if (CoinManager::totalCoin < upgradeCoin) {
+    if (CoinManager* wallet = CoinManager::Instance(engine())) wallet->ShowTips();
+    return;
+  }
+  haptics::HapticsOf(engine()).PlayTransient(kUpgradeHapticIntensity, kUpgradeHapticSharpness);
+  BackManager::Instance(engine())->PlaySound("upgrade", kUpgradeVolume);
+  const int price = upgradeCoin;
+  if (upgradeLevel < std::numeric_limits<int>::max()) upgradeLevel += 1;
+  upgradeCoin = UpgradePrice(upgradeLevel);
+  SetText(upgradeCoinText, Common::GetStrByIntger(upgradeCoin));
+  SetText(upgradelevelText, std::to_string(upgradeLevel));
+  Write(Prefs(engine()), PrefKeys::MagnetoLevel, upgradeLevel);
+  CoinManager::CoinCount(engine(), -price);
+}
+
+int UIBegin::UpgradePrice(int level) {
+  constexpr float kBase = 1.2f;
+  constexpr int kStep = 100;
+  const float power = std::pow(kBase, static_cast<float>(level < 0 ? 0 : level));
+  const float steps = std::trunc(power);
+  if (!(steps < static_cast<float>(std::numeric_limits<int>::max() / kStep)))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(steps) * kStep;
+}
+
+}  // namespace inkroll

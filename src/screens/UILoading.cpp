@@ -1,0 +1,30 @@
+#include "screens/UILoading.h"
+
+#include "platform/tween/TweenSystem.h"
+#include "run/GameManager.h"
+
+namespace inkroll {
+
+void UILoading::Loading() {
+  if (isLoaded) {
+    Finish(false);
+    return;
+  }
+  if (engine::Slider* bar = slider.Get()) bar->SetValue(0.0f);
+  const engine::Ref<engine::Slider> bar = slider;
+  tween::Tweens(engine())
+      .Float(*this, 0.0f, 1.0f, kLoadingSeconds,
+             [bar](float value) {
+               if (engine::Slider* s = bar.Get()) s->SetValue(value);
+             })
+      .OnComplete([this] { Finish(true); });
+}
+
+void UILoading::Finish(bool count) {
+  isLoaded = true;
+  gameObject().SetActive(false);
+  if (engine::GameObject* main = Main.Get()) main->SetActive(true);
+  if (count) GameManager::AddAdCount(engine(), true);
+}
+
+}  // namespace inkroll
