@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kCanvas = "Canvas";
 // The buttons pressed, by their path under the canvas.
 constexpr const char* kStartButton = "Main/GameStart";
+constexpr const char* kDailyClose = "Main/DailyPanel/Win/Close";
 constexpr const char* kBackButton = "Back";
 constexpr const char* kReviveConfirm = "RebornPanel/Win/Confirm";
 constexpr const char* kFailedRestart = "SettlePanel/FailPanel/Restart";
@@ -77,7 +78,8 @@ void MenuPlayer::BeforeFrame() {
     case Screen::Loading:
       return;
     case Screen::Title:
-      TapWhenReady(kCanvas, kStartButton);
+      // The daily sign-in opens by itself on a new day; it is closed unclaimed.
+      if (!TapWhenReady(kCanvas, kDailyClose)) TapWhenReady(kCanvas, kStartButton);
       return;
     case Screen::Revive:
       TapWhenReady(kCanvas, kReviveConfirm);

@@ -1,16 +1,13 @@
 #include "screens/UIBegin.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "ads/AdMiddleware.h"
 #include "economy/CoinManager.h"
-#include "foundation/LastTimeFormat.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
-#include "platform/clock/ClockSystem.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/UiTweens.h"
 #include "platform/haptics/Haptics.h"
@@ -97,16 +94,9 @@ void UIBegin::DataInit() {
 }
 
 void UIBegin::IsShowDaily() {
-  const std::string stored = Read(Prefs(engine()), PrefKeys::LastTime);
-  auto last = ParseLastTime(stored);
-  if (!last) {
-    // The daily sign-in reads such a text as its default date, so the title does too.
-    engine::Log::Error("TITLE", "saved LastTime \"" + stored + "\" is not a date; reading it as " +
-                                    std::string(PrefKeys::LastTime.defaultValue));
-    last = ParseLastTime(PrefKeys::LastTime.defaultValue);
-  }
-  const std::chrono::sys_days today{clockservice::ClockOf(engine()).Today()};
-  if (last && today > std::chrono::sys_days{*last}) OpenDaily();
+  // The daily sign-in's own rule: a later calendar day of the trusted clock than the last
+  // claim, an unreadable "LastTime" read as its default date.
+  if (UIDailyPanel::IsNewDay(engine())) OpenDaily();
 }
 
 void UIBegin::GameStart() {

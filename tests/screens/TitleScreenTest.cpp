@@ -29,6 +29,8 @@ class TitleScreen : public scenes_test::GameFixture {
     GameFixture::SetUp();
     UILoading::isLoaded = false;
     CoinManager::totalCoin = 0;
+    // Claimed today, so that the daily sign-in does not open over the buttons.
+    Write(store(), PrefKeys::LastTime, FormatLastTime(clockservice::ClockOf(*engine).Today()));
   }
   void TearDown() override {
     UILoading::isLoaded = false;
@@ -41,11 +43,6 @@ class TitleScreen : public scenes_test::GameFixture {
     EXPECT_TRUE(runner->LoadScene("Main"));
     runner->StepSeconds(UILoading::kLoadingSeconds + UIBegin::kStartAt + UIBegin::kStartSeconds + 0.1f);
     return *UIBegin::Instance(*engine);
-  }
-  // The title interface while the loading screen still covers it (inactive, so not yet
-  // found by UIBegin::Instance).
-  UIBegin& WaitingTitle() {
-    return *engine->Find("Canvas")->transform().Find("Main")->gameObject().GetComponent<UIBegin>();
   }
   int ShownHearts(UIBegin& title) {
     int n = 0;
@@ -61,14 +58,6 @@ class TitleScreen : public scenes_test::GameFixture {
     Tap(*title.gameStart);
     runner->Step();
     return engine->activeSceneName();
-  }
-  // A daily panel in the title scene, as the store and daily screens provide it.
-  UIDailyPanel& AddDailyPanel(UIBegin& title) {
-    engine::GameObject& panel = engine->CreateObject("DailyPanel");
-    auto& daily = panel.AddComponent<UIDailyPanel>();
-    panel.SetActive(false);
-    title.dailyPanel = &daily;
-    return daily;
   }
 };
 
@@ -209,16 +198,14 @@ TEST_F(TitleScreen, TheDailyPanelOpensByItselfOnALaterCalendarDay) {
   for (const Case& c : cases) {
     Write(store(), PrefKeys::LastTime, c.lastTime);
     testing_support::LogCapture log;
-    UILoading::isLoaded = false;  // the panel is added while the loading screen plays
     ASSERT_TRUE(runner->LoadScene("Main"));
-    runner->StepSeconds(UILoading::kLoadingSeconds - 0.1f);
-    UIDailyPanel& daily = AddDailyPanel(WaitingTitle());
-    runner->StepSeconds(0.3f);
+    runner->StepSeconds(UILoading::kLoadingSeconds + 0.1f);
+    UIDailyPanel& daily = *UIBegin::Instance(*engine)->dailyPanel;
     EXPECT_EQ(daily.gameObject().activeSelf(), c.opens) << c.lastTime;
     // The opening goes on either way.
     runner->StepSeconds(UIBegin::kStartAt + UIBegin::kStartSeconds);
     EXPECT_FLOAT_EQ(UIBegin::Instance(*engine)->logo->localScale().x, 1.0f);
-    EXPECT_EQ(log.Contains("TITLE: saved LastTime"), c.lastTime == "not a date");
+    EXPECT_EQ(log.Contains("saved LastTime"), c.lastTime == "not a date");
   }
 }
 

@@ -6,15 +6,18 @@
 #include "foundation/Prefs.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
-#include "scenes/prefabs/ServicesPrefab.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/MapTheme.h"
 #include "scenes/art/UiArt.h"
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CoinCounterPrefab.h"
+#include "scenes/prefabs/DailyPrefab.h"
 #include "scenes/prefabs/PanelKit.h"
 #include "scenes/prefabs/ProjectLayers.h"
+#include "scenes/prefabs/ServicesPrefab.h"
+#include "scenes/prefabs/SetUpPrefab.h"
 #include "scenes/prefabs/SkyPrefab.h"
+#include "scenes/prefabs/StorePrefab.h"
 #include "scenes/prefabs/UiKit.h"
 #include "screens/UIBegin.h"
 #include "screens/UILoading.h"
@@ -164,7 +167,10 @@ engine::GameObject& BuildInterface(engine::Engine& e, art::ArtLibrary& art, engi
   UiKit::Image(e, parent, "Ball", UiPlace::At(kCentre, L::kBall, {L::kBallSize, L::kBallSize}),
                art.Get(art::BallArt::SkinName(skin)));
   StartButton(e, art, parent, title);
-  // The counter last, so that its not-enough-coins tip draws over the buttons.
+  title.dailyPanel = &BuildDaily(e, root, art);
+  title.storePanel = &BuildStore(e, root, art).panel;
+  title.setUpPanel = &BuildSetUp(e, root, art);
+  // The counter last, so that its not-enough-coins tip draws over the buttons and panels.
   title.totalCoinText = &BuildCoinCounter(e, root, art).totalCoinText;
   root.gameObject().SetActive(false);
   return root.gameObject();
