@@ -19,6 +19,7 @@
 #include "presentation/UISetUp.h"
 #include "run/GameManager.h"
 #include "scenes/art/ArtLibrary.h"
+#include "screens/UILoading.h"
 
 namespace inkroll::scenes {
 
@@ -52,6 +53,7 @@ void ResetClassWideState() {
   BackManager::ResetClassWideState();
   Pool::ResetClassWideState();
   Tool::EventManager::ResetClassWideState();
+  UILoading::ResetClassWideState();
 }
 
 }  // namespace inkroll::scenes

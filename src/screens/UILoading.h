@@ -18,6 +18,7 @@ class UILoading : public engine::Component {
 
   // Set once the loading screen has played in this run of the app.
   static inline bool isLoaded = false;
+  static void ResetClassWideState() { isLoaded = false; }
 
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::GameObject> Main;

@@ -27,14 +27,8 @@ class TitleScreen : public scenes_test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    UILoading::isLoaded = false;
-    CoinManager::totalCoin = 0;
     // Claimed today, so that the daily sign-in does not open over the buttons.
     Write(store(), PrefKeys::LastTime, FormatLastTime(clockservice::ClockOf(*engine).Today()));
-  }
-  void TearDown() override {
-    UILoading::isLoaded = false;
-    GameFixture::TearDown();
   }
   prefs::PreferenceStore& store() { return Prefs(*engine); }
 
