@@ -82,7 +82,7 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
       {{"--headless", "--shot-at", "3", "--screenshot", "x.png"}, "--shot-at needs --autoplay"},
       {{"--scene"}, "--scene wants a value"},
       {{"--scene", "Map3", "--autoplay"}, "--scene cannot go with --autoplay"},
-      {{"--headless", "--scene", "Map11"}, "--scene Map11 is not a scene of the game (Map1, Map2,"},
+      {{"--headless", "--scene", "Map11"}, "--scene Map11 is not a scene of the game (Main, Map1, Map2,"},
       {{"--headless", "--scene", "map3"}, "--scene map3 is not a scene of the game"},
   };
   for (const auto& c : cases) {
