@@ -126,4 +126,20 @@ std::vector<int> SkinInventory::Encoded() const {
   return all;
 }
 
+std::vector<int> SkinInventory::Locked() const {
+  std::vector<int> locked;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i] == kLock) locked.push_back(static_cast<int>(i));
+  }
+  return locked;
+}
+
+void SkinInventory::Grant(std::size_t index) {
+  if (index < states.size() && states[index] == kLock) states[index] = kFree;
+}
+
+bool SkinInventory::Save(prefs::PreferenceStore& store, IntArrayPref arrayPref) const {
+  return SetIntArray(store, arrayPref, Encoded());
+}
+
 }  // namespace inkroll

@@ -43,6 +43,12 @@ struct SkinInventory {
   bool Owns(std::size_t index) const { return StatusOf(index) != ItemStatusType::Lock; }
   // The states followed by the kept tail: what a save writes.
   std::vector<int> Encoded() const;
+  // The skins still locked, in index order (the gift prize draws from them).
+  std::vector<int> Locked() const;
+  // Marks skin `index` owned (a prize); an owned or unknown skin is left as it is.
+  void Grant(std::size_t index);
+  // Writes Encoded() under `arrayPref`; false when nothing could be written.
+  bool Save(prefs::PreferenceStore& store, IntArrayPref arrayPref) const;
 };
 
 }  // namespace inkroll

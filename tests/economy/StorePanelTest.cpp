@@ -266,6 +266,29 @@ TEST_F(StorePanel, DamagedSkinArraysOpenTheStoreAndLoseNoOwnedSkin) {
   }
 }
 
+// The gift prize reads the same damaged text for lines: the prize comes from the locked
+// lines only and its save keeps every line the text showed as owned.
+TEST_F(StorePanel, AGiftPrizeAfterADamagedLineArrayKeepsEveryOwnedLine) {
+  const std::vector<std::string> texts = {"", "1||2", "a|b", "1|1|2", Array(std::vector<int>(18, 2))};
+  for (const std::string& text : texts) {
+    prefs().SetString(PrefKeys::LineArray.key, text);
+    SkinInventory lines = SkinInventory::LoadLines(prefs());
+    const std::vector<int> before = lines.states;
+    const std::vector<int> locked = lines.Locked();
+    if (locked.empty()) continue;
+    lines.Grant(static_cast<std::size_t>(locked.back()));
+    ASSERT_TRUE(lines.Save(prefs(), PrefKeys::LineArray));
+    const SkinInventory after = SkinInventory::LoadLines(prefs());
+    EXPECT_EQ(after.problem, "") << text;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (before[i] != 0) {
+        EXPECT_NE(after.states[i], 0) << text << " line " << i;
+      }
+    }
+    EXPECT_EQ(after.StatusOf(static_cast<std::size_t>(locked.back())), ItemStatusType::Free) << text;
+  }
+}
+
 TEST_F(StorePanel, ASaveAfterADamagedReadKeepsEveryOwnedSkinAndTheEntriesPastTheList) {
   std::vector<int> longer(27, 0);
   longer[3] = 2;
