@@ -1,6 +1,7 @@
 #include "screens/ReadyPanel.h"
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/UiSystem.h"
 #include "run/GameManager.h"
 #include "screens/UIMain.h"
 
@@ -8,9 +9,11 @@ namespace inkroll {
 
 void ReadyPanel::Update() {
   const engine::Input& input = engine().input();
-  if (!GameManager::isStart && (input.GetMouseButtonDown() || input.GetMouseButton())) {
-    UIMain::Instance(engine())->StartGame();
-  }
+  if (GameManager::isStart || !(input.GetMouseButtonDown() || input.GetMouseButton())) return;
+  // A press on a button of the HUD (the settings button) is the button's, not the start.
+  engine::UiSystem* ui = engine::UiSystem::Find(engine());
+  if (ui != nullptr && ui->IsPointerOverUi(engine())) return;
+  UIMain::Instance(engine())->StartGame();
 }
 
 }  // namespace inkroll

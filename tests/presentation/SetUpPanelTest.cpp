@@ -4,6 +4,7 @@
 
 #include "platform/haptics/Haptics.h"
 #include "platform/l10n/Localizer.h"
+#include "run/GameManager.h"
 #include "scenes/PanelsFixture.h"
 #include "screens/UIMain.h"
 
@@ -45,6 +46,7 @@ TEST_F(SetUpPanel, InARunTheHudButtonOpensItHiddenAndPausedAndClosingRestoresBot
   EXPECT_TRUE(panel.gameObject().activeSelf());
   EXPECT_FALSE(button.activeSelf());
   EXPECT_FLOAT_EQ(engine->time().timeScale(), 0.0f);
+  EXPECT_FALSE(GameManager::isStart);  // the press was the button's, not the run's start
   runner->Step(3);
   Tap(Element(panel, "Win/Close"));
   EXPECT_FALSE(panel.gameObject().activeSelf());
