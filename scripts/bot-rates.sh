@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Plays levels FIRST..LAST with SEEDS seeds each through the autoplay bot (release build, in
 # parallel) and prints the finish rate per map band of five levels, as a Markdown table.
-#   scripts/bot-rates.sh [FIRST=1] [LAST=50] [SEEDS=20] [JOBS=nproc]
+#   scripts/bot-rates.sh [FIRST=1] [LAST=50] [SEEDS=20] [JOBS=6] [BASE=0]
+# Every level gets seeds of its own (BASE + level x 1000 + 1 ..): a seed places the same
+# obstacles on all five levels of a map, so shared seeds would replay the same games. Pick a
+# BASE the bot was never tuned on to measure it on games it has not seen.
 # Every run's JSON line is kept in build/release/bot-rates.jsonl.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 first=${1:-1}
 last=${2:-50}
 seeds=${3:-20}
-jobs=${4:-$(nproc)}
+jobs=${4:-6}
+base=${5:-0}
 
 if [[ -z "${NO_BUILD:-}" ]]; then  # NO_BUILD=1 reuses the last release build
   cmake --preset release >/dev/null
@@ -18,8 +22,8 @@ bin=./build/release/inkroll
 out=build/release/bot-rates.jsonl
 
 for level in $(seq "$first" "$last"); do
-  for seed in $(seq 1 "$seeds"); do
-    echo "$level $seed"
+  for i in $(seq 1 "$seeds"); do
+    echo "$level $((base + level * 1000 + i))"
   done
 done | xargs -P "$jobs" -n 2 sh -c 'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '"$bin"' --headless --autoplay --level "$0" --seed "$1" 2>/dev/null | grep "^{"' \
   >"$out"

@@ -53,6 +53,15 @@ void AutoplayBot::Release() {
   held_ = false;
 }
 
+bool AutoplayBot::NeedsPlan(bool spawned) const {
+  if (profile_.size() < 2) return true;
+  // The head has reached the plan's next column: the plan's first step is done.
+  if (planner_.HeadX() >= planX_ + route_.columnWidth) return true;
+  // A new obstacle within the planned stretch.
+  if (spawned && track_.newestHazardX() <= planX_ + route_.horizon + 2.0f) return true;
+  return false;
+}
+
 void AutoplayBot::BeforeFrame() {
   GameManager* gm = GameManager::Instance(engine_);
   const engine::GameObject* ball = gm != nullptr ? gm->player.Get() : nullptr;
@@ -93,11 +102,17 @@ void AutoplayBot::BeforeFrame() {
     return;
   }
   // Steer the ball's height around what lies ahead.
-  const auto things = RouteChooser::Scan(engine_, state.position.x, route_.horizon + planner_.lead);
-  const auto profile =
-      route_.Plan(planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
-                  planner_.maxClimbSlope, planner_.maxDropSlope, planner_.preferredHeight, things);
-  planner_.slope = (profile[1] - profile[0]) / route_.columnWidth;
+  const bool spawned = track_.Update(engine_);
+  if (NeedsPlan(spawned)) {
+    const auto things = track_.Between(state.position.x - 2.0f, planner_.HeadX() + route_.horizon);
+    route_.clockX = state.position.x;
+    profile_ =
+        route_.Plan(planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
+                    planner_.maxClimbSlope, planner_.maxDropSlope, planner_.preferredHeight, things);
+    planX_ = planner_.HeadX();
+    ++plans_;
+  }
+  planner_.slope = (profile_[1] - profile_[0]) / route_.columnWidth;
   if (FingerFor(planner_.NextPoint(state), screen)) {
     engine_.input().FeedMove(screen);
     last_ = screen;

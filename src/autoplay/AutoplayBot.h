@@ -2,6 +2,7 @@
 
 #include "autoplay/LinePlanner.h"
 #include "autoplay/RouteChooser.h"
+#include "autoplay/TrackIndex.h"
 #include "platform/engine/core/Engine.h"
 
 namespace inkroll::autoplay {
@@ -19,6 +20,7 @@ class AutoplayBot {
   LinePlanner& planner() { return planner_; }
   RouteChooser& route() { return route_; }
   int strokes() const { return strokes_; }
+  int plans() const { return plans_; }
   bool started() const { return started_; }
 
  private:
@@ -27,6 +29,9 @@ class AutoplayBot {
   bool FingerFor(engine::Vec2 linePoint, engine::Vec2& screen) const;
   void Press(engine::Vec2 screen);
   void Release();
+  // Plans the road again when the stroke's head has passed the plan's first column, when
+  // or when a new obstacle came within the planned stretch.
+  bool NeedsPlan(bool spawned) const;
 
   engine::Engine& engine_;
   LinePlanner planner_;
@@ -35,7 +40,11 @@ class AutoplayBot {
   bool started_ = false;
   bool promptTouch_ = false;  // the pointer is down on the start prompt
   int strokes_ = 0;
+  int plans_ = 0;
   engine::Vec2 last_{};
+  TrackIndex track_;
+  std::vector<float> profile_;  // the planned heights from planX_, one per column
+  float planX_ = 0.0f;
 };
 
 }  // namespace inkroll::autoplay

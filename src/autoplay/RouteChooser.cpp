@@ -4,68 +4,55 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/physics/BoxCollider2D.h"
-#include "platform/engine/physics/CircleCollider2D.h"
-#include "world/Friend.h"
-#include "world/Gift.h"
-#include "world/Obstacle.h"
-
 namespace inkroll::autoplay {
 namespace {
 
 constexpr float kCollisionCost = 1000.0f;
 constexpr float kMinPlanSpeed = 3.0f;  // a slower ball is planned for as if it rolled this fast
 constexpr float kMaxBendUp = 0.3f;     // steepest bend upward, slope per unit forward per unit
-constexpr float kNearCost =
-    4.0f;  // per unit of clearance under kNearBand      // per unit of clearance under kNearBand
-constexpr float kNearBand = 0.6f;  // clearance beyond the margin that still costs a little      // clearance
-                                   // beyond the margin that still costs a little
-constexpr float kChangeCost = 0.05f;   // per unit of height change    // per unit of height change
-constexpr float kHeightCost = 0.03f;   // per unit away from the preferred height, per column   // per unit
-                                       // away from the preferred height, per column
-constexpr float kPickupReward = 3.0f;  // for passing through a pickup  // for passing through a pickup
+constexpr float kNearCost = 4.0f;      // per unit of clearance under kNearBand
+constexpr float kNearBand = 0.6f;      // clearance beyond the margin that still costs a little
+constexpr float kChangeCost = 0.05f;   // per unit of height change
+constexpr float kHeightCost = 0.03f;   // per unit away from the preferred height, per column
+constexpr float kPickupReward = 3.0f;  // for passing through a pickup
 
-// The radius of a circle around the object that holds every collider on it (a turning
-// obstacle sweeps all of it).
-float ReachOf(engine::GameObject& obj) {
-  const engine::Vec3 s = obj.transform().lossyScale();
-  const float scale = std::max(std::fabs(s.x), std::fabs(s.y));
-  float reach = 0.0f;
-  for (const auto* c : obj.GetComponentsInChildren<engine::CircleCollider2D>())
-    reach = std::max(reach, c->radius());
-  for (const auto* b : obj.GetComponentsInChildren<engine::BoxCollider2D>()) {
-    reach = std::max(reach, 0.5f * b->size().Length());
-  }
-  return (reach > 0.0f ? reach : 0.5f) * scale;
-}
-
-template <class T>
-void Collect(engine::Engine& engine, float ballX, float horizon, bool hazard, std::vector<TrackThing>& out) {
-  for (T* c : engine.FindObjectsOfType<T>()) {
-    engine::GameObject& obj = c->gameObject();
-    const engine::Vec2 p = obj.transform().position().xy();
-    if (p.x < ballX - 2.0f || p.x > ballX + horizon) continue;
-    out.push_back({p, ReachOf(obj), hazard});
-  }
+// The distance from p to the nearer of two crossed blades turned to `degrees` about `hub`,
+// each of length x width, centred on the hub.
+float BladeDistance(engine::Vec2 p, engine::Vec2 hub, float degrees, float length, float width) {
+  const float a = degrees * 3.14159265f / 180.0f;
+  const float c = std::cos(a);
+  const float s = std::sin(a);
+  const engine::Vec2 d = p - hub;
+  const float u = d.x * c + d.y * s;  // along the first blade
+  const float v = -d.x * s + d.y * c;
+  auto box = [](float along, float across, float halfL, float halfW) {
+    const float ox = std::max(std::fabs(along) - halfL, 0.0f);
+    const float oy = std::max(std::fabs(across) - halfW, 0.0f);
+    return std::sqrt(ox * ox + oy * oy);
+  };
+  return std::min(box(u, v, length * 0.5f, width * 0.5f), box(v, u, length * 0.5f, width * 0.5f));
 }
 
 }  // namespace
 
-std::vector<TrackThing> RouteChooser::Scan(engine::Engine& engine, float ballX, float horizon) {
-  std::vector<TrackThing> things;
-  Collect<Obstacle>(engine, ballX, horizon, true, things);
-  Collect<Gift>(engine, ballX, horizon, false, things);
-  Collect<Friend>(engine, ballX, horizon, false, things);
-  return things;
-}
-
-float RouteChooser::PointCost(engine::Vec2 p, const std::vector<TrackThing>& things) const {
+float RouteChooser::PointCost(engine::Vec2 p, const std::vector<TrackThing>& things, float seconds) const {
   float cost = 0.0f;
   for (const TrackThing& t : things) {
     const float dx = std::fabs(t.position.x - p.x);
     const float reach = t.radius + ballRadius;
     if (dx > reach + margin + kNearBand) continue;
-    const float clearance = engine::Vec2::Distance(p, t.position) - reach;
+    float clearance = engine::Vec2::Distance(p, t.position) - reach;
+    if (t.blades && seconds >= 0.0f && seconds <= bladeTimeLimit) {
+      // Where the blades will be then, give or take their turn over the timing's error (a
+      // tenth of the time, at least a tenth of a second).
+      const float slack = std::fabs(t.degreesPerSecond) * std::max(0.1f, 0.1f * seconds);
+      float nearest = 1e9f;
+      for (float off : {-slack, 0.0f, slack}) {
+        nearest = std::min(nearest, BladeDistance(p, t.position, t.angle + t.degreesPerSecond * seconds + off,
+                                                  t.bladeLength, t.bladeWidth));
+      }
+      clearance = nearest - ballRadius;
+    }
     if (t.hazard) {
       if (clearance < margin) {
         cost += kCollisionCost * (1.0f + margin - clearance);
@@ -106,16 +93,29 @@ std::vector<float> RouteChooser::Plan(float startX, float startHeight, float sta
   // The cost of every node and of every half-way point, looked up by the search below.
   std::vector<float> node(static_cast<size_t>(columns * rows));
   std::vector<float> half(static_cast<size_t>(columns * 2 * rows));
+  // Only what can touch the road matters at each column: a thing's reach plus the margin.
+  const float clock = std::isnan(clockX) ? startX : clockX;
+  auto secondsTo = [&](float x) { return std::max(0.0f, (x - clock) / v); };
+  std::vector<TrackThing> near;
   for (int c = 1; c < columns; ++c) {
     const float x = startX + static_cast<float>(c) * columnWidth;
+    near.clear();
+    for (const TrackThing& t : things) {
+      if (std::fabs(t.position.x - x) <= t.radius + ballRadius + margin + kNearBand + columnWidth * 0.5f)
+        near.push_back(t);
+    }
     for (int r = 0; r < rows; ++r) {
       const float h = heightOf(r);
       node[static_cast<size_t>(c * rows + r)] =
-          PointCost({x, h}, things) + kHeightCost * std::fabs(h - preferredHeight);
+          (near.empty() ? 0.0f : PointCost({x, h}, near, secondsTo(x))) +
+          kHeightCost * std::fabs(h - preferredHeight);
     }
+    const float hx = x - 0.5f * columnWidth;
     for (int r = 0; r < 2 * rows; ++r)
       half[static_cast<size_t>(c * 2 * rows + r)] =
-          PointCost({x - 0.5f * columnWidth, minHeight + 0.5f * rowHeight * static_cast<float>(r)}, things);
+          near.empty()
+              ? 0.0f
+              : PointCost({hx, minHeight + 0.5f * rowHeight * static_cast<float>(r)}, near, secondsTo(hx));
   }
 
   constexpr float kUnreached = std::numeric_limits<float>::infinity();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Vec2.h"
 
 namespace inkroll::autoplay {
@@ -10,8 +10,15 @@ namespace inkroll::autoplay {
 // Something on the track the ball must keep clear of (an obstacle) or may go for (a pickup).
 struct TrackThing {
   engine::Vec2 position;
-  float radius = 0.5f;
+  float radius = 0.5f;  // reach of its colliders from `position` (a turning one's whole sweep)
   bool hazard = true;
+  // Crossed blades turning about `position`: two boxes of bladeLength x bladeWidth, the
+  // first along `angle` (degrees, now), turning at degreesPerSecond.
+  bool blades = false;
+  float bladeLength = 0.0f;
+  float bladeWidth = 0.0f;
+  float angle = 0.0f;
+  float degreesPerSecond = 0.0f;
 };
 
 // Plans the height the ball rolls at over the stretch ahead: a whole profile, one height
@@ -30,13 +37,17 @@ class RouteChooser {
   float rowHeight = 0.1f;
   float ballRadius = 0.32f;
   float margin = 0.2f;  // clearance kept beyond touching
-  float minHeight = -0.3f;
+  // The ball's lowest height (its position is held at -1 and above): a road may run there,
+  // with the line just under the ball, down to the ground.
+  float minHeight = -0.95f;
+  // Where the ball is now: a column at x is reached (x - clockX) / speed seconds from now,
+  // which times the turning blades. Blades further than bladeTimeLimit seconds away count
+  // as the whole disc they sweep (the ball's speed is not known that far ahead).
+  float clockX = std::numeric_limits<float>::quiet_NaN();  // NaN: the plan's start
+  float bladeTimeLimit = 1.2f;
   // Above this the stroke-to-line mapping (y × 2.3 + the lens size) cannot put a line under
   // the ball any more: the finger would have to go below the screen. The bot stays under it.
   float maxHeight = 6.0f;
-
-  // Everything of interest ahead of `ballX`, read from the scene.
-  static std::vector<TrackThing> Scan(engine::Engine& engine, float ballX, float horizon);
 
   // The planned ball heights at startX, startX + columnWidth, ..., starting from
   // `startHeight` (the ball height the stroke's head gives now) and the head's slope, for a
@@ -45,9 +56,10 @@ class RouteChooser {
                           float dropSlope, float preferredHeight,
                           const std::vector<TrackThing>& things) const;
 
-  // The cost of the ball's centre being at `p`: large inside an obstacle's reach (plus the
-  // margin), a little near it, negative inside a pickup.
-  float PointCost(engine::Vec2 p, const std::vector<TrackThing>& things) const;
+  // The cost of the ball's centre being at `p`, `seconds` from now (negative: not timed):
+  // large inside an obstacle's reach (plus the margin), a little near it, negative inside a
+  // pickup.
+  float PointCost(engine::Vec2 p, const std::vector<TrackThing>& things, float seconds = -1.0f) const;
 };
 
 }  // namespace inkroll::autoplay

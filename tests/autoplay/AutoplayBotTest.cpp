@@ -136,3 +136,40 @@ TEST(Bot, ReportsOneLineOfJson) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Planner, TakesTheGapAboveTheGroundUnderAnObstacle) {
+  // Everything from -0.2 to 6.2 is taken at x = 12: the only way on runs low, near the
+  // ball's lowest height (-1).
+  inkroll::autoplay::RouteChooser route;
+  const auto profile = route.Plan(0.0f, 1.0f, 0.0f, 5.0f, 0.32f, 0.4f, 0.8f, {{{12.0f, 3.0f}, 3.2f, true}});
+  const auto at = static_cast<size_t>(12.0f / route.columnWidth);
+  EXPECT_LE(profile[at], -0.72f);
+  EXPECT_GE(profile[at], -1.0f);
+}
+
+TEST(Planner, TimesCrossedBladesByWhereTheyWillBe) {
+  inkroll::autoplay::RouteChooser route;
+  inkroll::autoplay::TrackThing windmill;
+  windmill.position = {0.0f, 0.0f};
+  windmill.radius = 0.71f;
+  windmill.blades = true;
+  windmill.bladeLength = 1.4f;
+  windmill.bladeWidth = 0.26f;
+  windmill.angle = 0.0f;
+  windmill.degreesPerSecond = 75.0f;
+  const std::vector<inkroll::autoplay::TrackThing> things{windmill};
+  const engine::Vec2 aboveTheHub{0.0f, 1.05f};
+  struct Case {
+    float seconds;
+    bool blocked;
+  };
+  // Now a blade points straight up at the point; 0.6 s later the blades are turned 45
+  // degrees and the point is clear; untimed, or too far ahead to time, the whole sweep counts.
+  for (const Case c : {Case{0.0f, true}, Case{0.6f, false}, Case{-1.0f, true}, Case{1.8f, true}}) {
+    EXPECT_EQ(route.PointCost(aboveTheHub, things, c.seconds) >= 1000.0f, c.blocked) << c.seconds;
+  }
+}
+
+}  // namespace

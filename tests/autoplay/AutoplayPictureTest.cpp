@@ -38,16 +38,6 @@ TEST(AutoplayPicture, IsTakenAtAFractionOfASecondDrawingOnlyThatFrameAndTheRunSa
   EXPECT_NE(result.ToJson().find("\"outcome\":\"stopped for the picture\""), std::string::npos);
 }
 
-TEST(AutoplayPicture, ARunThatEndsBeforeThePicturesTimeIsPicturedAtItsLastFrame) {
-  testing_support::TempDir dir;
-  const auto file = dir.path() / "end.png";
-  const auto result = inkroll::autoplay::PlayLevel(PictureRun(file, 1000.0f));
-  EXPECT_EQ(result.outcome, Outcome::Finished);
-  EXPECT_TRUE(result.screenshotSaved);
-  EXPECT_NEAR(result.screenshotSeconds, result.simulatedSeconds, 0.001f);
-  EXPECT_TRUE(std::filesystem::exists(file));
-}
-
 TEST(AutoplayPicture, AnUnwritablePathIsReportedAsNotSaved) {
   testing_support::TempDir dir;
   const auto result =

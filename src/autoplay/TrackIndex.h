@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "autoplay/RouteChooser.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Ref.h"
+
+namespace inkroll::autoplay {
+
+// The things on the track (obstacles, turning obstacles, gifts, companions) kept in x
+// order as the spawner places them, so that a look ahead walks only what lies in reach and
+// never what the ball has passed. Everything spawned is a child of the spawner's object:
+// each update reads only the children added since the last one.
+class TrackIndex {
+ public:
+  // Takes in what the spawner placed since the last call; true when something new came.
+  bool Update(engine::Engine& engine);
+  // Everything between x0 and x1 as it is now (a companion follows the ball, a taken gift or
+  // a hidden obstacle is inactive and left out). Turning obstacles carry their blades' angle.
+  std::vector<TrackThing> Between(float x0, float x1) const;
+  // The x of the nearest hazard added by the last Update, or a large value when none was.
+  float newestHazardX() const { return newestHazardX_; }
+
+ private:
+  struct Entry {
+    float x = 0.0f;  // where it was placed (the index key)
+    engine::Ref<engine::GameObject> object;
+    TrackThing shape;  // the position is refreshed from the object when read
+  };
+  static bool Describe(engine::GameObject& obj, TrackThing& out);
+
+  std::vector<Entry> entries_;  // ordered by x
+  // Companions follow the ball and go back to the pool to be placed again: read live.
+  std::vector<engine::Ref<engine::GameObject>> companions_;
+  std::unordered_set<const engine::GameObject*> known_;
+  std::size_t seenChildren_ = 0;
+  float newestHazardX_ = 1e9f;
+};
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,61 @@
+#include "autoplay/TrackIndex.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "world/Gift.h"
+#include "world/Obstacle.h"
+#include "world/ObstacleManager.h"
+
+namespace {
+
+class TrackIndexTest : public ::testing::Test {
+ protected:
+  TrackIndexTest() : runner(engine) {
+    auto& obj = engine.CreateObject("ObstacleManager");
+    spawner = &obj.AddComponent<inkroll::ObstacleManager>();
+  }
+  engine::GameObject& Place(const char* name, float x, float y, bool hazard) {
+    engine::GameObject& obj = engine.CreateObject(name, &spawner->transform());
+    obj.transform().SetPosition({x, y, 0.0f});
+    obj.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
+    if (hazard) {
+      obj.AddComponent<inkroll::Obstacle>();
+    } else {
+      obj.AddComponent<inkroll::Gift>();
+    }
+    return obj;
+  }
+
+  engine::Engine engine;
+  engine::HeadlessRunner runner;
+  inkroll::ObstacleManager* spawner = nullptr;
+  inkroll::autoplay::TrackIndex index;
+};
+
+TEST_F(TrackIndexTest, ReturnsWhatLiesInReachInXOrderAndTellsWhatIsNew) {
+  Place("Far", 40.0f, 1.0f, true);
+  Place("Behind", -10.0f, 0.0f, true);
+  Place("Near", 8.0f, 2.0f, true);
+  Place("Gift", 5.0f, 0.5f, false);
+  EXPECT_TRUE(index.Update(engine));
+  EXPECT_FLOAT_EQ(index.newestHazardX(), -10.0f);
+  EXPECT_FALSE(index.Update(engine));  // nothing placed since
+
+  auto things = index.Between(0.0f, 20.0f);
+  ASSERT_EQ(things.size(), 2u);
+  EXPECT_FLOAT_EQ(things[0].position.x, 5.0f);
+  EXPECT_FALSE(things[0].hazard);
+  EXPECT_FLOAT_EQ(things[1].position.x, 8.0f);
+  EXPECT_TRUE(things[1].hazard);
+  EXPECT_NEAR(things[1].radius, 0.4f, 1e-6f);
+
+  engine::GameObject& later = Place("Later", 12.0f, 0.0f, true);
+  EXPECT_TRUE(index.Update(engine));
+  EXPECT_FLOAT_EQ(index.newestHazardX(), 12.0f);
+  later.SetActive(false);  // hidden, or a taken gift: left out
+  EXPECT_EQ(index.Between(0.0f, 20.0f).size(), 2u);
+}
+
+}  // namespace
