@@ -51,6 +51,7 @@ bool ParseSeconds(std::string_view text, float& out) {
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
          "               [--autoplay [--level N] [--seed S] [--shot-at S] | --scene NAME]\n"
+         "               [--record FILE | --replay FILE]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
 }
 
@@ -97,12 +98,15 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       if (!v) return std::nullopt;
       o.screenshot = std::string(*v);
       o.headless = true;
-    } else if (arg == "--assets" || arg == "--save-dir" || arg == "--language" || arg == "--scene") {
+    } else if (arg == "--assets" || arg == "--save-dir" || arg == "--language" || arg == "--scene" ||
+               arg == "--record" || arg == "--replay") {
       auto v = next();
       if (!v) return std::nullopt;
       (arg == "--assets"     ? o.assets
        : arg == "--save-dir" ? o.saveDir
        : arg == "--scene"    ? o.scene
+       : arg == "--record"   ? o.record
+       : arg == "--replay"   ? o.replay
                              : o.language) = std::string(*v);
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
@@ -119,6 +123,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";
   if (o.scene && o.autoplay) alone = "--scene cannot go with --autoplay, which opens the map of --level";
+  if (o.record && (!o.autoplay || !o.headless)) alone = "--record needs --headless and --autoplay";
+  if (o.replay && (o.autoplay || o.scene || o.record))
+    alone = "--replay plays its own recording: not with --autoplay, --scene or --record";
   if (alone != nullptr) {
     std::fprintf(stderr, "inkroll: %s\n", alone);
     return std::nullopt;

@@ -18,6 +18,10 @@ namespace app {
 //                       (a fraction allowed); only that frame is drawn
 //   --scene NAME        open this scene of the game's catalogue ("Map3") instead of the
 //                       opening one; not with --autoplay, which opens the level's map
+//   --record FILE       with --headless --autoplay: keep the run (seed, level, save, every
+//                       pointer event by frame, the state after every frame) in FILE
+//   --replay FILE       play a recorded run again, headless or in a window, and print its
+//                       result line; exit code 3 when it goes another way than recorded
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
 //   --language NAME     the device language to assume ("Chinese", "ar", "fr_FR"...)
@@ -38,6 +42,8 @@ struct AppOptions {
   std::uint32_t seed = 0;
   float shotAt = 6.0f;
   std::optional<std::string> scene;
+  std::optional<std::string> record;
+  std::optional<std::string> replay;
   std::optional<std::string> assets;
   std::optional<std::string> saveDir;
   std::optional<std::string> language;

@@ -60,6 +60,8 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
 
 int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   inkroll::autoplay::AutoplayOptions play;
+  inkroll::autoplay::Replay recording;
+  if (o.record) play.record = &recording;
   play.level = o.level;
   play.seed = o.seed;
   play.assets = paths.assets;
@@ -70,6 +72,13 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   play.height = o.height;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
+  if (o.record) {
+    std::string error;
+    if (!recording.Write(*o.record, error)) {
+      std::fprintf(stderr, "inkroll: the recording could not be kept: %s\n", error.c_str());
+      return 1;
+    }
+  }
   if (!o.screenshot.empty()) {
     if (!result.screenshotSaved) {
       std::fprintf(stderr, "inkroll: the picture could not be written to %s\n", o.screenshot.c_str());
@@ -80,6 +89,67 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
                    "inkroll: the run ended after %.1f s, before --shot-at; the picture shows its end\n",
                    static_cast<double>(result.screenshotSeconds));
     }
+  }
+  return 0;
+}
+
+// Plays a recording again, headless or in a window at the recording's pace (one fixed
+// frame time per frame), and prints its result line.
+int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
+  std::string error;
+  const auto replay = inkroll::autoplay::Replay::Read(*o.replay, error);
+  if (!replay) {
+    std::fprintf(stderr, "inkroll: %s\n", error.c_str());
+    return 1;
+  }
+  inkroll::autoplay::AutoplayOptions play;
+  play.assets = paths.assets;
+  if (o.saveDir) play.saveDir = *o.saveDir;
+  play.replay = &*replay;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (!o.headless) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "inkroll: cannot start SDL video: %s\n", SDL_GetError());
+      return 1;
+    }
+    window = SDL_CreateWindow("Inkroll replay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                              o.height, SDL_WINDOW_RESIZABLE);
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+      std::fprintf(stderr, "inkroll: cannot open a window: %s\n", SDL_GetError());
+      if (window != nullptr) SDL_DestroyWindow(window);
+      SDL_Quit();
+      return 1;
+    }
+    // The recording's screen, scaled into the window.
+    SDL_RenderSetLogicalSize(renderer, replay->width, replay->height);
+    play.window = renderer;
+    play.afterFrame = [renderer] {
+      const Uint64 start = SDL_GetPerformanceCounter();
+      SDL_RenderPresent(renderer);
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+      }
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+      const double budget = static_cast<double>(engine::HeadlessRunner::kDefaultFrameTime);
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+      return true;
+    };
+  }
+  const auto result = inkroll::autoplay::PlayLevel(play);
+  if (renderer != nullptr) {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+  std::printf("%s\n", result.ToJson().c_str());
+  if (!result.replayMismatch.empty()) {
+    std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n",
+                 result.replayMismatch.c_str());
+    return 3;
   }
   return 0;
 }
@@ -196,6 +266,7 @@ int main(int argc, char** argv) {
   }
   if (options->language) device::SetLanguageOverride(*options->language);
   const engine::AppPaths paths = engine::AppPaths::Resolve(argv[0], options->assets, options->saveDir);
+  if (options->replay) return RunReplay(paths, *options);
   if (options->headless && options->autoplay) return RunAutoplayHeadless(paths, *options);
   return options->headless ? RunHeadless(paths, *options) : RunWindow(paths, *options);
 }

@@ -36,4 +36,12 @@ std::string AutoplayResult::ToJson() const {
   return json;
 }
 
+std::string AutoplayResult::ToJsonWithoutWallTime() const {
+  std::string json = ToJson();
+  const auto at = json.find(",\"wall_ms\":");
+  if (at == std::string::npos) return json;
+  const auto end = json.find_first_of(",}", at + 1);
+  return json.erase(at, end - at);
+}
+
 }  // namespace inkroll::autoplay

@@ -20,6 +20,8 @@ struct AutoplayResult {
   float trackLength = 0.0f;
   int strokes = 0;
   double wallMilliseconds = 0.0;
+  // A replay that went another way than its recording: the first frame that differs, and how.
+  std::string replayMismatch;
   // With a picture asked for: the simulated second it shows, and whether it was written.
   bool screenshotAsked = false;
   bool screenshotSaved = false;
@@ -30,6 +32,8 @@ struct AutoplayResult {
   // strokes drawn, wall-clock milliseconds (and the scene and track length); with a
   // picture, the second it shows and whether it was saved.
   std::string ToJson() const;
+  // The same line without the wall-clock time: what two runs of one replay share.
+  std::string ToJsonWithoutWallTime() const;
 };
 
 const char* OutcomeName(Outcome outcome);

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "autoplay/AutoplayResult.h"
+#include "autoplay/Replay.h"
+
+struct SDL_Renderer;
 
 namespace inkroll::autoplay {
 
@@ -27,6 +31,16 @@ struct AutoplayOptions {
   int height = 1920;
   std::filesystem::path screenshot;
   float screenshotAtSeconds = 6.0f;
+  // Set: the run is recorded into it (the level, seed, size, save, events and states).
+  Replay* record = nullptr;
+  // Set: this recording is played instead of the bot, from its own level, seed, size and
+  // save (in a fresh save folder unless saveDir is given); the run stops at the first frame
+  // whose state differs from the recorded one, which `replayMismatch` names.
+  const Replay* replay = nullptr;
+  // Set: the run is shown in this window's renderer (and heard), and `afterFrame` runs after
+  // every frame to present and pace it; when it returns false (the window closed) the run ends.
+  SDL_Renderer* window = nullptr;
+  std::function<bool()> afterFrame;
 };
 
 // Simulated seconds a bot gets for a track of this length before it counts as timed out.

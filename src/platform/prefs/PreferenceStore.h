@@ -54,6 +54,10 @@ class PreferenceStore {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
+  // Every key and value, in key order (a snapshot of the save).
+  const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+  // Sets a value of its own kind, as SetInt, SetFloat or SetString would.
+  void Set(std::string_view key, const PrefValue& value) { Put(key, value); }
   void DeleteKey(std::string_view key);
 
   // True while changes reach the database file: false for an in-memory store, a store

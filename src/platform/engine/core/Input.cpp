@@ -3,16 +3,19 @@
 namespace engine {
 
 void Input::FeedDown(Vec2 screenPixels) {
+  if (observer_) observer_(Feed::Down, screenPixels);
   position_ = screenPixels;
   if (!held_) pressedThisFrame_ = true;
   held_ = true;
 }
 
 void Input::FeedMove(Vec2 screenPixels) {
+  if (observer_) observer_(Feed::Move, screenPixels);
   position_ = screenPixels;
 }
 
 void Input::FeedUp(Vec2 screenPixels) {
+  if (observer_) observer_(Feed::Up, screenPixels);
   position_ = screenPixels;
   if (held_) releasedThisFrame_ = true;
   held_ = false;

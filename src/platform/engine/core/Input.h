@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/core/Vec2.h"
 
 namespace engine {
@@ -18,6 +20,11 @@ class Input {
   void FeedMove(Vec2 screenPixels);
   void FeedUp(Vec2 screenPixels);
 
+  // Hears every event fed, in order (a recording of the run); one at a time, empty for none.
+  enum class Feed { Down, Move, Up };
+  using Observer = std::function<void(Feed, Vec2)>;
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
   // Called by the engine at the end of every frame.
   void EndFrame();
 
@@ -26,6 +33,7 @@ class Input {
   bool releasedThisFrame_ = false;
   bool held_ = false;
   Vec2 position_{};
+  Observer observer_;
 };
 
 }  // namespace engine

@@ -1,0 +1,202 @@
+#include "autoplay/Replay.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <type_traits>
+#include <variant>
+
+namespace inkroll::autoplay {
+namespace {
+
+constexpr const char* kMagic = "inkroll-replay 1";
+
+// Printable ASCII stays; every other byte, and '%', becomes %XX, so a value is one word.
+std::string Encode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 0x20 && byte < 0x7f && c != '%') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    }
+  }
+  return out.empty() ? "%" : out;  // a lone '%' is the empty text
+}
+
+std::optional<std::string> Decode(std::string_view word) {
+  if (word == "%") return std::string();
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      out += word[i];
+      continue;
+    }
+    if (i + 2 >= word.size()) return std::nullopt;
+    int byte = 0;
+    const auto [end, ec] = std::from_chars(word.data() + i + 1, word.data() + i + 3, byte, 16);
+    if (ec != std::errc() || end != word.data() + i + 3) return std::nullopt;
+    out += static_cast<char>(byte);
+    i += 2;
+  }
+  return out;
+}
+
+// Floats as nine significant digits, which read back as the same float.
+std::string Exact(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+  return text;
+}
+
+const char* FeedName(engine::Input::Feed feed) {
+  switch (feed) {
+    case engine::Input::Feed::Down:
+      return "down";
+    case engine::Input::Feed::Move:
+      return "move";
+    case engine::Input::Feed::Up:
+      return "up";
+  }
+  return "?";
+}
+
+}  // namespace
+
+bool Replay::Write(const std::filesystem::path& file, std::string& error) const {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  out << kMagic << "\n"
+      << "level " << level << "\nseed " << seed << "\nscreen " << width << " " << height << "\n";
+  for (const auto& [key, value] : save) {
+    out << "pref " << Encode(key) << " ";
+    std::visit(
+        [&out](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int>) {
+            out << "int " << v;
+          } else if constexpr (std::is_same_v<T, float>) {
+            out << "float " << Exact(v);
+          } else {
+            out << "text " << Encode(v);
+          }
+        },
+        value);
+    out << "\n";
+  }
+  // Events and states in frame order: a frame's events come before the state after it.
+  std::size_t e = 0;
+  for (const auto& state : states) {
+    for (; e < events.size() && events[e].frame <= state.frame; ++e) {
+      out << "event " << events[e].frame << " " << FeedName(events[e].feed) << " " << Exact(events[e].x)
+          << " " << Exact(events[e].y) << "\n";
+    }
+    out << "state " << state.frame << " " << state.text << "\n";
+  }
+  for (; e < events.size(); ++e) {
+    out << "event " << events[e].frame << " " << FeedName(events[e].feed) << " " << Exact(events[e].x) << " "
+        << Exact(events[e].y) << "\n";
+  }
+  out << "result " << result << "\n";
+  out.flush();
+  if (!out) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + file.string();
+    return std::nullopt;
+  }
+  std::string line;
+  if (!std::getline(in, line) || line != kMagic) {
+    error = file.string() + " is not a replay (its first line is not \"" + kMagic + "\")";
+    return std::nullopt;
+  }
+  Replay replay;
+  int number = 1;
+  auto bad = [&](const std::string& why) {
+    error = file.string() + ":" + std::to_string(number) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    std::istringstream words(line);
+    std::string what;
+    words >> what;
+    if (what == "level") {
+      if (!(words >> replay.level) || replay.level < 1) return bad("a level of at least 1");
+    } else if (what == "seed") {
+      if (!(words >> replay.seed)) return bad("a seed");
+    } else if (what == "screen") {
+      if (!(words >> replay.width >> replay.height) || replay.width < 1 || replay.height < 1 ||
+          replay.width > 8192 || replay.height > 8192)
+        return bad("a screen size");
+    } else if (what == "pref") {
+      std::string key;
+      std::string kind;
+      std::string value;
+      if (!(words >> key >> kind >> value)) return bad("a key, a kind and a value");
+      const auto name = Decode(key);
+      if (!name) return bad("a percent-encoded key");
+      if (kind == "int") {
+        int v = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (ec != std::errc() || end != value.data() + value.size()) return bad("an int");
+        replay.save.emplace_back(*name, v);
+      } else if (kind == "float") {
+        char* end = nullptr;
+        const float v = std::strtof(value.c_str(), &end);
+        if (end != value.c_str() + value.size()) return bad("a float");
+        replay.save.emplace_back(*name, v);
+      } else if (kind == "text") {
+        const auto text = Decode(value);
+        if (!text) return bad("a percent-encoded text");
+        replay.save.emplace_back(*name, *text);
+      } else {
+        return bad("int, float or text");
+      }
+    } else if (what == "event") {
+      Event event;
+      std::string feed;
+      if (!(words >> event.frame >> feed >> event.x >> event.y)) return bad("a frame, a kind and a position");
+      if (feed == "down") {
+        event.feed = engine::Input::Feed::Down;
+      } else if (feed == "move") {
+        event.feed = engine::Input::Feed::Move;
+      } else if (feed == "up") {
+        event.feed = engine::Input::Feed::Up;
+      } else {
+        return bad("down, move or up");
+      }
+      if (!replay.events.empty() && event.frame < replay.events.back().frame)
+        return bad("events in frame order");
+      replay.events.push_back(event);
+    } else if (what == "state") {
+      State state;
+      if (!(words >> state.frame)) return bad("a frame");
+      std::getline(words >> std::ws, state.text);
+      replay.states.push_back(std::move(state));
+    } else if (what == "result") {
+      std::getline(words >> std::ws, replay.result);
+    } else if (!what.empty()) {
+      return bad("unknown record \"" + what.substr(0, 20) + "\"");
+    }
+  }
+  return replay;
+}
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/core/Input.h"
+#include "platform/prefs/PrefValue.h"
+
+namespace inkroll::autoplay {
+
+// One played run, enough to play it again exactly: the level, the seed, the screen size,
+// the save as it was when the run began, every pointer event by frame, the state the game
+// reached after every frame, and the result line (without its wall time).
+//
+// The file is text, one record a line:
+//   inkroll-replay 1
+//   level 12 / seed 3 / screen 1080 1920
+//   pref <key> int|float|text <value>     (keys and texts percent-encoded)
+//   event <frame> down|move|up <x> <y>    (screen pixels, before that frame runs)
+//   state <frame> <what the game showed after it>
+//   result <the result line>
+struct Replay {
+  struct Event {
+    std::uint64_t frame = 0;
+    engine::Input::Feed feed = engine::Input::Feed::Move;
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+  struct State {
+    std::uint64_t frame = 0;
+    std::string text;
+  };
+
+  int level = 1;
+  std::uint32_t seed = 1;
+  int width = 1080;
+  int height = 1920;
+  std::vector<std::pair<std::string, prefs::PrefValue>> save;
+  std::vector<Event> events;
+  std::vector<State> states;
+  std::string result;
+
+  bool Write(const std::filesystem::path& file, std::string& error) const;
+  // Nothing, with `error` set, for a file that cannot be read or is not a replay.
+  static std::optional<Replay> Read(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,141 @@
+// Recording a run and playing it again: the same frames, the same end, the same result
+// line; a recording that no longer matches the game names the first frame that differs.
+#include "autoplay/Replay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+
+#include "autoplay/AutoplayRun.h"
+#include "autoplay/HeadlessGame.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using inkroll::autoplay::AutoplayOptions;
+using inkroll::autoplay::PlayLevel;
+using inkroll::autoplay::Replay;
+
+AutoplayOptions Options() {
+  AutoplayOptions o;
+  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  return o;
+}
+
+// Level 2, seed 4, for the first four seconds: the start, a few strokes, coins on the way.
+Replay RecordShortRun() {
+  Replay recording;
+  auto o = Options();
+  o.level = 2;
+  o.seed = 4;
+  o.maxSeconds = 4.0f;
+  o.record = &recording;
+  PlayLevel(o);
+  return recording;
+}
+
+TEST(Replay, PlayingARecordingEndsInTheSameStateWithTheSameResult) {
+  const Replay recording = RecordShortRun();
+  ASSERT_FALSE(recording.events.empty());
+  ASSERT_GE(recording.states.size(), 200u);
+  EXPECT_EQ(recording.level, 2);
+  EXPECT_EQ(recording.seed, 4u);
+
+  testing_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(recording.Write(dir.path() / "run.replay", error)) << error;
+  const auto read = Replay::Read(dir.path() / "run.replay", error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->events.size(), recording.events.size());
+  EXPECT_EQ(read->result, recording.result);
+
+  auto o = Options();
+  o.replay = &*read;
+  const auto replayed = PlayLevel(o);
+  EXPECT_EQ(replayed.replayMismatch, "");
+  EXPECT_EQ(replayed.ToJsonWithoutWallTime(), recording.result);
+  EXPECT_EQ(replayed.frames, recording.states.back().frame + 1);
+}
+
+TEST(Replay, ARecordingThatNoLongerMatchesNamesTheFirstFrameThatDiffers) {
+  Replay recording = RecordShortRun();
+  // Move one pointer event after the run has started: the line drawn there differs.
+  std::size_t changed = recording.events.size() / 2;
+  recording.events[changed].y += 150.0f;
+  auto o = Options();
+  o.replay = &recording;
+  const auto replayed = PlayLevel(o);
+  const std::string frame = "frame " + std::to_string(recording.events[changed].frame);
+  ASSERT_NE(replayed.replayMismatch, "");
+  EXPECT_EQ(replayed.replayMismatch.rfind("frame ", 0), 0u) << replayed.replayMismatch;
+  EXPECT_GE(std::stoull(replayed.replayMismatch.substr(6)), recording.events[changed].frame)
+      << replayed.replayMismatch;
+}
+
+TEST(Replay, TheSaveItBeganWithIsKeptAndRestored) {
+  testing_support::TempDir save;
+  Replay recording;
+  {
+    auto o = Options();
+    o.saveDir = save.path();
+    o.maxSeconds = 0.5f;
+    o.record = &recording;
+    // The save of a player: coins, a date with a slash, a text with spaces and a newline.
+    auto store = prefs::PreferenceStore::Open(save.path());
+    store->SetInt("TotalCoin", 450);
+    store->SetFloat("GiftProgress", 0.1f);
+    store->SetString("LastTime", "03/04/2025");
+    store->SetString("Note", "two words\nand 100%");
+    store.reset();
+    PlayLevel(o);
+  }
+  testing_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(recording.Write(dir.path() / "run.replay", error)) << error;
+  const auto read = Replay::Read(dir.path() / "run.replay", error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->save, recording.save);
+  bool sawNote = false;
+  for (const auto& [key, value] : read->save) {
+    if (key == "Note") sawNote = std::get<std::string>(value) == "two words\nand 100%";
+    if (key == "GiftProgress") {
+      EXPECT_EQ(std::get<float>(value), 0.1f);
+    }
+  }
+  EXPECT_TRUE(sawNote);
+}
+
+TEST(Replay, AFileThatIsNotARecordingIsRefusedWithItsLine) {
+  struct Bad {
+    const char* text;
+    const char* says;
+  };
+  const Bad cases[] = {
+      {"", "is not a replay"},
+      {"a saved game\n", "is not a replay"},
+      {"inkroll-replay 1\nlevel 0\n", ":2: a level of at least 1"},
+      {"inkroll-replay 1\nlevel 3\nevent 5 tap 1 2\n", ":3: down, move or up"},
+      {"inkroll-replay 1\nevent 5 down 1 2\nevent 4 up 1 2\n", ":3: events in frame order"},
+      {"inkroll-replay 1\npref Level int 3x\n", ":2: an int"},
+      {"inkroll-replay 1\npref Note text %4\n", ":2: a percent-encoded text"},
+      {"inkroll-replay 1\nscreen 0 10\n", ":2: a screen size"},
+      {"inkroll-replay 1\nwhatever\n", ":2: unknown record"},
+  };
+  testing_support::TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(dir.path() / "bad.replay", std::ios::binary | std::ios::trunc) << c.text;
+    std::string error;
+    EXPECT_FALSE(Replay::Read(dir.path() / "bad.replay", error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(Replay::Read(dir.path() / "missing.replay", error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+}  // namespace
