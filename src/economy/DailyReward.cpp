@@ -13,7 +13,9 @@
 namespace inkroll {
 
 void DailyReward::Start() {
-  if (engine::Text* text = rewardCoinText.Get()) text->SetText("X" + std::to_string(rewardCoin));
+  // Appended rather than "X" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
+  if (engine::Text* text = rewardCoinText.Get())
+    text->SetText(std::string("X").append(std::to_string(rewardCoin)));
 }
 
 void DailyReward::ChangeStatus(int num) {

@@ -163,7 +163,8 @@ StoreObjects BuildStore(engine::Engine& engine, engine::RectTransform& canvas, a
   inUse.gameObject().SetActive(false);
 
   // The rewarded ad's button, with the ad mark and the spinner shown while no ad is ready.
-  const std::string reward = "+" + std::to_string(store.adRewardCoin);
+  // Appended rather than "+" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
+  const std::string reward = std::string("+").append(std::to_string(store.adRewardCoin));
   engine::Button& ad = PanelKit::WideButton(engine, art, window.transform(), "AdBtn", "ui/button_blue",
                                             L::kAdButton, L::kButtonSize, reward.c_str(), "", [panel] {
                                               if (UIStorePanel* p = panel.Get()) p->ViewAd();
