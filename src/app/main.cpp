@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/WindowOutput.h"
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/MenuPlayer.h"
 #include "foundation/PrefKeys.h"
@@ -47,14 +48,16 @@ bool CheckSceneName(const std::string& name) {
   return false;
 }
 
+// `output`: the window's frames, or nullptr headless.
 void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, const AppOptions& o,
-                     SDL_Renderer* window) {
+                     const app::WindowOutput* output) {
   inkroll::scenes::ServiceOptions services;
-  services.windowRenderer = window;
-  services.render = window != nullptr || !o.screenshot.empty();
-  services.sound = window != nullptr;
+  services.windowRenderer = output != nullptr ? output->gpu() : nullptr;
+  services.render = output != nullptr || !o.screenshot.empty();
+  services.sound = output != nullptr;
   services.width = o.width;
   services.height = o.height;
+  if (output != nullptr && output->gpu() == nullptr) output->DrawableSize(services.width, services.height);
   inkroll::scenes::InstallGameServices(engine, paths, services);
 }
 
@@ -188,11 +191,10 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) {
+  auto output = std::make_unique<app::WindowOutput>(window);
+  if (!output->ok()) {
     engine::Log::Error("APP", std::string("cannot create a renderer: ") + SDL_GetError());
+    output.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 1;
@@ -200,7 +202,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
   {
     // The engine (and the render system's textures) must go before the renderer.
     engine::Engine engine;
-    InstallServices(engine, paths, o, renderer);
+    InstallServices(engine, paths, o, output.get());
     engine.LoadScene(FirstScene(engine, o));
     engine.ApplyPendingChanges();
     std::unique_ptr<inkroll::autoplay::MenuPlayer> bot;
@@ -214,7 +216,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       int drawW = 0;
       int drawH = 0;
       SDL_GetWindowSize(window, &winW, &winH);
-      SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
+      output->DrawableSize(drawW, drawH);
       engine.screen() = {drawW, drawH};
       pointer.SetSizes(winW, winH, drawW, drawH);
       SDL_Event e;
@@ -227,7 +229,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;
       engine.Frame(dt);
-      SDL_RenderPresent(renderer);
+      output->Present(engine);
       const int fps = engine.time().targetFrameRate();
       if (fps > 0) {
         const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /
@@ -237,7 +239,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       }
     }
   }
-  SDL_DestroyRenderer(renderer);
+  output.reset();
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

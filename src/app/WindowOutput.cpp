@@ -1,0 +1,87 @@
+#include "app/WindowOutput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/render/RenderSystem.h"
+
+namespace app {
+
+namespace {
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+}  // namespace
+
+WindowOutput::WindowOutput(SDL_Window* window) : window_(window) {
+  gpu_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (gpu_ != nullptr && RasterisesInSoftware(gpu_)) {
+    SDL_DestroyRenderer(gpu_);
+    gpu_ = nullptr;
+  }
+  if (gpu_ != nullptr) return;
+  // SDL would otherwise show a window surface through a GL texture, on the same driver.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) {
+    engine::Log::Error("APP", std::string("cannot draw on the window: ") + SDL_GetError());
+    return;
+  }
+  software_ = true;
+  width_ = surface->w;
+  height_ = surface->h;
+  engine::Log::Info("APP", "no GPU renderer: frames are drawn in software and copied to the window");
+}
+
+WindowOutput::~WindowOutput() {
+  if (gpu_ != nullptr) SDL_DestroyRenderer(gpu_);
+}
+
+bool WindowOutput::RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (std::string(info.name).rfind("opengl", 0) != 0) return false;  // "opengl", "opengles2"
+  // The renderer's GL context is current: ask the driver what it rasterises with.
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const unsigned char* raw = getString(kGlRenderer);
+  if (raw == nullptr) return false;
+  std::string name(reinterpret_cast<const char*>(raw));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"}) {
+    if (name.find(soft) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void WindowOutput::DrawableSize(int& width, int& height) const {
+  if (gpu_ != nullptr) {
+    SDL_GetRendererOutputSize(gpu_, &width, &height);
+    return;
+  }
+  width = width_;
+  height = height_;
+}
+
+void WindowOutput::Present(engine::Engine& engine) {
+  if (gpu_ != nullptr) {
+    SDL_RenderPresent(gpu_);
+    return;
+  }
+  auto* render = engine.GetSystem<engine::RenderSystem>();
+  SDL_Surface* frame = render != nullptr ? render->surface() : nullptr;
+  SDL_Surface* shown = software_ ? SDL_GetWindowSurface(window_) : nullptr;  // anew after a resize
+  if (frame == nullptr || shown == nullptr) return;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  if (frame->w == shown->w && frame->h == shown->h) {
+    SDL_BlitSurface(frame, nullptr, shown, nullptr);
+  } else {
+    SDL_BlitScaled(frame, nullptr, shown, nullptr);  // a resized window shows the frame stretched
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+}  // namespace app
