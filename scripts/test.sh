@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal (debug) build, then the sanitizer build,
-# then a short run of each fuzz target (scripts/fuzz.sh, which builds only those).
+# then the package check (scripts/package-test.sh) and a short run of each fuzz target
+# (scripts/fuzz.sh, which builds only those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,5 +13,7 @@ for preset in debug asan; do
   echo "== ${preset} tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== the Debian package, installed into a scratch root and started"
+bash scripts/package-test.sh build/debug
 echo "== fuzz targets, a short run each"
 bash scripts/fuzz.sh 20

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/AppOptions.h"
 #include "app/WindowOutput.h"
@@ -267,7 +269,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->language) device::SetLanguageOverride(*options->language);
-  const engine::AppPaths paths = engine::AppPaths::Resolve(argv[0], options->assets, options->saveDir);
+  // The executable's own path, also when it was started through PATH.
+  std::error_code ec;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) executable = argv[0];
+  const engine::AppPaths paths = engine::AppPaths::Resolve(executable, options->assets, options->saveDir);
   if (options->replay) return RunReplay(paths, *options);
   if (options->headless && options->autoplay) return RunAutoplayHeadless(paths, *options);
   return options->headless ? RunHeadless(paths, *options) : RunWindow(paths, *options);

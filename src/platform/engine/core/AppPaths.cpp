@@ -1,6 +1,7 @@
 #include "platform/engine/core/AppPaths.h"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -22,7 +23,13 @@ AppPaths AppPaths::Resolve(const std::filesystem::path& executable,
   } else if (auto env = Env("INKROLL_ASSETS")) {
     paths.assets = *env;
   } else {
-    paths.assets = executable.parent_path() / "assets";
+    // A build keeps them beside the executable; an installed game in <prefix>/share.
+    const auto beside = executable.parent_path() / "assets";
+    const auto installed = executable.parent_path().parent_path() / "share" / "inkroll" / "assets";
+    std::error_code ec;
+    paths.assets = !std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec)
+                       ? installed
+                       : beside;
   }
 
   if (saveDirOption) {

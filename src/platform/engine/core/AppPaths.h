@@ -8,7 +8,8 @@ namespace engine {
 
 // Where the game finds its assets and keeps its save data.
 //
-// Assets: --assets DIR, else $INKROLL_ASSETS, else "assets" beside the executable.
+// Assets: --assets DIR, else $INKROLL_ASSETS, else "assets" beside the executable (a build),
+// else <prefix>/share/inkroll/assets for an executable in <prefix>/bin (an installed game).
 // Save data: --save-dir DIR, else $INKROLL_SAVE_DIR, else $XDG_DATA_HOME/inkroll, else
 // ~/.local/share/inkroll.
 struct AppPaths {
