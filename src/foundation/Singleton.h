@@ -22,25 +22,15 @@ namespace inkroll {
 template <class T>
 class Singleton : public engine::Component {
  public:
-  // When true, Instance retains the instance's object across scene loads.
-  static inline bool PersistBetweenScenes = false;
-
-  // The live T, or nullptr once the application is quitting. Use the result at once; do
-  // not keep it across scene loads.
+  // The live T. Use the result at once; do not keep it across scene loads.
   static T* Instance(engine::Engine& engine) {
-    if (_applicationIsQuitting) return nullptr;
     std::lock_guard<std::recursive_mutex> hold(_lock);
     T* cached = _instance.Get();
     if (cached == nullptr || &cached->engine() != &engine) {
       cached = Lookup(engine);
     }
-    if (PersistBetweenScenes && cached != nullptr) engine.DontDestroyOnLoad(cached->gameObject());
     return cached;
   }
-
- protected:
-  // For tests of process shutdown; nothing in the game sets it.
-  static inline bool _applicationIsQuitting = false;
 
  private:
   static T* Lookup(engine::Engine& engine) {
@@ -54,7 +44,6 @@ class Singleton : public engine::Component {
       }
       return first;
     }
-    if (_applicationIsQuitting) return nullptr;
     engine::GameObject& holder = engine.CreateObject("[singleton]" + ClassName<T>());
     T& created = holder.AddComponent<T>();
     _instance = &created;

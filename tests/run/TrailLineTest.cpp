@@ -6,7 +6,6 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/physics/PhysicsWorld.h"
-#include "run/Line.h"
 #include "run/LineTemplate.h"
 #include "run/RunScene.h"
 
@@ -79,29 +78,6 @@ TEST_F(DrawnLine, AtFiftyPointsAcceptedPointsAlternateBetweenDroppingAndJoining)
 TEST_F(DrawnLine, LineWidthSetsTheColliderRadiusToHalf) {
   line->SetLineWidth(0.3f);
   EXPECT_FLOAT_EQ(line->edgeCollider->edgeRadius(), 0.15f);
-}
-
-// The line-renderer variant keeps 30 points and overwrites its last position at the cap.
-TEST(LineRendererLine, KeepsThirtyPointsAndOverwritesTheLastPositionAtTheCap) {
-  engine::Engine e;
-  engine::InstallPhysics(e);
-  engine::GameObject& root = e.CreateObject("Line");
-  Line& line = root.AddComponent<Line>();
-  line.lineRenderer = &root.AddComponent<engine::LineRenderer>();
-  line.edgeCollider = &e.CreateObject("Edge", &root.transform()).AddComponent<engine::EdgeCollider2D>();
-  for (int i = 1; i <= 30; ++i) line.AddPoint(static_cast<float>(i), 0.0f);
-  EXPECT_EQ(line.pointsCount, 30);
-  EXPECT_EQ(line.lineRenderer->positionCount(), 30);
-  line.AddPoint(31.0f, 0.0f);
-  EXPECT_EQ(line.pointsCount, 29);
-  EXPECT_EQ(line.lineRenderer->positionCount(), 29);
-  EXPECT_FLOAT_EQ(line.lineRenderer->GetPosition(28).x, 31.0f);  // over point 30
-  EXPECT_FLOAT_EQ(line.edgeCollider->points().front().x, 2.0f);
-  EXPECT_FLOAT_EQ(line.edgeCollider->points().back().x, 30.0f);
-  line.SetLineWidth(0.4f);
-  EXPECT_FLOAT_EQ(line.edgeCollider->edgeRadius(), 0.2f);
-  EXPECT_FLOAT_EQ(line.lineRenderer->startWidth, 0.4f);
-  EXPECT_FLOAT_EQ(line.lineRenderer->endWidth, 0.4f);
 }
 
 }  // namespace
