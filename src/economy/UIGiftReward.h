@@ -5,8 +5,7 @@
 
 namespace inkroll {
 
-// The gift progress panel that follows a won level. The rewards issue completes it (the
-// window's scale-in, the bar and its prize); for now it has the one operation the HUD calls.
+// The gift progress panel that follows a won level; the HUD opens it.
 class UIGiftReward : public engine::Component {
  public:
   // Shows the panel.
