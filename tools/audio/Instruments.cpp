@@ -61,13 +61,13 @@ float Pulse(float phase, float dt, float width) {
 }
 
 // The frequency at time t of a note that glides by `bend` semitones over `held` seconds.
-float FrequencyAt(const NoteSpec& n, float base, float t) {
+float FrequencyAt(const NoteEvent& n, float base, float t) {
   if (n.bend == 0.0f) return base;
   return Notation::Frequency(n.midi + n.bend * std::min(t / n.seconds, 1.0f));
 }
 
 template <class Sample>
-void Render(MixBuffer& out, const NoteSpec& n, float length, Sample&& sample) {
+void Render(MixBuffer& out, const NoteEvent& n, float length, Sample&& sample) {
   const std::size_t frames = MixBuffer::Frames(length);
   const float angle = (n.pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
   const float left = std::cos(angle) * n.gain;
@@ -78,7 +78,7 @@ void Render(MixBuffer& out, const NoteSpec& n, float length, Sample&& sample) {
   }
 }
 
-void PlayPad(MixBuffer& out, const NoteSpec& n, bool glass) {
+void PlayPad(MixBuffer& out, const NoteEvent& n, bool glass) {
   const Envelope env = glass ? Envelope{0.6f, 0.8f, 0.85f, 1.4f} : Envelope{0.35f, 0.6f, 0.8f, 0.9f};
   static constexpr float kDetune[3] = {-0.09f, 0.0f, 0.08f};  // semitones
   float phase[2][3] = {{0.0f, 0.31f, 0.67f}, {0.13f, 0.52f, 0.89f}};
@@ -112,7 +112,7 @@ void PlayPad(MixBuffer& out, const NoteSpec& n, bool glass) {
   }
 }
 
-void PlayPluck(MixBuffer& out, const NoteSpec& n, Rng& rng) {
+void PlayPluck(MixBuffer& out, const NoteEvent& n, Rng& rng) {
   const float f = Notation::Frequency(n.midi);
   // The averaging filter adds half a sample to the loop.
   const std::size_t period =
@@ -137,7 +137,7 @@ void PlayPluck(MixBuffer& out, const NoteSpec& n, Rng& rng) {
   });
 }
 
-void PlayBell(MixBuffer& out, const NoteSpec& n, bool chime) {
+void PlayBell(MixBuffer& out, const NoteEvent& n, bool chime) {
   const float ratio = chime ? 3.53f : 2.0f;
   const float indexPeak = chime ? 3.0f : 1.8f;
   const float decay = chime ? 0.7f : 0.9f;
@@ -160,7 +160,7 @@ void PlayBell(MixBuffer& out, const NoteSpec& n, bool chime) {
   });
 }
 
-void PlayLead(MixBuffer& out, const NoteSpec& n) {
+void PlayLead(MixBuffer& out, const NoteEvent& n) {
   const bool toy = n.instrument == Instrument::Toy;
   const bool brass = n.instrument == Instrument::Brass;
   const Envelope env = toy     ? Envelope{0.003f, 0.12f, 0.25f, 0.06f}
@@ -188,7 +188,7 @@ void PlayLead(MixBuffer& out, const NoteSpec& n) {
   });
 }
 
-void PlayBass(MixBuffer& out, const NoteSpec& n) {
+void PlayBass(MixBuffer& out, const NoteEvent& n) {
   const bool synthBass = n.instrument == Instrument::SynthBass;
   const Envelope env{0.006f, 0.25f, synthBass ? 0.55f : 0.7f, 0.07f};
   Svf filter(kRate, 700.0f, 1.1f);
@@ -211,7 +211,7 @@ void PlayBass(MixBuffer& out, const NoteSpec& n) {
 
 }  // namespace
 
-void PlayNote(MixBuffer& out, const NoteSpec& note, Rng& rng) {
+void PlayNote(MixBuffer& out, const NoteEvent& note, Rng& rng) {
   switch (note.instrument) {
     case Instrument::WarmPad:
     case Instrument::GlassPad:

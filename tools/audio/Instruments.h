@@ -24,7 +24,7 @@ enum class Instrument {
 // One note played into `out`, starting at `start` and held for `seconds` (its release rings
 // on after). `gain` is the note's peak before mixing, `pan` -1 left to 1 right; `bend` is
 // the pitch change in semitones over the held time (0 for none).
-struct NoteSpec {
+struct NoteEvent {
   Instrument instrument = Instrument::Bell;
   std::size_t start = 0;
   float seconds = 0.25f;
@@ -34,6 +34,6 @@ struct NoteSpec {
   float bend = 0.0f;
 };
 
-void PlayNote(MixBuffer& out, const NoteSpec& note, Rng& rng);
+void PlayNote(MixBuffer& out, const NoteEvent& note, Rng& rng);
 
 }  // namespace synth

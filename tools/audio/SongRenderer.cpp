@@ -19,9 +19,10 @@ constexpr float kLongestTail = 2.0f;  // seconds any voice rings on after its no
 // How much of each part feeds the room.
 constexpr float kPadSend = 0.6f, kArpSend = 0.7f, kLeadSend = 0.6f, kDrumSend = 0.12f;
 
-class Session {
+// One playing of a song: every part played into a stem of its own, then the stems mixed.
+class SongPerformance {
  public:
-  Session(const Song& song, std::uint64_t seed)
+  SongPerformance(const Song& song, std::uint64_t seed)
       : song_(song),
         step_(SongRenderer::StepSeconds(song)),
         frames_(MixBuffer::Frames(SongRenderer::LengthSeconds(song))),
@@ -74,9 +75,9 @@ class Session {
   }
 
   void Note(MixBuffer& out, Instrument instrument, int step, float steps, float midi, float gain, float pan) {
-    const NoteSpec note{instrument, FrameOf(step), static_cast<float>(static_cast<double>(steps) * step_),
-                        midi,       gain,          pan,
-                        0.0f};
+    const NoteEvent note{instrument, FrameOf(step), static_cast<float>(static_cast<double>(steps) * step_),
+                         midi,       gain,          pan,
+                         0.0f};
     if (instrument == Instrument::Pluck) {
       PlayNote(out, note, rng_);  // every pluck is picked afresh from noise
       return;
@@ -86,7 +87,7 @@ class Session {
     const auto key = std::make_tuple(instrument, note.seconds, midi, gain, pan);
     auto it = rendered_.find(key);
     if (it == rendered_.end()) {
-      NoteSpec atZero = note;
+      NoteEvent atZero = note;
       atZero.start = 0;
       MixBuffer once(MixBuffer::Frames(note.seconds + kLongestTail), false);
       PlayNote(once, atZero, rng_);
@@ -241,7 +242,7 @@ class Session {
 }  // namespace
 
 std::vector<float> SongRenderer::Render(const Song& song, std::uint64_t seed) {
-  return Session(song, seed).Render();
+  return SongPerformance(song, seed).Render();
 }
 
 }  // namespace synth

@@ -54,9 +54,10 @@ void Swish(MixBuffer& out, Rng& rng, float length, Centre&& centre, Env&& env, f
 
 void Tone(MixBuffer& out, Rng& rng, Instrument instrument, float at, float seconds, const char* pitch,
           float gain, float bend = 0.0f) {
-  PlayNote(out,
-           NoteSpec{instrument, At(at), seconds, static_cast<float>(Notation::Midi(pitch)), gain, 0.0f, bend},
-           rng);
+  PlayNote(
+      out,
+      NoteEvent{instrument, At(at), seconds, static_cast<float>(Notation::Midi(pitch)), gain, 0.0f, bend},
+      rng);
 }
 
 Effect Active() {
