@@ -50,7 +50,7 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N] [--seed S] [--shot-at S] | --scene NAME]\n"
+         "               [--autoplay [--level N] [--seed S] [--shot-at S] [--survey] | --scene NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
 }
@@ -74,6 +74,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--survey") {
+      o.survey = true;
     } else if (arg == "--frames") {
       auto v = next();
       if (!v || !ParseNumber(*v, o.frames, 1, "--frames")) return std::nullopt;
@@ -120,6 +122,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   const char* alone = nullptr;
   if (levelGiven && !o.autoplay) alone = "--level needs --autoplay";
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
+  if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";
   if (o.scene && o.autoplay) alone = "--scene cannot go with --autoplay, which opens the map of --level";

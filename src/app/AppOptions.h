@@ -16,6 +16,8 @@ namespace app {
 //   --seed S            with --autoplay: the random seed (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
+//   --survey            with --autoplay: the bot plays protected, then a search says whether
+//                       any road at all passes the obstacles it placed ("road" in the JSON)
 //   --scene NAME        open this scene of the game's catalogue ("Map3") instead of the
 //                       opening one; not with --autoplay, which opens the level's map
 //   --record FILE       with --headless --autoplay: keep the run (seed, level, save, every
@@ -41,6 +43,7 @@ struct AppOptions {
   // launch, so that every launch meets its own obstacles and gift bursts.
   std::uint32_t seed = 0;
   float shotAt = 6.0f;
+  bool survey = false;
   std::optional<std::string> scene;
   std::optional<std::string> record;
   std::optional<std::string> replay;

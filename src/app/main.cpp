@@ -73,6 +73,7 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   if (o.saveDir) play.saveDir = *o.saveDir;
   play.screenshot = o.screenshot;
   play.screenshotAtSeconds = o.shotAt;
+  play.survey = o.survey;
   play.width = o.width;
   play.height = o.height;
   const auto result = inkroll::autoplay::PlayLevel(play);

@@ -21,6 +21,7 @@ class AutoplayBot {
   RouteChooser& route() { return route_; }
   int strokes() const { return strokes_; }
   int plans() const { return plans_; }
+  const TrackIndex& track() const { return track_; }
   bool started() const { return started_; }
 
  private:

@@ -33,6 +33,12 @@ std::string AutoplayResult::ToJson() const {
                   static_cast<double>(screenshotSeconds), screenshotSaved ? "true" : "false");
     json.insert(json.size() - 1, buf);
   }
+  if (surveyed) {
+    std::snprintf(buf, sizeof buf, ",\"road\":%s,\"blocked_at\":%.1f,\"drawn_road\":%s",
+                  roadExists ? "true" : "false", static_cast<double>(blockedAt),
+                  drawnRoadExists ? "true" : "false");
+    json.insert(json.size() - 1, buf);
+  }
   return json;
 }
 

@@ -26,7 +26,14 @@ struct AutoplayResult {
   bool screenshotAsked = false;
   bool screenshotSaved = false;
   float screenshotSeconds = 0.0f;
-  std::uint64_t framesDrawn = 0;  // frames rendered (0 without rendering)
+  std::uint64_t framesDrawn = 0;
+  // A survey's answer: whether any road passes the obstacles placed up to the furthest
+  // point reached, and where every height was blocked when none does.
+  bool surveyed = false;
+  bool roadExists = true;
+  float blockedAt = 0.0f;
+  // The same within the slopes the bot draws (climb 0.32, drop 0.4) and without jumps.
+  bool drawnRoadExists = true;  // frames rendered (0 without rendering)
 
   // One line of JSON: outcome, level, seed, simulated seconds, frames, furthest distance,
   // strokes drawn, wall-clock milliseconds (and the scene and track length); with a

@@ -7,18 +7,36 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/HeadlessGame.h"
+#include "autoplay/RoadSearch.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
+#include "world/Obstacle.h"
+#include "world/ObstacleManager.h"
 
 namespace inkroll::autoplay {
 namespace {
 
 constexpr float kProtectedSeconds = 1.0e6f;
+
+// A survey carries the ball through the whole track: what the spawner placed since the last
+// call (from child `seen` on) stops blocking the ball, though the bot still steers around it.
+void LetThrough(engine::Engine& engine, std::size_t& seen) {
+  ObstacleManager* spawner = ObstacleManager::Instance(engine);
+  if (spawner == nullptr) return;
+  const auto& children = spawner->transform().children();
+  for (std::size_t i = seen; i < children.size(); ++i) {
+    engine::GameObject& obj = children[i]->gameObject();
+    if (obj.GetComponent<Obstacle>() == nullptr) continue;
+    for (auto* c : obj.GetComponentsInChildren<engine::Collider2D>()) c->SetIsTrigger(true);
+  }
+  seen = children.size();
+}
 
 }  // namespace
 
@@ -157,6 +175,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       if (!render->drawEveryFrame) render->DrawFrame(engine);
       result.screenshotSaved = render->SaveFrame(options.screenshot);
     };
+    std::size_t surveyed = 0;
     bool shot = options.screenshot.empty();
     ReplayFeed feed(options.replay);
     bool started = false;
@@ -167,7 +186,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       } else {
         bot.BeforeFrame();
       }
-      if (options.protectBall) {
+      if (options.protectBall || options.survey) {
         if (const engine::GameObject* ball = gm->player.Get()) {
           if (auto* control = ball->GetComponent<PlayerControl>()) {
             // Protection counts down while the ball moves: keep it from ever running out.
@@ -178,6 +197,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       }
       runner.Step();
       if (options.afterFrame && !options.afterFrame()) break;
+      if (options.survey) LetThrough(engine, surveyed);
       gm = GameManager::Instance(engine);
       result.furthestDistance = gm->nowDistance;
       started = started || GameManager::isStart;
@@ -202,6 +222,19 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     }
     if (!shot) savePicture();  // the time limit came first
     if (render != nullptr) result.framesDrawn = render->framesDrawn();
+    if (options.survey) {
+      // Obstacles within 3 units of the finish are removed when placed: the field ends there.
+      const float end = std::min(result.furthestDistance, gm->distance - 3.0f);
+      const auto field = bot.track().Between(0.0f, end);
+      const RoadAnswer road = FindRoad(field, 0.0f, end);
+      result.surveyed = true;
+      result.roadExists = road.exists;
+      result.blockedAt = road.blockedAt;
+      RoadLimits drawn;
+      drawn.climb = bot.planner().maxClimbSlope;
+      drawn.drop = bot.planner().maxDropSlope;
+      result.drawnRoadExists = FindRoad(field, 0.0f, end, drawn).exists;
+    }
     result.simulatedSeconds = engine.time().time();
     result.frames = engine.time().frameCount();
     result.strokes = options.replay != nullptr ? feed.strokes() : bot.strokes();

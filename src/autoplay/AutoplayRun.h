@@ -21,6 +21,9 @@ struct AutoplayOptions {
   // Keeps the ball protected for the whole run (benchmarks that must reach the end).
   // Obstacles then cannot kill the ball, but they can still block it.
   bool protectBall = false;
+  // Plays protected (as protectBall) and then searches the placed field for any road at all
+  // (FindRoad): the result says whether one exists.
+  bool survey = false;
   // Draws the run headless (software rendering) at this size. With `screenshot` set, the
   // frame at `screenshotAtSeconds` of simulated time is written there as a PNG, and the run
   // stops there (outcome Stopped) unless `render` asks for the whole run to be drawn; only
