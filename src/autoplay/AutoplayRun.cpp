@@ -7,6 +7,7 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/HeadlessGame.h"
+#include "autoplay/ReplaySession.h"
 #include "autoplay/RoadSearch.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -45,71 +46,6 @@ float TimeLimit(float trackLength) {
   return 30.0f + trackLength * 0.5f;
 }
 
-namespace {
-
-// What the game shows after a frame, as one line that a replay compares: the scene, whether
-// the ball is in motion, its position and the furthest distance, every float exact.
-std::string StateAfterFrame(engine::Engine& engine, const GameManager& gm) {
-  char text[160];
-  engine::Vec3 ball{};
-  if (const engine::GameObject* player = gm.player.Get()) ball = player->transform().position();
-  std::snprintf(text, sizeof text, "%s %d %.9g %.9g %.9g", engine.activeSceneName().c_str(),
-                GameManager::isStart ? 1 : 0, static_cast<double>(ball.x), static_cast<double>(ball.y),
-                static_cast<double>(gm.nowDistance));
-  return text;
-}
-
-// Feeds a recording's pointer events at their frames, and compares the states.
-class ReplayFeed {
- public:
-  explicit ReplayFeed(const Replay* replay) : replay_(replay) {}
-
-  void BeforeFrame(engine::Engine& engine) {
-    const std::uint64_t frame = engine.time().frameCount();
-    while (next_ < replay_->events.size() && replay_->events[next_].frame <= frame) {
-      const auto& e = replay_->events[next_++];
-      const engine::Vec2 at{e.x, e.y};
-      switch (e.feed) {
-        case engine::Input::Feed::Down:
-          if (GameManager::isStart) ++strokes_;  // as the bot counts: not the start prompt's touch
-          engine.input().FeedDown(at);
-          break;
-        case engine::Input::Feed::Move:
-          engine.input().FeedMove(at);
-          break;
-        case engine::Input::Feed::Up:
-          engine.input().FeedUp(at);
-          break;
-      }
-    }
-  }
-
-  // False, with `mismatch` naming the frame, when the state differs from the recorded one.
-  bool Matches(std::uint64_t frame, const std::string& state, std::string& mismatch) {
-    while (nextState_ < replay_->states.size() && replay_->states[nextState_].frame < frame) ++nextState_;
-    if (nextState_ >= replay_->states.size() || replay_->states[nextState_].frame != frame) {
-      mismatch = "frame " + std::to_string(frame) + " was not recorded: the recording ended sooner";
-      return false;
-    }
-    const std::string& recorded = replay_->states[nextState_].text;
-    if (recorded == state) return true;
-    mismatch = "frame " + std::to_string(frame) + " differs: recorded \"" + recorded + "\", played \"" +
-               state + "\"";
-    return false;
-  }
-
-  int strokes() const { return strokes_; }
-  bool AtLastState() const { return nextState_ + 1 >= replay_->states.size(); }
-
- private:
-  const Replay* replay_;
-  std::size_t next_ = 0;
-  std::size_t nextState_ = 0;
-  int strokes_ = 0;
-};
-
-}  // namespace
-
 AutoplayResult PlayLevel(const AutoplayOptions& asked) {
   const auto wallStart = std::chrono::steady_clock::now();
   AutoplayOptions options = asked;
@@ -141,23 +77,19 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     const bool pictureOnly = !options.screenshot.empty() && !options.render;
     // Only the pictured frame needs drawing.
     if (render != nullptr && pictureOnly) render->drawEveryFrame = false;
-    prefs::PreferenceStore& store = Prefs(engine);
-    if (options.replay != nullptr) {
-      for (const auto& [key, value] : options.replay->save) store.Set(key, value);
-    }
-    Write(store, PrefKeys::Level, options.level);
+    // Before anything is loaded: the session takes the save as it is, or restores it.
+    std::unique_ptr<ReplaySession> session;
     if (options.record != nullptr) {
       *options.record = Replay{};
       options.record->level = options.level;
       options.record->seed = options.seed;
       options.record->width = options.width;
       options.record->height = options.height;
-      for (const auto& [key, value] : store.values()) options.record->save.emplace_back(key, value);
-      engine.input().SetObserver(
-          [&engine, record = options.record](engine::Input::Feed feed, engine::Vec2 at) {
-            record->events.push_back({engine.time().frameCount(), feed, at.x, at.y});
-          });
+      session = std::make_unique<ReplaySession>(game, *options.record);
+    } else if (options.replay != nullptr) {
+      session = std::make_unique<ReplaySession>(game, *options.replay);
     }
+    Write(Prefs(engine), PrefKeys::Level, options.level);
 
     engine::HeadlessRunner& runner = game.runner();
     result.scene = GameManager::MapSceneFor(engine, options.level);
@@ -177,15 +109,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     };
     std::size_t surveyed = 0;
     bool shot = options.screenshot.empty();
-    ReplayFeed feed(options.replay);
-    bool started = false;
-    bool replayDone = false;
     while (engine.time().time() < limit) {
-      if (options.replay != nullptr) {
-        feed.BeforeFrame(engine);
-      } else {
-        bot.BeforeFrame();
-      }
+      bot.BeforeFrame();  // in a replay its pointer events are dropped, the recording's count
       if (options.protectBall || options.survey) {
         if (const engine::GameObject* ball = gm->player.Get()) {
           if (auto* control = ball->GetComponent<PlayerControl>()) {
@@ -200,15 +125,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       if (options.survey) LetThrough(engine, surveyed);
       gm = GameManager::Instance(engine);
       result.furthestDistance = gm->nowDistance;
-      started = started || GameManager::isStart;
-      if (options.record != nullptr || options.replay != nullptr) {
-        const std::uint64_t frame = engine.time().frameCount() - 1;
-        std::string state = StateAfterFrame(engine, *gm);
-        if (options.record != nullptr) options.record->states.push_back({frame, state});
-        if (options.replay != nullptr && !feed.Matches(frame, state, result.replayMismatch)) break;
-        if (options.replay != nullptr && feed.AtLastState()) replayDone = true;
-      }
-      const bool ended = (options.replay != nullptr ? started : bot.started()) && !GameManager::isStart;
+      if (options.replay != nullptr && !session->mismatch().empty()) break;
+      const bool ended = bot.started() && !GameManager::isStart;
       if (ended) result.outcome = gm->nowDistance >= gm->distance - 1.0f ? Outcome::Finished : Outcome::Died;
       if (!shot && (ended || engine.time().time() >= options.screenshotAtSeconds - 1e-4f)) {
         shot = true;
@@ -218,7 +136,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
           break;
         }
       }
-      if (ended || replayDone) break;  // a replay ends where its recording ended
+      if (ended || (options.replay != nullptr && session->over())) break;  // where the recording ended
     }
     if (!shot) savePicture();  // the time limit came first
     if (render != nullptr) result.framesDrawn = render->framesDrawn();
@@ -237,8 +155,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     }
     result.simulatedSeconds = engine.time().time();
     result.frames = engine.time().frameCount();
-    result.strokes = options.replay != nullptr ? feed.strokes() : bot.strokes();
-    engine.input().SetObserver(nullptr);
+    result.strokes = bot.strokes();
+    if (session != nullptr) result.replayMismatch = session->mismatch();
   }
   result.wallMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();

@@ -3,19 +3,19 @@
 namespace engine {
 
 void Input::FeedDown(Vec2 screenPixels) {
-  if (observer_) observer_(Feed::Down, screenPixels);
+  if (observer_ && !observer_(Feed::Down, screenPixels)) return;
   position_ = screenPixels;
   if (!held_) pressedThisFrame_ = true;
   held_ = true;
 }
 
 void Input::FeedMove(Vec2 screenPixels) {
-  if (observer_) observer_(Feed::Move, screenPixels);
+  if (observer_ && !observer_(Feed::Move, screenPixels)) return;
   position_ = screenPixels;
 }
 
 void Input::FeedUp(Vec2 screenPixels) {
-  if (observer_) observer_(Feed::Up, screenPixels);
+  if (observer_ && !observer_(Feed::Up, screenPixels)) return;
   position_ = screenPixels;
   if (held_) releasedThisFrame_ = true;
   held_ = false;

@@ -20,9 +20,11 @@ class Input {
   void FeedMove(Vec2 screenPixels);
   void FeedUp(Vec2 screenPixels);
 
-  // Hears every event fed, in order (a recording of the run); one at a time, empty for none.
+  // Hears every event fed, in order, before it counts, and may drop it by returning false
+  // (a recording of the run hears them; a replay drops all but its own). One at a time,
+  // empty for none.
   enum class Feed { Down, Move, Up };
-  using Observer = std::function<void(Feed, Vec2)>;
+  using Observer = std::function<bool(Feed, Vec2)>;
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
   // Called by the engine at the end of every frame.

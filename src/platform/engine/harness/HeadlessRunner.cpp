@@ -15,7 +15,11 @@ bool HeadlessRunner::LoadScene(std::string_view name) {
 }
 
 void HeadlessRunner::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.Frame(frameTime_);
+  for (int i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
+    engine_.Frame(frameTime_);
+    if (afterFrame) afterFrame();
+  }
 }
 
 void HeadlessRunner::StepSeconds(float seconds) {

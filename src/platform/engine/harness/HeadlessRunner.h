@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/engine/core/Engine.h"
@@ -30,6 +31,10 @@ class HeadlessRunner {
   void PointerUp(Vec2 screenPixels) { engine_.input().FeedUp(screenPixels); }
   // Press on one frame, release on the next: a click as a player makes it.
   void Tap(Vec2 screenPixels);
+
+  // Run around every frame this runner steps (a recording or a replay of the session).
+  std::function<void()> beforeFrame;
+  std::function<void()> afterFrame;
 
  private:
   Engine& engine_;
