@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "GameFixture.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "run/PlayerControl.h"
 #include "screens/UIMain.h"
+#include "support/TempDir.h"
 #include "world/EffectsManager.h"
 
 namespace {
@@ -102,6 +107,71 @@ TEST_F(TopBarPixels, StayOpaqueAndUnchangedThroughAGiftBurst) {
   effects->GetGift(ball->transform().position());
   // The burst's additive sparks live for about 0.8 s; the bar must not change meanwhile.
   for (int frame = 0; frame < 60; ++frame) EXPECT_EQ(BarPixel(Frame()), bar) << "frame " << frame;
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the HUD and of the ball on the ground, at 540 x 960 (a tall phone at 540 x
+// 1170). They go to INKROLL_SCREENSHOT_DIR when set (docs/images when refreshing the docs),
+// otherwise to a temporary folder.
+class HudPictures : public scenes_test::GameFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  HudPictures() {
+    render = true;
+    width = 540;
+    height = 960;
+  }
+  std::filesystem::path Dir() const {
+    const char* dir = std::getenv("INKROLL_SCREENSHOT_DIR");
+    return dir != nullptr ? std::filesystem::path(dir) : shots.path();
+  }
+  void Save(const std::string& name) {
+    ASSERT_TRUE(engine->GetSystem<engine::RenderSystem>()->SaveFrame(Dir() / name));
+  }
+  testing_support::TempDir shots;
+};
+
+// A ball started with no line under it falls to its lowest height and lies on the grass.
+TEST_P(HudPictures, ABallThatMissesTheLineRestsOnTheGround) {
+  const int map = GetParam();
+  ASSERT_TRUE(runner->LoadScene("Map" + std::to_string(map)));
+  runner->Step(2);
+  inkroll::UIMain::Instance(*engine)->StartGame();
+  runner->StepSeconds(4.0f);
+  const auto* ball = inkroll::GameManager::Instance(*engine)->player.Get();
+  EXPECT_NEAR(ball->transform().position().y, -1.0f, 0.05f);
+  Save("ball-at-rest-map" + std::to_string(map) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, HudPictures, ::testing::Values(1, 2, 7));
+
+TEST_F(TopBarPixels, PictureOfAGiftPickup) {
+  ASSERT_TRUE(runner->LoadScene("Map1"));
+  runner->Step(2);
+  inkroll::UIMain::Instance(*engine)->StartGame();
+  runner->StepSeconds(0.5f);
+  const auto* ball = inkroll::GameManager::Instance(*engine)->player.Get();
+  inkroll::EffectsManager::Instance(*engine)->GetGift(ball->transform().position());
+  runner->Step(12);
+  const char* dir = std::getenv("INKROLL_SCREENSHOT_DIR");
+  testing_support::TempDir temp;
+  const std::filesystem::path at = dir != nullptr ? std::filesystem::path(dir) : temp.path();
+  EXPECT_EQ(BarPixel(Frame()), "38,30,84");
+  ASSERT_TRUE(engine->GetSystem<engine::RenderSystem>()->SaveFrame(at / "hud-gift-pickup.png"));
+}
+
+class TallPhonePicture : public HudPictures {
+ protected:
+  TallPhonePicture() { height = 1170; }  // 9:19.5, as 1080 x 2340
+};
+
+TEST_F(TallPhonePicture, OfTheHud) {
+  Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Lives, 2);
+  ASSERT_TRUE(runner->LoadScene("Map1"));
+  runner->Step(3);
+  Save("hud-tall-phone.png");
 }
 
 }  // namespace
