@@ -112,8 +112,11 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   play.assets = paths.assets;
   if (o.saveDir) play.saveDir = *o.saveDir;
   play.replay = &*replay;
+  // In a window the run is drawn exactly as headless, at the recording's screen size (the
+  // pointer's pixels mean the same there), and each frame is shown scaled into the window.
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;
   if (!o.headless) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "inkroll: cannot start SDL video: %s\n", SDL_GetError());
@@ -121,18 +124,28 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
     }
     window = SDL_CreateWindow("Inkroll replay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                               o.height, SDL_WINDOW_RESIZABLE);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) {
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer != nullptr) {
+      frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, replay->width,
+                                replay->height);
+    }
+    if (frame == nullptr) {
       std::fprintf(stderr, "inkroll: cannot open a window: %s\n", SDL_GetError());
+      if (renderer != nullptr) SDL_DestroyRenderer(renderer);
       if (window != nullptr) SDL_DestroyWindow(window);
       SDL_Quit();
       return 1;
     }
-    // The recording's screen, scaled into the window.
     SDL_RenderSetLogicalSize(renderer, replay->width, replay->height);
-    play.window = renderer;
-    play.afterFrame = [renderer] {
+    play.render = true;
+    play.afterFrame = [renderer, frame](engine::Engine& engine) {
       const Uint64 start = SDL_GetPerformanceCounter();
+      if (auto* render = engine.GetSystem<engine::RenderSystem>()) {
+        const engine::Image image = render->ReadFrame();
+        if (!image.empty()) SDL_UpdateTexture(frame, nullptr, image.rgba.data(), image.width * 4);
+      }
+      SDL_RenderClear(renderer);
+      SDL_RenderCopy(renderer, frame, nullptr, nullptr);
       SDL_RenderPresent(renderer);
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -147,6 +160,7 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   }
   const auto result = inkroll::autoplay::PlayLevel(play);
   if (renderer != nullptr) {
+    SDL_DestroyTexture(frame);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

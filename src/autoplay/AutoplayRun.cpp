@@ -66,11 +66,6 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     setup.services.render = options.render || !options.screenshot.empty();
     setup.services.width = options.width;
     setup.services.height = options.height;
-    if (options.window != nullptr) {
-      setup.services.windowRenderer = options.window;
-      setup.services.render = true;
-      setup.services.sound = true;
-    }
     HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
     auto* render = engine.GetSystem<engine::RenderSystem>();
@@ -121,7 +116,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
         }
       }
       runner.Step();
-      if (options.afterFrame && !options.afterFrame()) break;
+      if (options.afterFrame && !options.afterFrame(engine)) break;
       if (options.survey) LetThrough(engine, surveyed);
       gm = GameManager::Instance(engine);
       result.furthestDistance = gm->nowDistance;

@@ -7,7 +7,9 @@
 #include "autoplay/AutoplayResult.h"
 #include "autoplay/Replay.h"
 
-struct SDL_Renderer;
+namespace engine {
+class Engine;
+}
 
 namespace inkroll::autoplay {
 
@@ -40,10 +42,9 @@ struct AutoplayOptions {
   // save (in a fresh save folder unless saveDir is given); the run stops at the first frame
   // whose state differs from the recorded one, which `replayMismatch` names.
   const Replay* replay = nullptr;
-  // Set: the run is shown in this window's renderer (and heard), and `afterFrame` runs after
-  // every frame to present and pace it; when it returns false (the window closed) the run ends.
-  SDL_Renderer* window = nullptr;
-  std::function<bool()> afterFrame;
+  // Set: runs after every frame (with `render`, to show the drawn frame in a window and pace
+  // it); when it returns false (the window closed) the run ends.
+  std::function<bool(engine::Engine&)> afterFrame;
 };
 
 // Simulated seconds a bot gets for a track of this length before it counts as timed out.

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The soak: the bot plays LEVELS (500) consecutive levels through the whole level loop
+# (`--levels`: the title, the run, the run-end panels, the next map) in one process of the
+# sanitizer build, and the process's resident memory is sampled every 50 plays. It fails on
+# a sanitizer report, on an exit code other than 0, or when memory grows by 10 % or more
+# from the sample at play 50 to the last one. Its result is written to docs/soak.md.
+#   scripts/soak.sh [LEVELS] [SEED]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+levels="${1:-500}"
+seed="${2:-1}"
+every=50
+bash scripts/setup.sh
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$(nproc)" --target inkroll >/dev/null
+
+out=build/asan/soak
+rm -rf "$out"
+mkdir -p "$out"
+# A small quarantine: freed memory is held back for use-after-free checks, and the default
+# 256 MiB of it would read as growth while it fills.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+start=$(date +%s)
+build/asan/inkroll --headless --autoplay --levels "$levels" --seed "$seed" --save-dir "$out/save" \
+  >"$out/plays.jsonl" 2>"$out/stderr.log" &
+pid=$!
+
+rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0; }
+samples=()
+next=$every
+while kill -0 "$pid" 2>/dev/null; do
+  plays=$(grep -c '"outcome"' "$out/plays.jsonl" || true)
+  if [ "$plays" -ge "$next" ]; then
+    samples+=("$next $(rss_kib)")
+    next=$((next + every))
+  fi
+  sleep 0.2
+done
+set +e
+wait "$pid"
+code=$?
+set -e
+seconds=$(($(date +%s) - start))
+
+plays=$(grep -c '"outcome"' "$out/plays.jsonl" || true)
+finished=$(grep -c '"outcome":"finished"' "$out/plays.jsonl" || true)
+died=$(grep -c '"outcome":"died"' "$out/plays.jsonl" || true)
+timed=$(grep -c '"outcome":"timed out"' "$out/plays.jsonl" || true)
+reports=$(grep -cE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$out/stderr.log" || true)
+first=$(echo "${samples[0]:-0 0}" | cut -d' ' -f2)
+last=$(echo "${samples[${#samples[@]}-1]:-0 0}" | cut -d' ' -f2)
+growth=$(awk -v a="$first" -v b="$last" 'BEGIN { if (a > 0) printf "%.1f", (b - a) * 100 / a; else print "n/a" }')
+
+verdict=passed
+if [ "$code" -ne 0 ] || [ "$reports" -ne 0 ] || [ "$plays" -lt "$levels" ]; then verdict=failed; fi
+if [ "$growth" = n/a ] || awk -v g="$growth" 'BEGIN { exit !(g >= 10) }'; then verdict=failed; fi
+
+{
+  echo "# Soak"
+  echo
+  echo "\`scripts/soak.sh\` plays $levels consecutive levels through the whole level loop in one"
+  echo "process of the sanitizer build (address and undefined-behaviour sanitizers, leak check at"
+  echo "exit, a 16 MiB quarantine) and samples its resident memory every $every plays. The goal:"
+  echo "no sanitizer report, and less than 10 % growth from play $every to the last sample."
+  echo
+  echo "Last run: $(date -u +%Y-%m-%d), seed $seed, $seconds s wall, exit code $code: **$verdict**."
+  echo
+  echo "| plays | finished | died | timed out | sanitizer reports | growth from play $every |"
+  echo "|---|---|---|---|---|---|"
+  echo "| $plays | $finished | $died | $timed | $reports | $growth % |"
+  echo
+  echo "| after play | resident memory |"
+  echo "|---|---|"
+  for s in "${samples[@]}"; do
+    set -- $s
+    echo "| $1 | $(awk -v k="$2" 'BEGIN { printf "%.1f MiB", k / 1024 }') |"
+  done
+} >docs/soak.md
+cat docs/soak.md
+[ "$verdict" = passed ]
