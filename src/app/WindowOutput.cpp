@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -15,7 +17,10 @@ constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 }  // namespace
 
 WindowOutput::WindowOutput(SDL_Window* window) : window_(window) {
-  gpu_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Linux without a render node has no GPU: no GL context is started just to find that out
+  // (on llvmpipe that alone takes a good part of the start-up).
+  if (HasGpuNode())
+    gpu_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (gpu_ != nullptr && RasterisesInSoftware(gpu_)) {
     SDL_DestroyRenderer(gpu_);
     gpu_ = nullptr;
@@ -36,6 +41,20 @@ WindowOutput::WindowOutput(SDL_Window* window) : window_(window) {
 
 WindowOutput::~WindowOutput() {
   if (gpu_ != nullptr) SDL_DestroyRenderer(gpu_);
+}
+
+bool WindowOutput::HasGpuNode() {
+#ifdef __linux__
+  // SDL_RENDER_DRIVER names a renderer to use whatever the machine has.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
 }
 
 bool WindowOutput::RasterisesInSoftware(SDL_Renderer* renderer) {

@@ -30,6 +30,7 @@ class WindowOutput {
   void Present(engine::Engine& engine);
 
  private:
+  static bool HasGpuNode();
   static bool RasterisesInSoftware(SDL_Renderer* renderer);
 
   SDL_Window* window_;

@@ -247,6 +247,14 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       last = now;
       engine.Frame(dt);
       output->Present(engine);
+      // A scripted window (a start-up measurement) closes after the frames asked for and
+      // says so before it is torn down, as a headless run does.
+      if (o.frames > 0 && engine.time().frameCount() >= static_cast<std::uint64_t>(o.frames)) {
+        running = false;
+        std::printf("{\"scene\":\"%s\",\"frames\":%llu,\"objects\":%zu}\n", engine.activeSceneName().c_str(),
+                    static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());
+        std::fflush(stdout);
+      }
       const int fps = engine.time().targetFrameRate();
       if (fps > 0) {
         const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /

@@ -42,7 +42,7 @@ void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
   }
   engine::InstallUi(engine, paths);
   l10n::InstallLocalization(engine, paths);
-  inkroll::art::InstallArt(engine);
+  inkroll::art::InstallArt(engine, paths.assets);
 }
 
 void ResetClassWideState() {

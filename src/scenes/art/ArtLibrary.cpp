@@ -1,6 +1,11 @@
 #include "scenes/art/ArtLibrary.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
 #include <memory>
+#include <system_error>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -29,7 +34,7 @@ SpriteRecipe MissingRecipe() {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary() {
+ArtLibrary::ArtLibrary(std::filesystem::path baked) : baked_(std::move(baked)) {
   BallArt::Register(catalog_);
   LineArt::Register(catalog_);
   MapArt::Register(catalog_);
@@ -52,6 +57,58 @@ engine::SpriteRef ArtLibrary::Draw(const SpriteRecipe& recipe) {
   return sprite;
 }
 
+std::filesystem::path ArtLibrary::BakedFile(const std::filesystem::path& folder, std::string_view name) {
+  return folder / (std::string(name) + ".png");
+}
+
+engine::SpriteRef ArtLibrary::LoadBaked(const SpriteRecipe& recipe) {
+  if (baked_.empty()) return nullptr;
+  const std::filesystem::path file = BakedFile(baked_, recipe.name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!std::filesystem::is_directory(baked_, ec)) {
+      if (!reportedNoFolder_) {
+        engine::Log::Error("ART",
+                           "no baked pictures in " + baked_.string() + "; drawing every sprite in code");
+      }
+      reportedNoFolder_ = true;
+    } else {
+      engine::Log::Error("ART",
+                         "no baked picture " + file.string() + "; drawing \"" + recipe.name + "\" in code");
+    }
+    return nullptr;
+  }
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  SDL_Surface* rgba =
+      loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded != nullptr) SDL_FreeSurface(loaded);
+  // A file of another size than the recipe draws is of another recipe.
+  if (rgba == nullptr || rgba->w != Canvas::Pixels(recipe.width, recipe.detail) ||
+      rgba->h != Canvas::Pixels(recipe.height, recipe.detail)) {
+    engine::Log::Error("ART",
+                       "cannot use " + file.string() + " (" +
+                           (rgba == nullptr ? std::string(IMG_GetError()) : std::string("wrong size")) +
+                           "); drawing \"" + recipe.name + "\" in code");
+    if (rgba != nullptr) SDL_FreeSurface(rgba);
+    return nullptr;
+  }
+  engine::Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = recipe.name;
+  sprite->image = std::make_shared<const engine::Image>(std::move(image));
+  sprite->pixelsPerUnit = recipe.pixelsPerUnit * recipe.detail;
+  sprite->pivot = recipe.pivot;
+  return sprite;
+}
+
 engine::SpriteRef ArtLibrary::Get(std::string_view name) {
   const std::string key(name);
   if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
@@ -62,7 +119,9 @@ engine::SpriteRef ArtLibrary::Get(std::string_view name) {
     }
     return missing_;
   }
-  return cache_.emplace(key, Draw(*recipe)).first->second;
+  engine::SpriteRef sprite = LoadBaked(*recipe);
+  if (!sprite) sprite = Draw(*recipe);
+  return cache_.emplace(key, std::move(sprite)).first->second;
 }
 
 std::vector<std::string> ArtLibrary::Names() const {
@@ -72,9 +131,10 @@ std::vector<std::string> ArtLibrary::Names() const {
   return names;
 }
 
-ArtLibrary& InstallArt(engine::Engine& engine) {
+ArtLibrary& InstallArt(engine::Engine& engine, const std::filesystem::path& assets) {
   if (ArtLibrary* existing = engine.GetSystem<ArtLibrary>()) return *existing;
-  return engine.AddSystem(std::make_unique<ArtLibrary>());
+  return engine.AddSystem(
+      std::make_unique<ArtLibrary>(assets.empty() ? assets : assets / ArtLibrary::kBakedFolder));
 }
 
 }  // namespace inkroll::art

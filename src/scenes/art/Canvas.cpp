@@ -18,9 +18,13 @@ float Smooth(float edge0, float edge1, float x) {
 
 }  // namespace
 
+int Canvas::Pixels(int units, float scale) {
+  return static_cast<int>(std::lround(static_cast<float>(units) * scale));
+}
+
 Canvas::Canvas(int width, int height, float scale)
-    : width_(static_cast<int>(std::lround(width * scale))),
-      height_(static_cast<int>(std::lround(height * scale))),
+    : width_(Pixels(width, scale)),
+      height_(Pixels(height, scale)),
       scale_(scale),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0.0f) {
   assert(width > 0 && height > 0 && scale > 0 && "a canvas needs a size");

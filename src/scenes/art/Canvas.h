@@ -16,6 +16,8 @@ namespace inkroll::art {
 class Canvas {
  public:
   Canvas(int width, int height, float scale = 1.0f);
+  // How many pixels `units` drawing units come out at, at that scale.
+  static int Pixels(int units, float scale);
 
   int width() const { return width_; }    // pixels
   int height() const { return height_; }  // pixels
