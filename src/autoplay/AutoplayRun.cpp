@@ -66,6 +66,12 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     setup.services.render = options.render || !options.screenshot.empty();
     setup.services.width = options.width;
     setup.services.height = options.height;
+    // A recorded or replayed game runs on a clock that stands still at the recording's time.
+    if (options.record != nullptr) options.record->clock = ReplaySession::Now();
+    if (options.record != nullptr || options.replay != nullptr) {
+      setup.services.clock = ReplaySession::StillClock(options.replay != nullptr ? options.replay->clock
+                                                                                 : options.record->clock);
+    }
     HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
     auto* render = engine.GetSystem<engine::RenderSystem>();
@@ -75,7 +81,9 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     // Before anything is loaded: the session takes the save as it is, or restores it.
     std::unique_ptr<ReplaySession> session;
     if (options.record != nullptr) {
+      const std::int64_t clock = options.record->clock;
       *options.record = Replay{};
+      options.record->clock = clock;
       options.record->level = options.level;
       options.record->seed = options.seed;
       options.record->width = options.width;

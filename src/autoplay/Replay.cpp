@@ -76,7 +76,8 @@ bool Replay::Write(const std::filesystem::path& file, std::string& error) const 
     return false;
   }
   out << kMagic << "\n"
-      << "level " << level << "\nseed " << seed << "\nscreen " << width << " " << height << "\n";
+      << "level " << level << "\nseed " << seed << "\nscreen " << width << " " << height << "\nclock "
+      << clock << "\n";
   for (const auto& [key, value] : save) {
     out << "pref " << Encode(key) << " ";
     std::visit(
@@ -145,6 +146,8 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
       if (!(words >> replay.width >> replay.height) || replay.width < 1 || replay.height < 1 ||
           replay.width > 8192 || replay.height > 8192)
         return bad("a screen size");
+    } else if (what == "clock") {
+      if (!(words >> replay.clock)) return bad("a time in seconds");
     } else if (what == "pref") {
       std::string key;
       std::string kind;

@@ -18,7 +18,7 @@ namespace inkroll::autoplay {
 //
 // The file is text, one record a line:
 //   inkroll-replay 1
-//   level 12 / seed 3 / screen 1080 1920
+//   level 12 / seed 3 / screen 1080 1920 / clock <unix seconds the run's clock stood at>
 //   pref <key> int|float|text <value>     (keys and texts percent-encoded)
 //   event <frame> down|move|up <x> <y>    (screen pixels, before that frame runs)
 //   state <frame> <what the game showed after it>
@@ -39,6 +39,9 @@ struct Replay {
   std::uint32_t seed = 1;
   int width = 1080;
   int height = 1920;
+  // The wall clock's time for the whole run (the daily sign-in reads it): recorded and
+  // replayed on a clock that stands still there, so a replay on another day plays the same.
+  std::int64_t clock = 0;
   std::vector<std::pair<std::string, prefs::PrefValue>> save;
   std::vector<Event> events;
   std::vector<State> states;

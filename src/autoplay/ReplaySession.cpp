@@ -1,5 +1,6 @@
 #include "autoplay/ReplaySession.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "economy/CoinManager.h"
@@ -68,6 +69,20 @@ void ReplaySession::Compare(std::uint64_t frame, const std::string& state) {
   if (recorded == state) return;
   mismatch_ =
       "frame " + std::to_string(frame) + " differs: recorded \"" + recorded + "\", played \"" + state + "\"";
+}
+
+clockservice::ClockSources ReplaySession::StillClock(std::int64_t unixSeconds) {
+  clockservice::ClockSources clock;
+  const auto at = std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
+  clock.wall = [at] { return at; };
+  clock.sinceBoot = [] { return std::chrono::nanoseconds(std::chrono::hours(1)); };
+  clock.bootId = [] { return std::string("replay"); };
+  return clock;
+}
+
+std::int64_t ReplaySession::Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string ReplaySession::State(engine::Engine& engine) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "autoplay/HeadlessGame.h"
 #include "autoplay/Replay.h"
+#include "platform/clock/ClockSources.h"
 
 namespace inkroll::autoplay {
 
@@ -30,6 +32,11 @@ class ReplaySession {
   bool over() const {
     return !mismatch_.empty() || (playing_ != nullptr && nextState_ >= playing_->states.size());
   }
+
+  // A clock standing still at `unixSeconds`: the clock of every recorded or replayed game.
+  static clockservice::ClockSources StillClock(std::int64_t unixSeconds);
+  // Now, in whole seconds, for a new recording's clock.
+  static std::int64_t Now();
 
   // What the game shows after a frame, as one line: the scene, whether the ball is in
   // motion, its position, the furthest distance and the coin total, every float exact.
