@@ -53,15 +53,7 @@ BallObjects BuildBall(engine::Engine& engine, art::ArtLibrary& art, engine::Tran
   ball.transform().SetPosition(BallTuning::kStart);
 
   auto& body = ball.AddComponent<engine::Rigidbody2D>();
-  body.SetMass(BallTuning::kMass);
-  body.SetLinearDrag(BallTuning::kLinearDrag);
-  body.SetAngularDrag(BallTuning::kAngularDrag);
-  // The ball controller spins the ball itself; the body must not fight it.
-  body.SetFreezeRotation(true);
-  body.SetGravityScale(0.0f);
-  body.SetSimulated(false);
-  body.SetSleepingAllowed(false);
-  body.SetSharedMaterial({BallTuning::kFriction, BallTuning::kBounciness});
+  body.Define(BallTuning::kBody);
   auto& circle = ball.AddComponent<engine::CircleCollider2D>();
   circle.SetRadius(BallTuning::kRadius);
 

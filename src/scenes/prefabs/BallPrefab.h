@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/Rigidbody2D.h"
 #include "run/PlayerControl.h"
 #include "scenes/art/ArtLibrary.h"
 
@@ -11,11 +12,16 @@ namespace inkroll::scenes {
 // the push and the drag settle near speed ÷ (mass × drag) units a second.
 struct BallTuning {
   static constexpr float kRadius = 0.32f;  // the skin art's size
-  static constexpr float kMass = 1.0f;
-  static constexpr float kLinearDrag = 0.8f;
-  static constexpr float kAngularDrag = 0.05f;
-  static constexpr float kFriction = 0.3f;
-  static constexpr float kBounciness = 0.0f;
+  // The ball's body: it waits without gravity or physics until the run starts, never sleeps,
+  // and does not turn by itself (the ball controller spins it).
+  static constexpr engine::Rigidbody2DDefinition kBody{.mass = 1.0f,
+                                                       .linearDrag = 0.8f,
+                                                       .angularDrag = 0.05f,
+                                                       .freezeRotation = true,
+                                                       .gravityScale = 0.0f,
+                                                       .simulated = false,
+                                                       .sleepingAllowed = false,
+                                                       .material = {.friction = 0.3f, .bounciness = 0.0f}};
   static constexpr float kMagnetRadius = 0.9f;  // before the magnet upgrade
   static constexpr engine::Vec3 kStart{2.0f, 3.0f, 0.0f};
 };

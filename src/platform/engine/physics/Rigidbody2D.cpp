@@ -119,6 +119,17 @@ void Rigidbody2D::SetSleepingAllowed(bool allowed) {
   if (body_ != nullptr) body_->SetSleepingAllowed(allowed);
 }
 
+void Rigidbody2D::Define(const Rigidbody2DDefinition& definition) {
+  SetMass(definition.mass);
+  SetLinearDrag(definition.linearDrag);
+  SetAngularDrag(definition.angularDrag);
+  SetFreezeRotation(definition.freezeRotation);
+  SetGravityScale(definition.gravityScale);
+  SetSimulated(definition.simulated);
+  SetSleepingAllowed(definition.sleepingAllowed);
+  SetSharedMaterial(definition.material);
+}
+
 void Rigidbody2D::SetSharedMaterial(PhysicsMaterial2D material) {
   material_ = material;
   RebuildColliders();

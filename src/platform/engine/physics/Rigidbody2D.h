@@ -26,6 +26,19 @@ enum class ForceMode2D {
 // rotating the transform in game code moves the body before the next step.
 // Every property may be set before the component is enabled (scene data) or while it runs.
 // Angles are in degrees, angular velocity in degrees per second, counter-clockwise.
+// Everything a body is made with, set at once by Rigidbody2D::Define instead of setter by
+// setter. The defaults are a new body's.
+struct Rigidbody2DDefinition {
+  float mass = 1.0f;
+  float linearDrag = 0.0f;
+  float angularDrag = 0.05f;
+  bool freezeRotation = false;
+  float gravityScale = 1.0f;
+  bool simulated = true;
+  bool sleepingAllowed = true;
+  PhysicsMaterial2D material{};
+};
+
 class Rigidbody2D : public Component {
  public:
   Rigidbody2D();
@@ -62,6 +75,8 @@ class Rigidbody2D : public Component {
   // Friction and bounciness of the colliders that have no material of their own.
   const PhysicsMaterial2D& sharedMaterial() const { return material_; }
   void SetSharedMaterial(PhysicsMaterial2D material);
+  // Sets every property of the definition.
+  void Define(const Rigidbody2DDefinition& definition);
 
   // Force mode: applied during the next physics step only (call it every FixedUpdate for
   // a steady push). Impulse mode: changes the velocity at once. Ignored unless the body is
