@@ -107,8 +107,9 @@ void AutoplayBot::BeforeFrame() {
     const auto things = track_.Between(state.position.x - 2.0f, planner_.HeadX() + route_.horizon);
     route_.clockX = state.position.x;
     profile_ =
-        route_.Plan(planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
-                    planner_.maxClimbSlope, planner_.maxDropSlope, planner_.preferredHeight, things);
+        route_.Plan({planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
+                     planner_.maxClimbSlope, planner_.maxDropSlope, planner_.preferredHeight},
+                    things);
     planX_ = planner_.HeadX();
     ++plans_;
   }

@@ -66,9 +66,15 @@ float RouteChooser::PointCost(engine::Vec2 p, const std::vector<TrackThing>& thi
   return cost;
 }
 
-std::vector<float> RouteChooser::Plan(float startX, float startHeight, float startSlope, float speed,
-                                      float climbSlope, float dropSlope, float preferredHeight,
+std::vector<float> RouteChooser::Plan(const RouteRequest& request,
                                       const std::vector<TrackThing>& things) const {
+  const float startX = request.startX;
+  const float startHeight = request.startHeight;
+  const float startSlope = request.startSlope;
+  const float speed = request.speed;
+  const float climbSlope = request.climbSlope;
+  const float dropSlope = request.dropSlope;
+  const float preferredHeight = request.preferredHeight;
   const int rows = static_cast<int>(std::floor((maxHeight - minHeight) / rowHeight)) + 1;
   const int columns = std::max(2, static_cast<int>(horizon / columnWidth) + 1);
   // Slopes in whole rows per column, from the steepest drop to the steepest climb.

@@ -21,6 +21,17 @@ struct TrackThing {
   float degreesPerSecond = 0.0f;
 };
 
+// Where a planned road starts and what bounds it.
+struct RouteRequest {
+  float startX = 0.0f;           // the stroke's head
+  float startHeight = 0.0f;      // the ball height the stroke's head gives now
+  float startSlope = 0.0f;       // the head's slope
+  float speed = 0.0f;            // the ball's forward speed
+  float climbSlope = 0.32f;      // steepest climb the line is drawn at
+  float dropSlope = 0.4f;        // steepest drop
+  float preferredHeight = 0.8f;  // the height to come back to when the track is clear
+};
+
 // Plans the height the ball rolls at over the stretch ahead: a whole profile, one height
 // per unit of x, found by dynamic programming over x columns and height rows. Between two
 // columns the road may climb or drop only as steeply as the line planner draws, so every
@@ -49,12 +60,9 @@ class RouteChooser {
   // the ball any more: the finger would have to go below the screen. The bot stays under it.
   float maxHeight = 6.0f;
 
-  // The planned ball heights at startX, startX + columnWidth, ..., starting from
-  // `startHeight` (the ball height the stroke's head gives now) and the head's slope, for a
-  // ball rolling forward at `speed`.
-  std::vector<float> Plan(float startX, float startHeight, float startSlope, float speed, float climbSlope,
-                          float dropSlope, float preferredHeight,
-                          const std::vector<TrackThing>& things) const;
+  // The planned ball heights at startX, startX + columnWidth, ..., starting from the
+  // request's height and slope, for a ball rolling forward at its speed.
+  std::vector<float> Plan(const RouteRequest& request, const std::vector<TrackThing>& things) const;
 
   // The cost of the ball's centre being at `p`, `seconds` from now (negative: not timed):
   // large inside an obstacle's reach (plus the margin), a little near it, negative inside a

@@ -77,7 +77,7 @@ TEST_P(PlannedRoad, ClearsTheObstaclesWithinTheSlopeLimits) {
   inkroll::autoplay::RouteChooser route;
   constexpr float kClimb = 0.32f;
   constexpr float kDrop = 0.4f;
-  const auto profile = route.Plan(0.0f, 1.0f, 0.0f, field.speed, kClimb, kDrop, 0.8f, field.things);
+  const auto profile = route.Plan({0.0f, 1.0f, 0.0f, field.speed, kClimb, kDrop, 0.8f}, field.things);
   ASSERT_GE(profile.size(), 10u);
   for (size_t c = 1; c < profile.size(); ++c) {
     const float x = static_cast<float>(c) * route.columnWidth;
@@ -104,7 +104,7 @@ TEST(Planner, AClimbAtSpeedBendsDownNoFasterThanGravity) {
   // Heading up a climb with nothing ahead and a low preferred height: the road comes down,
   // but the slope falls per column by no more than gravity lets a ball at this speed follow.
   constexpr float kSpeed = 10.0f;
-  const auto profile = route.Plan(0.0f, 3.0f, 0.3f, kSpeed, 0.32f, 0.4f, 0.0f, {});
+  const auto profile = route.Plan({0.0f, 3.0f, 0.3f, kSpeed, 0.32f, 0.4f, 0.0f}, {});
   const float bend =
       route.gravity / (kSpeed * kSpeed) * route.columnWidth + route.rowHeight / route.columnWidth;
   float slope = 0.3f;
@@ -118,7 +118,8 @@ TEST(Planner, AClimbAtSpeedBendsDownNoFasterThanGravity) {
 
 TEST(Planner, AWallAcrossEveryHeightKeepsTheRoadLevel) {
   inkroll::autoplay::RouteChooser route;
-  const auto profile = route.Plan(0.0f, 1.5f, 0.0f, 5.0f, 0.32f, 0.4f, 0.8f, {{{2.5f, 15.0f}, 30.0f, true}});
+  const auto profile =
+      route.Plan({0.0f, 1.5f, 0.0f, 5.0f, 0.32f, 0.4f, 0.8f}, {{{2.5f, 15.0f}, 30.0f, true}});
   for (float h : profile) EXPECT_NEAR(h, 1.5f, route.rowHeight);
 }
 
@@ -143,7 +144,7 @@ TEST(Planner, TakesTheGapAboveTheGroundUnderAnObstacle) {
   // Everything from -0.2 to 6.2 is taken at x = 12: the only way on runs low, near the
   // ball's lowest height (-1).
   inkroll::autoplay::RouteChooser route;
-  const auto profile = route.Plan(0.0f, 1.0f, 0.0f, 5.0f, 0.32f, 0.4f, 0.8f, {{{12.0f, 3.0f}, 3.2f, true}});
+  const auto profile = route.Plan({0.0f, 1.0f, 0.0f, 5.0f, 0.32f, 0.4f, 0.8f}, {{{12.0f, 3.0f}, 3.2f, true}});
   const auto at = static_cast<size_t>(12.0f / route.columnWidth);
   EXPECT_LE(profile[at], -0.72f);
   EXPECT_GE(profile[at], -1.0f);
