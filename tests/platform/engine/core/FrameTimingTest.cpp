@@ -33,7 +33,7 @@ TEST(FrameTiming, FiftyPhysicsStepsPerSecondAtAnyFrameRate) {
     runner.Step();  // Start
     counter.steps = 0;
     runner.StepSeconds(1.0f);
-    EXPECT_NEAR(counter.steps, 50, 1) << "frame time " << frameTime;
+    EXPECT_EQ(counter.steps, 50) << "frame time " << frameTime;
     EXPECT_FLOAT_EQ(counter.stepTime, 0.02f);
   }
 }
