@@ -43,13 +43,27 @@ class RunEndScreenshot : public screens_test::RunEndFixture {
     }
     return n;
   }
+  // Pixels of the revive heart's red inside the rectangle (rows from the top); the failed
+  // panel's heart is grey.
+  static int Red(const engine::Image& frame, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * frame.width + x) * 4;
+        if (frame.rgba[i] > 200 && frame.rgba[i + 1] < 120 && frame.rgba[i + 2] < 150) ++n;
+      }
+    }
+    return n;
+  }
 
   testing_support::TempDir temp;
 };
 
 struct Shot {
+  const char* name;
   int lives;  // 1 opens the revive offer, 0 the level-failed panel
   const char* file;
+  bool redHeart;  // the revive offer's heart is red, the failed panel's grey
 };
 
 class RunEndPanels : public RunEndScreenshot, public ::testing::WithParamInterface<Shot> {};
@@ -58,10 +72,15 @@ TEST_P(RunEndPanels, FillTheMiddleOfTheScreenASecondAfterADeath) {
   OpenMap(GetParam().lives);
   StartAndDie();
   SettleWindows();
-  EXPECT_GT(Bright(Shoot(GetParam().file), 140, 540, 940, 1380), 100000);
+  const engine::Image frame = Shoot(GetParam().file);
+  EXPECT_GT(Bright(frame, 140, 540, 940, 1380), 100000);
+  // The heart above the caption, about 440 to 640 across and 710 to 890 down.
+  EXPECT_EQ(Red(frame, 440, 710, 640, 890) > 5000, GetParam().redHeart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RunEndPanels,
-                         ::testing::Values(Shot{1, "revive-panel.png"}, Shot{0, "level-failed-panel.png"}));
+                         ::testing::Values(Shot{"Revive", 1, "revive-panel.png", true},
+                                           Shot{"LevelFailed", 0, "level-failed-panel.png", false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
