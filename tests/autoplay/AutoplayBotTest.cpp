@@ -38,7 +38,11 @@ TEST_P(BotFinishes, TheLevelWithThisSeed) {
   EXPECT_GE(result.strokes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BotFinishes, ::testing::Values(Play{1, 3}, Play{6, 2}, Play{11, 2}));
+INSTANTIATE_TEST_SUITE_P(Seeds, BotFinishes, ::testing::Values(Play{1, 3}, Play{6, 2}, Play{11, 2}),
+                         [](const auto& testCase) {
+                           return "Level" + std::to_string(testCase.param.level) + "Seed" +
+                                  std::to_string(testCase.param.seed);
+                         });
 
 TEST(AutoplayScreenshot, ARunThatEndsBeforeThePicturesTimeIsShownAsItEnded) {
   testing_support::TempDir dir;
