@@ -177,7 +177,7 @@ int PeakOfMix(int voice) {
     game.store->SetInt("Voice", voice);
     game.StartGame();
     for (const char* effect : {"Active", "Pass", "CollectMoney"}) game.Service().PlaySound(effect, 1.0f);
-    SDL_Delay(400);
+    if (!output.WaitForMore(0.4)) return -2;
   }
   return output.Peak();
 }

@@ -111,7 +111,7 @@ TEST(AudioSystem, OneShotReallyReachesTheOutputAtItsVolume) {
       AudioFixture f(AudioOutput::Device);
       ASSERT_TRUE(f.audio->deviceOpen());
       f.audio->PlayOneShot(f.audio->LoadClip("Audio/Tone"), volume);
-      SDL_Delay(600);
+      ASSERT_TRUE(output.WaitForMore(0.6)) << "the output stalled";
     }
     // The tone's level, times the volume, times the mixer's master level.
     const float expected = 0.5f * 32767.0f * volume * AudioSystem::kMasterVolume;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/EnvScope.h"
 #include "support/TempDir.h"
 
@@ -19,6 +22,21 @@ class DiskOutput {
  public:
   DiskOutput()
       : driver_("SDL_AUDIODRIVER", "disk"), file_("SDL_DISKAUDIOFILE", (dir_.path() / "mix.raw").string()) {}
+
+  // Waits until the driver has written `seconds` more of the mix than it had now (16-bit
+  // stereo at the mixer's rate), so a test waits for the output itself rather than for the
+  // clock. Gives up, returning false, when the output stalls for far longer than that.
+  bool WaitForMore(double seconds) const {
+    const std::uintmax_t bytes = static_cast<std::uintmax_t>(seconds * engine::AudioSystem::kSampleRate) * 4;
+    const std::uintmax_t target = Written() + bytes;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * 10.0 + 2.0);
+    while (Written() < target) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
 
   int Peak() const {
     const auto path = dir_.path() / "mix.raw";
@@ -33,6 +51,12 @@ class DiskOutput {
   }
 
  private:
+  std::uintmax_t Written() const {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(dir_.path() / "mix.raw", ec);
+    return ec ? 0 : size;
+  }
+
   TempDir dir_;
   EnvScope driver_;
   EnvScope file_;
