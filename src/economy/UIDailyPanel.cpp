@@ -36,6 +36,7 @@ void UIDailyPanel::Active() {
   PlaySound(engine(), "Active");
   // A close still running would hide the panel at its end.
   windowTween_.Kill();
+  closing_ = false;
   if (engine::GameObject* window = win.Get()) {
     window->transform().SetLocalScale(engine::Vec3{});
     windowTween_ = tween::DOScale(window->transform(), engine::Vec3{1.0f, 1.0f, 1.0f}, kWindowSeconds)
@@ -45,18 +46,26 @@ void UIDailyPanel::Active() {
 }
 
 void UIDailyPanel::UnActive() {
+  // A second press while it closes would start the close again from its back-swing, and
+  // the window would grow with every press.
+  if (closing_ || !gameObject().activeSelf()) return;
+  closing_ = true;
   PlaySound(engine(), "UnActive");
   windowTween_.Kill();
   engine::GameObject* window = win.Get();
   if (window == nullptr) {
+    closing_ = false;
     gameObject().SetActive(false);
     return;
   }
-  const engine::Ref<engine::GameObject> self = &gameObject();
+  const engine::Ref<UIDailyPanel> self = this;
   windowTween_ = tween::DOScale(window->transform(), engine::Vec3{}, kWindowSeconds)
                      .SetEase(tween::Ease::InBack)
                      .OnComplete([self] {
-                       if (engine::GameObject* object = self.Get()) object->SetActive(false);
+                       if (UIDailyPanel* panel = self.Get()) {
+                         panel->closing_ = false;
+                         panel->gameObject().SetActive(false);
+                       }
                      });
 }
 

@@ -47,6 +47,7 @@ class UIDailyPanel : public engine::Component {
  private:
   tween::Handle windowTween_;  // the running open or close
   tween::Handle tipTween_;
+  bool closing_ = false;  // the close runs; further presses of the close wait for it
 };
 
 }  // namespace inkroll

@@ -124,7 +124,11 @@ TEST_F(DailyPanel, MovingTheDeviceClockGivesNoExtraDay) {
   }
 }
 
-TEST_F(DailyPanel, ReopeningDuringTheCloseKeepsThePanelOpen) {
+TEST_F(DailyPanel, ItsCloseControlClosesItAndReopeningDuringTheCloseKeepsItOpen) {
+  OpenDaily();
+  Tap(*daily, "Win/Close");
+  runner->StepSeconds(0.6f);
+  EXPECT_FALSE(daily->gameObject().activeSelf());
   OpenDaily();
   daily->UnActive();
   runner->StepSeconds(0.2f);
@@ -133,6 +137,18 @@ TEST_F(DailyPanel, ReopeningDuringTheCloseKeepsThePanelOpen) {
   EXPECT_TRUE(daily->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(daily->win->transform().localScale().x, 1.0f);
   daily->UnActive();
+  runner->StepSeconds(0.6f);
+  EXPECT_FALSE(daily->gameObject().activeSelf());
+}
+
+TEST_F(DailyPanel, PressingTheCloseAgainWhileItClosesChangesNothing) {
+  OpenDaily();
+  const int closes = Played("UnActive");
+  for (int press = 0; press < 6; ++press) {
+    Tap(*daily, "Win/Close");
+    EXPECT_LE(daily->win->transform().localScale().x, 1.2f) << press;
+  }
+  EXPECT_EQ(Played("UnActive"), closes + 1);
   runner->StepSeconds(0.6f);
   EXPECT_FALSE(daily->gameObject().activeSelf());
 }
