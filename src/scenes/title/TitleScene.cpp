@@ -6,6 +6,7 @@
 #include "foundation/Prefs.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
+#include "run/SavedSkin.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/MapTheme.h"
 #include "scenes/art/UiArt.h"
@@ -163,7 +164,8 @@ engine::GameObject& BuildInterface(engine::Engine& e, art::ArtLibrary& art, engi
   title.store = &engine::RectTransform::Of(store.gameObject());
   LivesOffer(e, art, parent, title);
   Magnet(e, art, parent, title);
-  const int skin = Read(Prefs(e), PrefKeys::BallSkin);
+  // The skin the next run plays; a saved number outside the skins shows skin 0.
+  const int skin = SavedSkin::Read(e, PrefKeys::BallSkin, static_cast<std::size_t>(art::BallArt::kSkinCount));
   UiKit::Image(e, parent, "Ball", UiPlace::At(kCentre, L::kBall, {L::kBallSize, L::kBallSize}),
                art.Get(art::BallArt::SkinName(skin)));
   StartButton(e, art, parent, title);
