@@ -1,5 +1,10 @@
 #include "autoplay/MenuPlayer.h"
 
+#include "autoplay/StoreShopper.h"
+#include "economy/CoinManager.h"
+#include "foundation/Prefs.h"
+#include "screens/UIBegin.h"
+
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "run/GameManager.h"
@@ -11,6 +16,8 @@ constexpr const char* kCanvas = "Canvas";
 // The buttons pressed, by their path under the canvas.
 constexpr const char* kStartButton = "Main/GameStart";
 constexpr const char* kDailyClose = "Main/DailyPanel/Win/Close";
+constexpr const char* kStoreButton = "Main/Store";
+constexpr const char* kStoreClose = "Main/StorePanel/Win/Close";
 constexpr const char* kBackButton = "Back";
 constexpr const char* kReviveConfirm = "RebornPanel/Win/Confirm";
 constexpr const char* kFailedRestart = "SettlePanel/FailPanel/Restart";
@@ -29,11 +36,15 @@ bool Shown(engine::Engine& engine, const std::string& path) {
 engine::GameObject* MenuPlayer::Pressable(engine::Engine& engine, const std::string& root,
                                           const std::string& path) {
   engine::GameObject* found = engine.Find(root + "/" + path);
-  if (found == nullptr) return nullptr;
-  const auto* button = found->GetComponent<engine::Button>();
-  if (button == nullptr || !button->IsInteractable()) return nullptr;
-  const engine::Vec3 scale = found->transform().lossyScale();
-  return scale.x >= kFullScale && scale.y >= kFullScale ? found : nullptr;
+  return found != nullptr && IsPressable(*found) ? found : nullptr;
+}
+
+bool MenuPlayer::IsPressable(engine::GameObject& element) {
+  if (!element.activeInHierarchy()) return false;
+  const auto* button = element.GetComponent<engine::Button>();
+  if (button == nullptr || !button->IsInteractable()) return false;
+  const engine::Vec3 scale = element.transform().lossyScale();
+  return scale.x >= kFullScale && scale.y >= kFullScale;
 }
 
 Screen MenuPlayer::screen() const {
@@ -50,7 +61,12 @@ Screen MenuPlayer::screen() const {
 
 bool MenuPlayer::TapWhenReady(const std::string& root, const std::string& path) {
   engine::GameObject* button = Pressable(engine_, root, path);
-  if (button == nullptr) return false;
+  return button != nullptr && TapIfReady(*button);
+}
+
+bool MenuPlayer::TapIfReady(engine::GameObject& element) {
+  if (!IsPressable(element)) return false;
+  engine::GameObject* button = &element;
   const auto corners = engine::RectTransform::Of(*button).ScreenCorners();
   const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
   engine_.input().FeedDown(centre);
@@ -79,7 +95,9 @@ void MenuPlayer::BeforeFrame() {
       return;
     case Screen::Title:
       // The daily sign-in opens by itself on a new day; it is closed unclaimed.
-      if (!TapWhenReady(kCanvas, kDailyClose)) TapWhenReady(kCanvas, kStartButton);
+      if (TapWhenReady(kCanvas, kDailyClose)) return;
+      if (shop_ && Shop()) return;
+      TapWhenReady(kCanvas, kStartButton);
       return;
     case Screen::Revive:
       TapWhenReady(kCanvas, kReviveConfirm);
@@ -94,9 +112,53 @@ void MenuPlayer::BeforeFrame() {
       if (!TapWhenReady(kCanvas, kPrizeClose)) TapWhenReady(kCanvas, kGiftSkip);
       return;
     case Screen::Map:
+      if (WantsToShop()) {
+        backRequested_ = true;
+        return;
+      }
       if (bot_) bot_->BeforeFrame();
       return;
   }
+}
+
+bool MenuPlayer::WantsToShop() const {
+  // Only on a fresh map's start prompt: a revive's prompt is in the middle of a run.
+  const bool fresh = bot_ != nullptr && bot_->strokes() == 0;
+  return shop_ && fresh && !GameManager::isStart && CoinManager::totalCoin != lastShopCoins_ &&
+         StoreShopper::CanAffordABall(Prefs(engine_));
+}
+
+bool MenuPlayer::Shop() {
+  const std::vector<UIBegin*> titles = engine_.FindObjectsOfType<UIBegin>();
+  UIBegin* title = titles.empty() ? nullptr : titles.front();
+  if (title == nullptr || title == shopDone_) return false;
+  UIStorePanel* store = title->storePanel.Get();
+  if (store == nullptr) {
+    shopDone_ = title;
+    return false;
+  }
+  // The daily sign-in that opened by itself goes first: the store would cover its close.
+  if (UIDailyPanel* daily = title->dailyPanel.Get(); daily != nullptr && daily->gameObject().activeSelf()) {
+    return true;
+  }
+  if (!store->gameObject().activeSelf()) {
+    // Checked at every frame until the start is pressed: the wallet loads its total when
+    // the title first updates.
+    if (CoinManager::totalCoin == lastShopCoins_ || !StoreShopper::CanAffordABall(Prefs(engine_)))
+      return false;
+    TapWhenReady(kCanvas, kStoreButton);
+    return true;
+  }
+  if (!store->loaded()) return true;  // it reads the saved skins at its first frame
+  if (engine::GameObject* next = StoreShopper::NextTap(*store)) {
+    TapIfReady(*next);
+    return true;
+  }
+  if (TapWhenReady(kCanvas, kStoreClose)) {
+    lastShopCoins_ = CoinManager::totalCoin;
+    shopDone_ = title;
+  }
+  return true;
 }
 
 }  // namespace inkroll::autoplay

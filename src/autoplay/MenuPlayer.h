@@ -40,20 +40,32 @@ class MenuPlayer {
 
   // Presses the back button of the map's HUD at the next frame.
   void GoBackToTitle() { backRequested_ = true; }
+  // With shopping on, the player goes to the title whenever a map's start prompt waits and
+  // the coins afford a locked ball (and have changed since its last visit to the store),
+  // and there buys the cheapest locked balls it affords, using each, before it starts.
+  void SetShopping(bool shop) { shop_ = shop; }
 
   // The button at `path` under the scene's root `root`, when it is shown in full and can be
   // pressed: active, interactable and at its full scale (its pop-in done).
   static engine::GameObject* Pressable(engine::Engine& engine, const std::string& root,
                                        const std::string& path);
+  static bool IsPressable(engine::GameObject& element);
 
  private:
   bool TapWhenReady(const std::string& root, const std::string& path);
+  bool TapIfReady(engine::GameObject& element);
+  // One step of a visit to the title's store; false once there is nothing (more) to do.
+  bool Shop();
+  bool WantsToShop() const;
 
   engine::Engine& engine_;
   std::unique_ptr<AutoplayBot> bot_;
   const void* botScene_ = nullptr;    // the run controller the bot plays with
   std::optional<engine::Vec2> held_;  // a tap's press, released on the next frame
   bool backRequested_ = false;
+  bool shop_ = false;
+  const void* shopDone_ = nullptr;  // the title screen whose store visit is over
+  int lastShopCoins_ = -1;          // the coin total when the last store visit ended
 };
 
 }  // namespace inkroll::autoplay

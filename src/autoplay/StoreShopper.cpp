@@ -4,12 +4,15 @@
 
 #include "economy/CoinManager.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "scenes/prefabs/StorePrefab.h"
 
 namespace inkroll::autoplay {
 namespace {
 
 // Frames between taps, so that every press lands on a settled screen.
 constexpr int kFramesBetweenTaps = 2;
+// A store visit never needs more taps than this (three per ball, and the tab).
+constexpr int kMaxTaps = 3 * static_cast<int>(SkinInventory::kBallCount) + 1;
 
 void AppendList(std::ostringstream& out, const std::vector<int>& values) {
   out << '[';
@@ -17,15 +20,14 @@ void AppendList(std::ostringstream& out, const std::vector<int>& values) {
   out << ']';
 }
 
-}  // namespace
-
-void StoreShopper::Tap(engine::HeadlessRunner& runner, engine::GameObject& element) {
-  const auto corners = engine::RectTransform::Of(element).ScreenCorners();
-  runner.Tap((corners[0] + corners[2]) * 0.5f);
-  runner.Step(kFramesBetweenTaps);
+engine::GameObject* Control(UIStorePanel& store, ItemStatusType status) {
+  const auto k = static_cast<std::size_t>(status);
+  return k < store.btnList.size() ? store.btnList[k].Get() : nullptr;
 }
 
-Item* StoreShopper::CheapestLockedBall(UIStorePanel& store) {
+}  // namespace
+
+Item* StoreShopper::CheapestLockedBall(const UIStorePanel& store) {
   Item* cheapest = nullptr;
   for (const engine::Ref<Item>& ref : store.ballList) {
     Item* item = ref.Get();
@@ -35,21 +37,40 @@ Item* StoreShopper::CheapestLockedBall(UIStorePanel& store) {
   return cheapest;
 }
 
+engine::GameObject* StoreShopper::NextTap(UIStorePanel& store) {
+  if (!store.loaded()) return nullptr;
+  if (store.ballPanel && !store.ballPanel->activeSelf()) {
+    return store.tabList.empty() || !store.tabList[0] ? nullptr : &store.tabList[0]->gameObject();
+  }
+  Item* picked = store.selectedItem.Get();
+  // The last purchase is put in use before anything else is bought.
+  if (picked != nullptr && picked->isBall && picked->status == ItemStatusType::Free) {
+    return Control(store, ItemStatusType::Free);
+  }
+  Item* cheapest = CheapestLockedBall(store);
+  if (cheapest == nullptr || CoinManager::totalCoin < cheapest->price) return nullptr;
+  if (picked != cheapest) return &cheapest->gameObject();
+  return Control(store, ItemStatusType::Lock);
+}
+
+bool StoreShopper::CanAffordABall(const prefs::PreferenceStore& saved) {
+  for (const int index : SkinInventory::LoadBalls(saved).Locked()) {
+    if (scenes::BallPrice(index) <= CoinManager::totalCoin) return true;
+  }
+  return false;
+}
+
 int StoreShopper::BuyAffordable(engine::HeadlessRunner& runner, UIStorePanel& store) {
-  if (!store.loaded()) return 0;
-  // The balls' page, where the buying is done.
-  if (engine::GameObject* tab = store.tabList.empty() ? nullptr : &store.tabList[0]->gameObject())
-    Tap(runner, *tab);
   int bought = 0;
-  while (Item* item = CheapestLockedBall(store)) {
-    if (CoinManager::totalCoin < item->price) break;
-    Tap(runner, item->gameObject());
-    if (engine::GameObject* unlock = store.btnList.empty() ? nullptr : store.btnList[0].Get())
-      Tap(runner, *unlock);
-    if (!item->Owned()) break;  // the press did not buy (covered, refused): stop trying
-    ++bought;
-    if (engine::GameObject* use = store.btnList.size() > 1 ? store.btnList[1].Get() : nullptr)
-      Tap(runner, *use);
+  for (int taps = 0; taps < kMaxTaps; ++taps) {
+    engine::GameObject* next = NextTap(store);
+    if (next == nullptr) break;
+    const bool buying = next == Control(store, ItemStatusType::Lock);
+    Item* picked = store.selectedItem.Get();
+    const auto corners = engine::RectTransform::Of(*next).ScreenCorners();
+    runner.Tap((corners[0] + corners[2]) * 0.5f);
+    runner.Step(kFramesBetweenTaps);
+    if (buying && picked != nullptr && picked->Owned()) ++bought;
   }
   return bought;
 }

@@ -5,6 +5,7 @@
 
 #include "economy/UIStorePanel.h"
 #include "foundation/SkinInventory.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -14,8 +15,15 @@ namespace inkroll::autoplay {
 // affords it and puts it in use, by tapping the items and controls as a player does.
 class StoreShopper {
  public:
-  // Buys and uses balls until the cheapest locked one costs more than the total (or none is
-  // left); returns how many it bought. The store must be open and started.
+  // The next element to tap in an open, started store: the cheapest locked ball the wallet
+  // affords (to pick it), then the unlock control, then the use control; nullptr when
+  // nothing more is affordable and the last purchase is in use.
+  static engine::GameObject* NextTap(UIStorePanel& store);
+  // True when the wallet affords a ball the save shows as locked, at the store's prices
+  // (scenes::BallPrice); no store need be open.
+  static bool CanAffordABall(const prefs::PreferenceStore& saved);
+
+  // Taps through NextTap until it is done; returns how many balls it bought.
   static int BuyAffordable(engine::HeadlessRunner& runner, UIStorePanel& store);
 
   // The skins of each kind that the save shows as owned, in index order.
@@ -25,8 +33,7 @@ class StoreShopper {
   static std::string OwnedJson(const prefs::PreferenceStore& store);
 
  private:
-  static Item* CheapestLockedBall(UIStorePanel& store);
-  static void Tap(engine::HeadlessRunner& runner, engine::GameObject& element);
+  static Item* CheapestLockedBall(const UIStorePanel& store);
 };
 
 }  // namespace inkroll::autoplay

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "autoplay/HeadlessGame.h"
+#include "autoplay/MenuPlayer.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "run/GameManager.h"
+#include "run/PlayerControl.h"
 #include "scenes/PanelsFixture.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/art/BallArt.h"
 
 namespace {
 
@@ -32,6 +39,31 @@ TEST_F(StoreShopperTest, BuysTheCheapestLockedBallsItAffordsAndUsesTheLast) {
     EXPECT_EQ(StoreShopper::OwnedJson(prefs()), c.saved) << c.coins;
     EXPECT_EQ(StoreShopper::BuyAffordable(*runner, *store), 0) << c.coins;
   }
+}
+
+// The whole game from its opening: a player who shops goes through the title's store
+// before it starts, and the run it starts plays the ball it bought last.
+TEST(ShoppingPlayer, BuysAtTheTitleAndTheRunShowsTheBallBoughtLast) {
+  inkroll::autoplay::HeadlessGameOptions options;
+  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  inkroll::autoplay::HeadlessGame game(options);
+  engine::Engine& engine = game.engine();
+  inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::TotalCoin, 1000);
+  inkroll::autoplay::MenuPlayer player(engine);
+  player.SetShopping(true);
+  game.runner().LoadScene(inkroll::scenes::OpeningScene());
+  inkroll::GameManager* run = nullptr;
+  for (int frame = 0; frame < 60 * 30 && run == nullptr; ++frame) {
+    player.BeforeFrame();
+    game.runner().Step();
+    if (engine.Find("GameManager") != nullptr) run = inkroll::GameManager::Instance(engine);
+  }
+  ASSERT_NE(run, nullptr) << "the player never started a run";
+  game.runner().Step(2);
+  EXPECT_EQ(StoreShopper::OwnedJson(inkroll::Prefs(engine)),
+            R"("ownedBalls":[0,1,2,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0)");
+  auto* ball = run->player->GetComponent<inkroll::PlayerControl>();
+  EXPECT_EQ(ball->ballSprite->sprite->name, inkroll::art::BallArt::SkinName(3));
 }
 
 }  // namespace
