@@ -50,7 +50,8 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N] [--seed S] [--shot-at S] [--survey] | --scene NAME]\n"
+         "               [--autoplay [--level N | --levels N] [--seed S] [--shot-at S] [--survey] | --scene "
+         "NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
 }
@@ -59,6 +60,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   AppOptions o;
   o.seed = std::random_device{}();
   bool levelGiven = false;
+  bool levelsGiven = false;
   bool seedGiven = false;
   bool shotAtGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -79,6 +81,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
     } else if (arg == "--frames") {
       auto v = next();
       if (!v || !ParseNumber(*v, o.frames, 1, "--frames")) return std::nullopt;
+    } else if (arg == "--levels") {
+      levelsGiven = true;
+      auto v = next();
+      if (!v || !ParseNumber(*v, o.levels, 1, "--levels")) return std::nullopt;
     } else if (arg == "--level") {
       levelGiven = true;
       auto v = next();
@@ -121,6 +127,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   // Options that only mean something beside another are refused alone, not ignored.
   const char* alone = nullptr;
   if (levelGiven && !o.autoplay) alone = "--level needs --autoplay";
+  if (levelsGiven && (!o.autoplay || !o.headless)) alone = "--levels needs --headless and --autoplay";
+  if (levelsGiven && levelGiven) alone = "--levels plays from the saved level; it cannot go with --level";
+  if (levelsGiven && !o.screenshot.empty()) alone = "--levels cannot go with --screenshot";
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
   if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))

@@ -13,6 +13,9 @@ namespace app {
 //   --screenshot FILE   headless: render the last frame into a PNG
 //   --autoplay          the bot plays (headless: one level, then a line of JSON)
 //   --level N           with --autoplay: the level to play
+//   --levels N          with --headless --autoplay: the whole game from the loading screen,
+//                       N plays through the title and the panels; a JSON line per play
+//                       and a last one with the coins and level saved
 //   --seed S            with --autoplay: the random seed (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
@@ -39,6 +42,7 @@ struct AppOptions {
   std::string screenshot;
   bool autoplay = false;
   int level = 1;
+  int levels = 0;  // 0: --levels not given
   // The random seed: --seed, or a new one from the system's entropy source at every
   // launch, so that every launch meets its own obstacles and gift bursts.
   std::uint32_t seed = 0;

@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/WindowOutput.h"
 #include "autoplay/AutoplayRun.h"
+#include "autoplay/LevelLoop.h"
 #include "autoplay/MenuPlayer.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -61,6 +62,23 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
   services.height = o.height;
   if (output != nullptr && output->gpu() == nullptr) output->DrawableSize(services.width, services.height);
   inkroll::scenes::InstallGameServices(engine, paths, services);
+}
+
+// The whole game, from the loading screen, for o.levels plays.
+int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
+  inkroll::autoplay::LevelLoopOptions loop;
+  loop.levels = o.levels;
+  loop.seed = o.seed;
+  loop.assets = paths.assets;
+  if (o.saveDir) loop.saveDir = *o.saveDir;
+  loop.width = o.width;
+  loop.height = o.height;
+  const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
+    std::printf("%s\n", play.ToJson().c_str());
+    std::fflush(stdout);
+  });
+  std::printf("%s\n", summary.ToJson().c_str());
+  return summary.stuck ? 1 : 0;
 }
 
 int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
@@ -298,6 +316,7 @@ int main(int argc, char** argv) {
   if (ec) executable = argv[0];
   const engine::AppPaths paths = engine::AppPaths::Resolve(executable, options->assets, options->saveDir);
   if (options->replay) return RunReplay(paths, *options);
+  if (options->headless && options->autoplay && options->levels > 0) return RunLevelLoop(paths, *options);
   if (options->headless && options->autoplay) return RunAutoplayHeadless(paths, *options);
   return options->headless ? RunHeadless(paths, *options) : RunWindow(paths, *options);
 }

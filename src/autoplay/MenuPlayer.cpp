@@ -26,6 +26,9 @@ constexpr const char* kGiftSkip = "GiftPanel/Win/No";
 constexpr const char* kPrizeClose = "GiftPanel/RewardWin/Close";
 // Shown in full: a pop-in overshoots past 1 and settles on it.
 constexpr float kFullScale = 0.999f;
+// After a press, the player waits this long (in real seconds of the game's clock) for the
+// screen to answer before pressing again: a closing window overshoots its full size first.
+constexpr float kAnswerSeconds = 0.7f;
 
 bool Shown(engine::Engine& engine, const std::string& path) {
   return engine.Find(std::string(kCanvas) + "/" + path) != nullptr;
@@ -65,7 +68,9 @@ bool MenuPlayer::TapWhenReady(const std::string& root, const std::string& path) 
 }
 
 bool MenuPlayer::TapIfReady(engine::GameObject& element) {
+  if (engine_.time().unscaledTime() < nextPress_) return false;
   if (!IsPressable(element)) return false;
+  nextPress_ = engine_.time().unscaledTime() + kAnswerSeconds;
   engine::GameObject* button = &element;
   const auto corners = engine::RectTransform::Of(*button).ScreenCorners();
   const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
@@ -81,8 +86,9 @@ void MenuPlayer::BeforeFrame() {
     return;
   }
   // A new map scene brings a new run: a fresh bot plays it.
-  const GameManager* run = engine_.Find("GameManager") != nullptr ? GameManager::Instance(engine_) : nullptr;
-  if (run != botScene_) {
+  GameManager* run = engine_.Find("GameManager") != nullptr ? GameManager::Instance(engine_) : nullptr;
+  // A weak reference: a new run controller may reuse the old one's memory.
+  if (run != botScene_.Get()) {
     botScene_ = run;
     bot_ = run != nullptr ? std::make_unique<AutoplayBot>(engine_) : nullptr;
   }

@@ -7,6 +7,8 @@
 #include "autoplay/AutoplayBot.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "run/GameManager.h"
 
 namespace inkroll::autoplay {
 
@@ -60,9 +62,10 @@ class MenuPlayer {
 
   engine::Engine& engine_;
   std::unique_ptr<AutoplayBot> bot_;
-  const void* botScene_ = nullptr;    // the run controller the bot plays with
-  std::optional<engine::Vec2> held_;  // a tap's press, released on the next frame
+  engine::Ref<GameManager> botScene_;  // the run controller the bot plays with
+  std::optional<engine::Vec2> held_;   // a tap's press, released on the next frame
   bool backRequested_ = false;
+  float nextPress_ = 0.0f;  // no press before this unscaled time
   bool shop_ = false;
   const void* shopDone_ = nullptr;  // the title screen whose store visit is over
   int lastShopCoins_ = -1;          // the coin total when the last store visit ended

@@ -20,6 +20,7 @@
 #include "run/GameManager.h"
 #include "scenes/art/ArtLibrary.h"
 #include "screens/UILoading.h"
+#include "screens/starFxController.h"
 
 namespace inkroll::scenes {
 
@@ -54,6 +55,7 @@ void ResetClassWideState() {
   Pool::ResetClassWideState();
   Tool::EventManager::ResetClassWideState();
   UILoading::ResetClassWideState();
+  starFxController::ResetClassWideState();
 }
 
 }  // namespace inkroll::scenes

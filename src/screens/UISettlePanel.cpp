@@ -8,7 +8,7 @@ namespace inkroll {
 void UISettlePanel::OpenSettlePanel(bool value) {
   isSuccess = value;
   if (value) {
-    if (LevelCompletePanel* panel = successPanel.Get()) panel->Active();
+    if (UISuccessPanel* panel = successPanel.Get()) panel->Active();
   } else {
     if (UIFailPanel* panel = failPanel.Get()) panel->Active();
   }

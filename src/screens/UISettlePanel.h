@@ -2,8 +2,8 @@
 
 #include "foundation/Singleton.h"
 #include "platform/engine/core/Ref.h"
-#include "screens/LevelCompletePanel.h"
 #include "screens/UIFailPanel.h"
+#include "screens/UISuccessPanel.h"
 
 namespace inkroll {
 
@@ -12,9 +12,7 @@ namespace inkroll {
 // the failed panel's UnActive hides it again.
 class UISettlePanel : public Singleton<UISettlePanel> {
  public:
-  // The level-complete panel. LevelCompletePanel stands in for the level-reward panel
-  // (stars, coins, bonus ad), which replaces it.
-  engine::Ref<LevelCompletePanel> successPanel;
+  engine::Ref<UISuccessPanel> successPanel;
   engine::Ref<UIFailPanel> failPanel;
   bool isSuccess = false;  // the last outcome shown
 

@@ -167,21 +167,4 @@ TEST_F(RunEnd, TwoDeadlyContactsAtOnceOpenTheFailedPanelOnce) {
   EXPECT_EQ(Played("Whoosh", inkroll::UIFailPanel::kWhooshVolume), 1);
 }
 
-TEST_F(RunEnd, TheLevelCompletePanelMovesOnToTheNextLevel) {
-  inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Level, 5);
-  OpenMap(0);
-  Hud().OpenSettle(true);
-  runner->Step();
-  EXPECT_TRUE(Hud().settlePanel->isSuccess);
-  EXPECT_TRUE(Element("SettlePanel/SuccessPanel").activeInHierarchy());
-  EXPECT_FALSE(FailPanel().activeSelf());
-  EXPECT_EQ(Element("SettlePanel/SuccessPanel/Win/Ribbon/Title").GetComponent<engine::Text>()->text(),
-            "Level Complete!");
-  SettleWindows();
-  Tap(Element("SettlePanel/SuccessPanel/Win/Next"));
-  runner->Step();
-  EXPECT_EQ(engine->activeSceneName(), "Map2");
-  EXPECT_EQ(inkroll::Read(inkroll::Prefs(*engine), inkroll::PrefKeys::Level), 6);
-}
-
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/prefabs/EffectsPrefab.h"
 #include "scenes/prefabs/FinishPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
+#include "scenes/prefabs/GiftRewardPrefab.h"
 #include "scenes/prefabs/HudPrefab.h"
 #include "scenes/prefabs/LinePrefabs.h"
 #include "scenes/prefabs/PickupPrefabs.h"
@@ -57,6 +58,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
   BuildRunEnd(e, art, hud.canvasRect, hud.ui);
+  BuildGiftReward(e, art, hud.canvasRect, hud.ui);
   hud.ui.setUpPanel = &BuildSetUp(e, hud.canvasRect, art);
   BuildEffects(e, art);
   BuildAmbience(e, art, map, sky, rig.camera);

@@ -7,9 +7,11 @@
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Ref.h"
 #include "presentation/BackManager.h"
+#include "run/GameManager.h"
 #include "scenes/art/UiArt.h"
 #include "scenes/prefabs/PanelKit.h"
 #include "scenes/prefabs/UiKit.h"
+#include "screens/starFxController.h"
 
 namespace inkroll::scenes {
 namespace {
@@ -69,17 +71,62 @@ UIReborn& BuildReborn(engine::Engine& e, art::ArtLibrary& art, engine::Transform
   return reborn;
 }
 
-LevelCompletePanel& BuildSuccess(engine::Engine& e, art::ArtLibrary& art, engine::Transform& settle) {
+UISuccessPanel& BuildSuccess(engine::Engine& e, art::ArtLibrary& art, engine::Transform& settle) {
+  using S = SuccessLayout;
   engine::RectTransform& root = UiKit::Group(e, settle, "SuccessPanel", UiPlace::Fill());
-  auto& success = root.gameObject().AddComponent<LevelCompletePanel>();
-  const engine::Ref<LevelCompletePanel> panel = &success;
-  engine::UIImage& window = Window(e, art, root.transform(), "Win", "Level Complete!", "LevelComplete");
-  success.win = &window.gameObject();
-  Icon(e, art, window.transform(), "icon/trophy");
-  WideButton(e, art, window.transform(), "Next", "ui/button_green", L::kMainButton, L::kMainButtonSize,
-             "Next", "Next", [panel] {
-               if (LevelCompletePanel* p = panel.Get()) p->Next();
-             });
+  auto& success = root.gameObject().AddComponent<UISuccessPanel>();
+  const engine::Ref<UISuccessPanel> panel = &success;
+  engine::UIImage& window =
+      PanelKit::Window(e, art, root.transform(), "Win", S::kWindowSize, "Level Complete!", "LevelComplete");
+  engine::Transform& face = window.transform();
+
+  auto& stars = window.gameObject().AddComponent<starFxController>();
+  stars.delay = S::kStarDelay;
+  for (int i = 0; i < starFxController::kStarCount; ++i) {
+    const float size = i == 1 ? S::kMiddleStarSize : S::kStarSize;
+    const Vec2 at{S::kStarSpacing * static_cast<float>(i - 1),
+                  S::kStarsY + (i == 1 ? S::kMiddleStarRaise : 0.0f)};
+    engine::UIImage& slot = UiKit::Image(e, face, "Star" + std::to_string(i),
+                                         UiPlace::At(kCentre, at, {size, size}), art.Get("ui/star_unlit"));
+    engine::UIImage& lit = UiKit::Image(e, slot.transform(), "Lit", UiPlace::Fill(), art.Get("ui/star_lit"));
+    lit.gameObject().SetActive(false);
+    stars.starFX[static_cast<std::size_t>(i)] = &lit.gameObject();
+  }
+
+  for (int i = 0; i < GameManager::kLevelsPerMap; ++i) {
+    const Vec2 at{S::kPointSpacing * (static_cast<float>(i) - 2.0f), S::kPointsY};
+    engine::UIImage& dot =
+        UiKit::Image(e, face, "Point" + std::to_string(i),
+                     UiPlace::At(kCentre, at, {S::kPointSize, S::kPointSize}), nullptr, S::kPointOff);
+    dot.cornerRadius = S::kPointSize * 0.5f;
+    engine::UIImage& lit = UiKit::Image(e, dot.transform(), "Lit", UiPlace::Fill(6.0f), nullptr, S::kPointOn);
+    lit.cornerRadius = S::kPointSize * 0.5f - 6.0f;
+    lit.gameObject().SetActive(false);
+    success.pointList.emplace_back(lit.gameObject());
+  }
+
+  UiKit::Image(e, face, "Coin", UiPlace::At(kCentre, S::kCoinIcon, {S::kCoinIconSize, S::kCoinIconSize}),
+               art.Get("coin/gold"));
+  TextLook coins;
+  coins.fontSize = S::kCoinFontSize;
+  coins.alignment = engine::TextAlignment::Left;
+  success.coinText =
+      &UiKit::Label(e, face, "Coins", UiPlace::At(kCentre, S::kCoinText, S::kCoinTextSize), "+0", coins);
+
+  engine::Button& bonus = PanelKit::WideButton(e, art, face, "Bonus", "ui/button_green", S::kBonusButton,
+                                               S::kBonusButtonSize, "Double Coins", "DoubleCoins", [panel] {
+                                                 if (UISuccessPanel* p = panel.Get()) p->ViewAd();
+                                               });
+  PanelKit::AdMarks(e, art, bonus, S::kAdMarkSize, S::kAdMarkInset);
+  bonus.transform().SetLocalScale(engine::Vec3{});
+  success.bonus = &bonus.transform();
+  engine::Button& skip =
+      PanelKit::WideButton(e, art, face, "No", "ui/button_gray", S::kSkipButton, S::kSkipButtonSize,
+                           "No, thanks", "NoThanks", PanelKit::Pressed(e, [panel] {
+                             if (UISuccessPanel* p = panel.Get()) p->GetReward(false);
+                           }));
+  skip.transform().SetLocalScale(engine::Vec3{});
+  success.no = &skip.transform();
   root.gameObject().SetActive(false);
   return success;
 }
@@ -116,7 +163,7 @@ RunEndObjects BuildRunEnd(engine::Engine& engine, art::ArtLibrary& art, engine::
   UIReborn& reborn = BuildReborn(engine, art, canvas.transform());
   engine::UIImage& shade = Shade(engine, canvas.transform(), "SettlePanel");
   auto& settle = shade.gameObject().AddComponent<UISettlePanel>();
-  LevelCompletePanel& success = BuildSuccess(engine, art, shade.transform());
+  UISuccessPanel& success = BuildSuccess(engine, art, shade.transform());
   const FailParts fail = BuildFail(engine, art, shade.transform());
   settle.successPanel = &success;
   settle.failPanel = &fail.panel;

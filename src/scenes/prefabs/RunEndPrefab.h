@@ -5,11 +5,11 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "scenes/art/ArtLibrary.h"
 #include "screens/FailWait.h"
-#include "screens/LevelCompletePanel.h"
 #include "screens/UIFailPanel.h"
 #include "screens/UIMain.h"
 #include "screens/UIReborn.h"
 #include "screens/UISettlePanel.h"
+#include "screens/UISuccessPanel.h"
 
 namespace inkroll::scenes {
 
@@ -31,13 +31,40 @@ struct RunEndLayout {
   static constexpr float kSpinnerInset = 80.0f;
 };
 
+// The level-complete panel, from the centre of its window.
+struct SuccessLayout {
+  static constexpr engine::Vec2 kWindowSize{860.0f, 1060.0f};
+  static constexpr float kStarsY = 250.0f;
+  static constexpr float kStarSpacing = 230.0f;
+  static constexpr float kStarSize = 190.0f;
+  static constexpr float kMiddleStarSize = 230.0f;
+  static constexpr float kMiddleStarRaise = 30.0f;
+  static constexpr float kStarDelay = 0.5f;  // seconds between two stars
+  static constexpr float kPointsY = 70.0f;   // the map's five level points
+  static constexpr float kPointSpacing = 100.0f;
+  static constexpr float kPointSize = 56.0f;
+  static constexpr engine::Color kPointOff = engine::Color::FromBytes(200, 190, 225);
+  static constexpr engine::Color kPointOn = engine::Color::FromBytes(255, 196, 48);
+  static constexpr engine::Vec2 kCoinIcon{-110.0f, -70.0f};
+  static constexpr float kCoinIconSize = 100.0f;
+  static constexpr engine::Vec2 kCoinText{70.0f, -70.0f};
+  static constexpr engine::Vec2 kCoinTextSize{240.0f, 100.0f};
+  static constexpr float kCoinFontSize = 84.0f;
+  static constexpr engine::Vec2 kBonusButton{0.0f, -240.0f};
+  static constexpr engine::Vec2 kBonusButtonSize{600.0f, 150.0f};
+  static constexpr engine::Vec2 kSkipButton{0.0f, -400.0f};
+  static constexpr engine::Vec2 kSkipButtonSize{420.0f, 110.0f};
+  static constexpr float kAdMarkSize = 90.0f;
+  static constexpr float kAdMarkInset = 75.0f;
+};
+
 struct RunEndObjects {
-  UIReborn& reborn;             // "RebornPanel", inactive
-  UISettlePanel& settle;        // "SettlePanel", inactive: the shade behind both outcome panels
-  LevelCompletePanel& success;  // "SuccessPanel" under the switch, inactive
-  UIFailPanel& fail;            // "FailPanel" under the switch, inactive; the window that scales
-  engine::Button& adButton;     // the fail panel's revive ad; belongs in the scene's ad button list
-  FailWait& failWait;           // "FailWait", the ad button's child
+  UIReborn& reborn;          // "RebornPanel", inactive
+  UISettlePanel& settle;     // "SettlePanel", inactive: the shade behind both outcome panels
+  UISuccessPanel& success;   // "SuccessPanel" under the switch, inactive
+  UIFailPanel& fail;         // "FailPanel" under the switch, inactive; the window that scales
+  engine::Button& adButton;  // the fail panel's revive ad; belongs in the scene's ad button list
+  FailWait& failWait;        // "FailWait", the ad button's child
 };
 
 // Builds the revive panel and the run-end switch with its level-complete and level-failed
@@ -45,9 +72,9 @@ struct RunEndObjects {
 // (rebornPanel, settlePanel). Call it right after BuildHud, while the scene is being built,
 // so the windows draw over the HUD; elements built later (the coin counter) draw over them.
 //
-// Every button plays "Active" before it acts (the ad button through UIFailPanel::ViewAd).
-// The level-complete panel is the plain LevelCompletePanel, a Next button only, until the
-// level-reward panel takes its place.
+// Every button plays "Active" before it acts (the ad buttons through the panels' ViewAd).
+// The level-complete panel holds its stars (a starFxController on its window), the map's
+// five level points, the coins, and its bonus and skip controls scaled to nothing.
 RunEndObjects BuildRunEnd(engine::Engine& engine, art::ArtLibrary& art, engine::RectTransform& canvas,
                           UIMain& ui);
 

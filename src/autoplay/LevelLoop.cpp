@@ -1,0 +1,149 @@
+#include "autoplay/LevelLoop.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "autoplay/AutoplayRun.h"
+#include "autoplay/HeadlessGame.h"
+#include "autoplay/MenuPlayer.h"
+#include "economy/CoinManager.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/engine/core/Engine.h"
+#include "run/GameManager.h"
+#include "scenes/SceneCatalog.h"
+#include "screens/UISuccessPanel.h"
+
+namespace inkroll::autoplay {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The map scene's run controller, without creating one where there is none (the title).
+GameManager* RunOf(engine::Engine& engine) {
+  return engine.Find("GameManager") != nullptr ? GameManager::Instance(engine) : nullptr;
+}
+
+}  // namespace
+
+std::string LoopPlay::ToJson() const {
+  std::string json = run.ToJson();
+  char extra[160];
+  std::snprintf(extra, sizeof extra,
+                ",\"reward_shown\":%d,\"coins_before\":%d,\"coins_after\":%d,\"gift_progress\":%.2f}",
+                rewardShown, coinsBefore, coinsAfter, static_cast<double>(giftProgress));
+  json.pop_back();  // the closing brace
+  return json + extra;
+}
+
+std::string LevelLoopSummary::ToJson() const {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "{\"plays\":%d,\"coins\":%d,\"level\":%d%s}", plays, coins, level,
+                stuck ? ",\"stuck\":\"the title never offered its start button\"" : "");
+  return buf;
+}
+
+LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
+                            const std::function<void(const LoopPlay&)>& onPlay) {
+  HeadlessGameOptions setup;
+  setup.assets = options.assets;
+  setup.saveDir = options.saveDir;
+  setup.seed = options.seed;
+  setup.services.width = options.width;
+  setup.services.height = options.height;
+  HeadlessGame game(setup);
+  engine::Engine& engine = game.engine();
+  engine::HeadlessRunner& runner = game.runner();
+  MenuPlayer player(engine);
+  runner.LoadScene(scenes::OpeningScene());
+
+  LevelLoopSummary summary;
+  LoopPlay play;
+  // The run controller of the map being played; a weak reference, so that a new map scene
+  // is told apart from the last one even where the new controller reuses the old memory.
+  engine::Ref<GameManager> current;
+  bool playing = false;       // a run is on, its outcome not yet known
+  bool awaitingNext = false;  // a win whose payment ends when the next map opens
+  float playStart = 0.0f;
+  std::uint64_t frameStart = 0;
+  Clock::time_point wallStart = Clock::now();
+  float offMapSince = 0.0f;
+
+  auto finish = [&](Outcome outcome) {
+    play.run.outcome = outcome;
+    play.run.simulatedSeconds = engine.time().time() - playStart;
+    play.run.frames = engine.time().frameCount() - frameStart;
+    if (const AutoplayBot* bot = player.bot()) play.run.strokes = bot->strokes();
+    play.run.wallMilliseconds = MillisecondsSince(wallStart);
+    playing = false;
+  };
+  auto report = [&] {
+    summary.plays += 1;
+    if (onPlay) onPlay(play);
+  };
+
+  while (summary.plays < options.levels) {
+    player.BeforeFrame();
+    runner.Step();
+    GameManager* run = RunOf(engine);
+    if (run != current.Get()) {
+      current = run;
+      if (awaitingNext) {
+        awaitingNext = false;
+        play.coinsAfter = CoinManager::totalCoin;
+        play.giftProgress = Read(Prefs(engine), PrefKeys::GiftProgress);
+        report();
+        if (summary.plays >= options.levels) break;
+      }
+      if (run != nullptr) {
+        play = LoopPlay{};
+        play.run.level = GameManager::level;
+        play.run.seed = options.seed;
+        play.run.scene = engine.activeSceneName();
+        playStart = engine.time().time();
+        frameStart = engine.time().frameCount();
+        wallStart = Clock::now();
+        playing = true;
+      }
+    }
+    if (run == nullptr) {
+      // The title: it must offer its start button within a reasonable time.
+      if (engine.time().time() - offMapSince > options.titleSeconds) {
+        summary.stuck = true;
+        break;
+      }
+      continue;
+    }
+    offMapSince = engine.time().time();
+    if (awaitingNext && player.screen() == Screen::Success) {
+      // The panel works its reward out when it starts, a frame after it opens.
+      if (const UISuccessPanel* panel = UISuccessPanel::Instance(engine)) play.rewardShown = panel->coins;
+    }
+    if (!playing) continue;
+    play.run.trackLength = run->distance;
+    play.run.furthestDistance = run->nowDistance;
+    const Screen screen = player.screen();
+    if (screen == Screen::Success) {
+      finish(Outcome::Finished);
+      play.coinsBefore = CoinManager::totalCoin;
+      awaitingNext = true;
+    } else if (screen == Screen::Failed) {
+      finish(Outcome::Died);
+      report();
+    } else if (engine.time().time() - playStart > TimeLimit(run->distance)) {
+      finish(Outcome::TimedOut);
+      report();
+      player.GoBackToTitle();
+    }
+  }
+  const prefs::PreferenceStore& store = Prefs(engine);
+  summary.coins = Read(store, PrefKeys::TotalCoin);
+  summary.level = Read(store, PrefKeys::Level);
+  return summary;
+}
+
+}  // namespace inkroll::autoplay

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "autoplay/AutoplayResult.h"
+
+namespace inkroll::autoplay {
+
+struct LevelLoopOptions {
+  int levels = 1;  // plays: won, died (ended on the level-failed panel) or timed out
+  std::uint32_t seed = 1;
+  std::filesystem::path assets;   // the game's assets folder
+  std::filesystem::path saveDir;  // empty: a temporary folder removed afterwards
+  int width = 1080;
+  int height = 1920;
+  // Simulated seconds the title may take to show its start button before the session
+  // stops (a title that never offers it would otherwise hang the loop).
+  float titleSeconds = 30.0f;
+};
+
+// One play of the loop: the run's outcome, and around a win the reward the level-complete
+// panel showed, the coins before it was paid and after, and the gift bar's saved fill.
+struct LoopPlay {
+  AutoplayResult run;
+  int rewardShown = 0;     // the coins the level-complete panel showed; 0 without a win
+  int coinsBefore = 0;     // the coin total when the panel opened
+  int coinsAfter = 0;      // the coin total when the next map opened
+  float giftProgress = 0;  // the saved "GiftProgress" when the next map opened
+
+  std::string ToJson() const;
+};
+
+// What the session left saved.
+struct LevelLoopSummary {
+  int plays = 0;
+  int coins = 0;       // the saved "TotalCoin"
+  int level = 1;       // the saved "Level"
+  bool stuck = false;  // the title never offered its start button
+
+  std::string ToJson() const;
+};
+
+// Plays the whole game headless, as a person does: the loading screen, the title's start
+// button, `levels` plays of the bot each followed by the panels a person goes through (the
+// level-complete reward's skip, the gift panel's skip or prize, the revive offer, the
+// level-failed panel's restart). A play that runs out of time goes back to the title
+// through the HUD's back button. `onPlay` hears of every play as it ends.
+LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
+                            const std::function<void(const LoopPlay&)>& onPlay);
+
+}  // namespace inkroll::autoplay

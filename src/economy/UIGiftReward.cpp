@@ -1,0 +1,140 @@
+#include "economy/UIGiftReward.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "ads/AdMiddleware.h"
+#include "foundation/IntArrayPrefs.h"
+#include "foundation/ItemStatusType.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "foundation/SkinInventory.h"
+#include "platform/engine/core/Log.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenSystem.h"
+#include "presentation/BackManager.h"
+#include "run/GameManager.h"
+
+namespace inkroll {
+namespace {
+
+void PopIn(engine::GameObject& window, float seconds) {
+  window.transform().SetLocalScale(engine::Vec3{});
+  tween::DOScale(window.transform(), 1.0f, seconds).SetEase(tween::Ease::OutBack);
+}
+
+}  // namespace
+
+void UIGiftReward::Start() {
+  // A copy no scene provides (created by the accessor for a late ad reward) has no window:
+  // it must not move the player on or touch the saved fill.
+  if (!win) return;
+  if (LineIsFull()) {
+    GameManager::Instance(engine())->NextLevelMap();
+    return;
+  }
+  progress = Read(Prefs(engine()), PrefKeys::GiftProgress);
+  ShowFill(progress, false);
+  AddProgress(kStep);
+}
+
+std::string UIGiftReward::ProgressCaption(float fill) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g%%", static_cast<double>(fill * 100.0f));
+  return text;
+}
+
+void UIGiftReward::ShowFill(float fill, bool whole) {
+  if (engine::Slider* bar = slider.Get()) bar->SetValue(fill);
+  if (engine::Text* text = progressText.Get()) {
+    text->SetText(whole ? std::to_string(static_cast<long long>(std::floor(fill * 100.0f))) + "%"
+                        : ProgressCaption(fill));
+  }
+}
+
+void UIGiftReward::Active() {
+  if (engine::GameObject* window = win.Get()) PopIn(*window, kWindowSeconds);
+  gameObject().SetActive(true);
+}
+
+bool UIGiftReward::LineIsFull() {
+  // Owned skins stay owned whatever the save's state: a short, long or damaged array is read
+  // entry by entry (the store's own reading), never replaced by the first-run array.
+  const SkinInventory lines = SkinInventory::LoadLines(Prefs(engine()));
+  if (!lines.problem.empty()) engine::Log::Error("GIFT", "saved LineArray: " + lines.problem);
+  lineArray = lines.Encoded();
+  lockLineList.clear();
+  for (std::size_t i = 0; i < lines.states.size(); ++i) {
+    if (lines.states[i] == static_cast<int>(ItemStatusType::Lock))
+      lockLineList.push_back(static_cast<int>(i));
+  }
+  return lockLineList.empty();
+}
+
+void UIGiftReward::AddProgress(float value) {
+  const float newProgress = progress + value;
+  Write(Prefs(engine()), PrefKeys::GiftProgress, newProgress);
+  fill_.Kill();
+  tween::TweenSystem& tweens = tween::Tweens(engine());
+  fill_ = tweens.NewSequence(*this);
+  fill_.Append(
+      tweens.Float(*this, progress, newProgress, kFillSeconds, [this](float t) { ShowFill(t, true); }));
+  if (newProgress >= 1.0f) {
+    OpenRewardGift();
+    return;
+  }
+  fill_.AppendInterval(kFillSeconds);
+  if (engine::Button* ad = AdBtn.Get()) fill_.Append(tween::DOScale(ad->transform(), 1.0f, kButtonSeconds));
+  fill_.AppendInterval(kFillSeconds);
+  if (engine::Button* skip = noBtn.Get())
+    fill_.Append(tween::DOScale(skip->transform(), 1.0f, kButtonSeconds));
+}
+
+void UIGiftReward::ViewAd() {
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::AddProgress);
+}
+
+void UIGiftReward::ADToProgress() {
+  if (closed_ || !win) return;
+  if (engine::Button* ad = AdBtn.Get()) ad->gameObject().SetActive(false);
+  if (engine::Button* skip = noBtn.Get()) skip->gameObject().SetActive(false);
+  AddProgress(kAdStep);
+  if (progress + kAdStep < 1.0f)
+    tween::Tweens(engine()).DelayedCall(*this, kCloseAfterAd, [this] { CloseAllWin(); });
+}
+
+void UIGiftReward::OpenRewardGift() {
+  RandomLineSkin();
+  if (engine::GameObject* window = win.Get()) window->SetActive(false);
+  if (engine::GameObject* prize = rewardWin.Get()) {
+    PopIn(*prize, kWindowSeconds);
+    prize->SetActive(true);
+  }
+  Delete(Prefs(engine()), PrefKeys::GiftProgress);
+}
+
+void UIGiftReward::RandomLineSkin() {
+  if (lockLineList.empty()) return;
+  const int pick = engine().random().Range(0, static_cast<int>(lockLineList.size()));
+  const int index = lockLineList[static_cast<std::size_t>(pick)];
+  lineArray[static_cast<std::size_t>(index)] = static_cast<int>(ItemStatusType::Free);
+  SetIntArray(Prefs(engine()), PrefKeys::LineArray, lineArray);
+  const GameManager* run = GameManager::Instance(engine());
+  engine::UIImage* image = giftSprite.Get();
+  if (image != nullptr && static_cast<std::size_t>(index) < run->LineSpriteList.size())
+    image->sprite = run->LineSpriteList[static_cast<std::size_t>(index)];
+}
+
+void UIGiftReward::CloseAllWin() {
+  if (closed_) return;
+  closed_ = true;
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  tween::Tweens(engine()).KillAll();
+  gameObject().SetActive(false);
+  GameManager::Instance(engine())->NextLevelMap();
+}
+
+}  // namespace inkroll

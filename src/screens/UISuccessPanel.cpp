@@ -1,0 +1,106 @@
+#include "screens/UISuccessPanel.h"
+
+#include <limits>
+#include <string>
+
+#include "ads/AdMiddleware.h"
+#include "economy/CoinManager.h"
+#include "platform/engine/core/Log.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenSystem.h"
+#include "presentation/BackManager.h"
+#include "run/GameManager.h"
+#include "screens/UIMain.h"
+#include "screens/starFxController.h"
+#include "world/EffectsManager.h"
+
+namespace inkroll {
+
+void UISuccessPanel::Active() {
+  gameObject().SetActive(true);
+}
+
+void UISuccessPanel::ShowInfo() {
+  // A copy no scene provides (created by the accessor for a late ad reward) shows nothing.
+  if (!coinText) return;
+  if (EffectsManager* effects = EffectsManager::Instance(engine())) effects->ShowBoom();
+  StarAndReward();
+  if (GameManager::level <= GameManager::kLastTunedLevel) LightPoint();
+  ShowBtn();
+}
+
+void UISuccessPanel::StarAndReward() {
+  GameManager* run = GameManager::Instance(engine());
+  const int level = GameManager::level;
+  // The engine's integer range: reversed bounds (a level below 30) mirror into level + 1 to 30.
+  const int drawn = engine().random().Range(kRewardBase, level);
+  const long long total =
+      static_cast<long long>(drawn) + static_cast<long long>(kCoinsPerProp) * run->collectProps;
+  coins = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);
+  if (engine::Text* text = coinText.Get()) text->SetText("+" + std::to_string(coins));
+  // The first levels always show three stars; the coins above kept the real count.
+  if (level <= kAllStarsUpToLevel) run->collectProps = kStarsShownAtMost;
+  tween::Tweens(engine()).DelayedCall(*this, kStarsAfter, [this] { StarNum(); });
+}
+
+void UISuccessPanel::StarNum() {
+  const int props = GameManager::Instance(engine())->collectProps;
+  const int n = props <= kStarsShownAtMost - 1 ? props : kStarsShownAtMost;
+  if (starFxController* stars = starFxController::myStarFxController.Get()) {
+    stars->Reset(n);
+  } else {
+    engine::Log::Error("SCREENS", "the level-complete panel has no star display");
+  }
+}
+
+int UISuccessPanel::PointsFor(int level) {
+  const int place = level % GameManager::kLevelsPerMap;
+  return place <= 0 ? GameManager::kLevelsPerMap : place;
+}
+
+void UISuccessPanel::LightPoint() {
+  haptics::HapticsOf(engine()).PlaySuccess();
+  const int count = PointsFor(GameManager::level);
+  tween::Sequence points = tween::Tweens(engine()).NewSequence(*this);
+  // A scene with fewer points than the level's place lights the ones it has.
+  for (int i = 0; i < count && i < static_cast<int>(pointList.size()); ++i) {
+    const engine::Ref<engine::GameObject> point = pointList[static_cast<std::size_t>(i)];
+    points.AppendCallback([point] {
+      if (engine::GameObject* p = point.Get()) p->SetActive(true);
+    });
+    points.AppendInterval(kPointSeconds);
+  }
+}
+
+void UISuccessPanel::ShowBtn() {
+  sq = tween::Tweens(engine()).NewSequence(*this);
+  if (engine::Transform* b = bonus.Get())
+    sq.Insert(0.0f, tween::DOScale(*b, 1.0f, kBonusSeconds).SetEase(tween::Ease::OutBounce));
+  if (engine::Transform* n = no.Get()) sq.Insert(kSkipAt, tween::DOScale(*n, 1.0f, kSkipSeconds));
+}
+
+void UISuccessPanel::ViewAd() {
+  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::Bonus);
+}
+
+void UISuccessPanel::GetReward(bool isBonus) {
+  // Paid once; a copy no scene provides has no reward to pay.
+  if (rewarded_ || !coinText) return;
+  rewarded_ = true;
+  gameObject().SetActive(false);
+  const int paid =
+      isBonus ? (coins > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : coins * 2)
+              : coins;
+  engine::Engine& e = engine();
+  sq = tween::Tweens(e).NewSequence(*this);
+  sq.AppendCallback([&e, paid] { CoinManager::CoinCount(e, paid); });
+  sq.AppendInterval(kGiftAfter);
+  sq.AppendCallback([&e] {
+    if (UIMain* hud = UIMain::Instance(e)) hud->OpenGiftReward();
+  });
+}
+
+}  // namespace inkroll

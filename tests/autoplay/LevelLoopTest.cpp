@@ -1,0 +1,47 @@
+#include "autoplay/LevelLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "autoplay/HeadlessGame.h"
+
+namespace {
+
+using inkroll::autoplay::LoopPlay;
+using inkroll::autoplay::Outcome;
+
+// The whole game played from the loading screen, through the title's start button, three
+// plays and the panels after each, as `inkroll --headless --autoplay --levels 3` plays it.
+TEST(LevelLoop, ThreePlaysPayWhatThePanelsShowedAndFillTheGiftBarByItsSteps) {
+  inkroll::autoplay::LevelLoopOptions options;
+  options.levels = 3;
+  options.seed = 5;
+  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  std::vector<LoopPlay> plays;
+  const auto summary =
+      inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) { plays.push_back(play); });
+
+  ASSERT_EQ(summary.plays, 3);
+  ASSERT_EQ(plays.size(), 3u);
+  EXPECT_FALSE(summary.stuck);
+  int wins = 0;
+  int level = 1;
+  for (const LoopPlay& play : plays) {
+    EXPECT_EQ(play.run.level, level) << play.ToJson();
+    if (play.run.outcome != Outcome::Finished) continue;
+    wins += 1;
+    level += 1;
+    // Levels below 30: R from level + 1 to 30, plus 30 per companion.
+    EXPECT_GE(play.rewardShown, play.run.level + 1) << play.ToJson();
+    EXPECT_EQ(play.coinsAfter - play.coinsBefore, play.rewardShown) << play.ToJson();
+    EXPECT_FLOAT_EQ(play.giftProgress, 0.15f * static_cast<float>(wins)) << play.ToJson();
+  }
+  EXPECT_GE(wins, 2) << "the bot should win most of the first levels with this seed";
+  EXPECT_EQ(summary.level, 1 + wins);
+  if (plays.back().run.outcome == Outcome::Finished) {
+    EXPECT_EQ(summary.coins, plays.back().coinsAfter);
+  }
+}
+
+}  // namespace
