@@ -83,6 +83,11 @@ engine::GameObject& PanelKit::AdMarks(engine::Engine& e, art::ArtLibrary& art, e
       UiKit::Image(e, button.transform(), "FailWait",
                    UiPlace::At({1.0f, 0.5f}, {-inset, 0.0f}, {iconSize, iconSize}), art.Get("ui/spinner"));
   spinner.gameObject().AddComponent<FailWait>();
+  // The caption keeps to the space between the icon and the spinner.
+  if (engine::Transform* caption = button.transform().Find("Text")) {
+    engine::RectTransform& rect = engine::RectTransform::Of(caption->gameObject());
+    rect.SetSizeDelta({-2.0f * (inset + iconSize * 0.5f), rect.sizeDelta().y});
+  }
   return spinner.gameObject();
 }
 

@@ -40,7 +40,7 @@ class PanelKit {
                                     std::string name, const char* sprite, engine::Vec2 at, engine::Vec2 size,
                                     const char* caption, const char* key, std::function<void()> onClick);
   // The ad icon at a reward button's left end and the waiting spinner ("FailWait") at its
-  // right end; returns the spinner.
+  // right end, the caption ("Text") kept between them; returns the spinner.
   static engine::GameObject& AdMarks(engine::Engine& e, art::ArtLibrary& art, engine::Button& button,
                                      float iconSize, float inset);
   // A horizontal bar with its fill, driven by the returned slider.

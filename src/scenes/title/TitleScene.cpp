@@ -91,11 +91,7 @@ void LivesOffer(engine::Engine& e, art::ArtLibrary& art, engine::Transform& pare
                            });
   UiKit::Place(engine::RectTransform::Of(offer.gameObject()),
                UiPlace::At(kRight, {L::kRightStartX, L::kUpperRowY}, L::kOfferSize));
-  // The caption sits between the ad icon and the spinner.
-  engine::GameObject& caption = offer.transform().Find("Text")->gameObject();
-  UiKit::Place(engine::RectTransform::Of(caption),
-               {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-200.0f, -20.0f}});
-  caption.GetComponent<engine::Text>()->fontSize = kCaptionFontSize;
+  offer.transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = kCaptionFontSize;
   PanelKit::AdMarks(e, art, offer, 76.0f, 58.0f);
   title.livesUpgrade = &offer.gameObject();
   for (int i = 0; i < UIBegin::kMaxLives; ++i) {
