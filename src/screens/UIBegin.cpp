@@ -84,12 +84,14 @@ void UIBegin::DataInit() {
   totalCoin = Read(prefs, PrefKeys::TotalCoin);
   SetText(totalCoinText, Common::GetStrByIntger(totalCoin));
   upgradeLevel = Read(prefs, PrefKeys::MagnetoLevel);
+  if (engine::Text* text = upgradelevelText.Get()) text->translationKey.clear();
   SetText(upgradelevelText, std::to_string(upgradeLevel));
   upgradeCoin = UpgradePrice(upgradeLevel);
   SetText(upgradeCoinText, Common::GetStrByIntger(upgradeCoin));
   if (upgradeLevel > kMaxMagnetLevel) {
     if (engine::Button* button = magneto.Get()) button->SetInteractable(false);
     SetText(upgradelevelText, "Max");
+    if (engine::Text* text = upgradelevelText.Get()) text->translationKey = "Max";
   }
 }
 
