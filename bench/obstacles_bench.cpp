@@ -75,7 +75,7 @@ class TrackScene {
     paths.saveDir = std::filesystem::temp_directory_path();
     engine::InstallUi(e, paths);
     tween::InstallTweens(e);
-    haptics::HapticsOf(e);
+    e.AddSystem(std::make_unique<haptics::Haptics>());
     art = &inkroll::art::InstallArt(e);
     inkroll::scenes::ProjectLayers::Configure(e);
     e.scenes().Register({"Map10", 10, [this](engine::Engine& en) { Build(en); }});

@@ -128,7 +128,9 @@ void UIStorePanel::ChangeBtn(int index) {
 }
 
 void UIStorePanel::UnlockItem() {
-  haptics::HapticsOf(engine()).PlayTransient(kUnlockHapticIntensity, kUnlockHapticSharpness);
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) {
+    vibration->PlayTransient(kUnlockHapticIntensity, kUnlockHapticSharpness);
+  }
   Item* item = selectedItem.Get();
   // Only a locked ball is for sale: an owned skin is never charged again, a line never.
   if (item != nullptr && (!item->isBall || item->Owned())) return;

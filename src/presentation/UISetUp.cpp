@@ -20,7 +20,9 @@ void PlaySound(engine::Engine& engine, const char* name) {
 }  // namespace
 
 void UISetUp::ApplySavedShock(engine::Engine& engine) {
-  haptics::HapticsOf(engine).SetHapticsEnabled(Read(Prefs(engine), PrefKeys::Shock) == 1);
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine)) {
+    vibration->SetHapticsEnabled(Read(Prefs(engine), PrefKeys::Shock) == 1);
+  }
 }
 
 void UISetUp::Awake() {
@@ -89,7 +91,7 @@ void UISetUp::VoiceStatus() {
 
 void UISetUp::ShockStatus() {
   ShowCheck(shock.Get(), isShock);
-  haptics::HapticsOf(engine()).SetHapticsEnabled(isShock);
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) vibration->SetHapticsEnabled(isShock);
   Write(Prefs(engine()), PrefKeys::Shock, isShock ? 1 : 0);
 }
 

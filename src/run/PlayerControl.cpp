@@ -114,7 +114,7 @@ void PlayerControl::Ready() {
 
 void PlayerControl::Death() {
   BackManager::Instance(engine())->PlaySound("Fail", 1.0f);
-  haptics::HapticsOf(engine()).PlayFailure();
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) vibration->PlayFailure();
   Stop();
   Invoke(&PlayerControl::ShowFailView, kFailViewDelay);
 }
@@ -145,7 +145,9 @@ void PlayerControl::DirUpPower(float slopeAngle) {
 void PlayerControl::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (!collision.gameObject().CompareTag("Line")) return;
   isOnLine = true;
-  haptics::HapticsOf(engine()).PlayTransient(kLineHapticIntensity, kLineHapticSharpness);
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) {
+    vibration->PlayTransient(kLineHapticIntensity, kLineHapticSharpness);
+  }
 }
 
 void PlayerControl::OnCollisionExit2D(const engine::Collision2D& collision) {

@@ -142,7 +142,9 @@ void UIBegin::Upgrade() {
     if (CoinManager* wallet = CoinManager::Instance(engine())) wallet->ShowTips();
     return;
   }
-  haptics::HapticsOf(engine()).PlayTransient(kUpgradeHapticIntensity, kUpgradeHapticSharpness);
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) {
+    vibration->PlayTransient(kUpgradeHapticIntensity, kUpgradeHapticSharpness);
+  }
   BackManager::Instance(engine())->PlaySound("upgrade", kUpgradeVolume);
   const int price = upgradeCoin;
   if (upgradeLevel < std::numeric_limits<int>::max()) upgradeLevel += 1;

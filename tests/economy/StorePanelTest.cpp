@@ -101,9 +101,9 @@ TEST_F(StorePanel, ABallIsBoughtWithExactlyItsPriceAndRefusedOneCoinShort) {
     TapBall(1);
     EXPECT_EQ(ShownControl(), 0) << c.coins;
     const int buys = Played("Buy");
-    haptics::HapticsOf(*engine).ClearCalls();
+    haptics::HapticsOf(*engine)->ClearCalls();
     TapUnlock();
-    EXPECT_EQ(haptics::HapticsOf(*engine).calls().size(), 1u);
+    EXPECT_EQ(haptics::HapticsOf(*engine)->calls().size(), 1u);
     std::vector<int> expected = Default(25);
     if (c.bought) {
       expected[1] = 1;

@@ -70,7 +70,7 @@ TEST_F(SetUpPanel, TheStoredSwitchesShowAndApplyWhenItFirstStarts) {
     EXPECT_EQ(Music().isPlay, c.soundOn) << c.voice;
     EXPECT_EQ(Read(prefs(), PrefKeys::Voice), c.soundOn ? 1 : 0);
     EXPECT_EQ(Checked("Shock"), c.vibrationOn) << c.shock;
-    EXPECT_EQ(haptics::HapticsOf(*engine).hapticsEnabled(), c.vibrationOn) << c.shock;
+    EXPECT_EQ(haptics::HapticsOf(*engine)->hapticsEnabled(), c.vibrationOn) << c.shock;
     EXPECT_EQ(Read(prefs(), PrefKeys::Shock), c.vibrationOn ? 1 : 0);
   }
 }
@@ -90,7 +90,7 @@ TEST_F(SetUpPanel, TheSwitchesToggleSoundAndVibrationThroughTheBus) {
 
   Tap(*setUp, "Win/Shock");
   EXPECT_FALSE(Checked("Shock"));
-  EXPECT_FALSE(haptics::HapticsOf(*engine).hapticsEnabled());
+  EXPECT_FALSE(haptics::HapticsOf(*engine)->hapticsEnabled());
   EXPECT_EQ(Read(prefs(), PrefKeys::Shock), 0);
 
   // Closed, the panel no longer listens: the switches' events reach nobody.
@@ -103,9 +103,9 @@ TEST_F(SetUpPanel, TheSwitchesToggleSoundAndVibrationThroughTheBus) {
 TEST_F(SetUpPanel, TheSavedVibrationSwitchHoldsFromTheStartOfTheGame) {
   Write(prefs(), PrefKeys::Shock, 0);
   UISetUp::ApplySavedShock(*engine);  // what the game does when it installs its services
-  EXPECT_FALSE(haptics::HapticsOf(*engine).hapticsEnabled());
-  haptics::HapticsOf(*engine).PlayTransient(0.5f, 0.5f);
-  EXPECT_EQ(haptics::HapticsOf(*engine).playedCount(), 0u);
+  EXPECT_FALSE(haptics::HapticsOf(*engine)->hapticsEnabled());
+  haptics::HapticsOf(*engine)->PlayTransient(0.5f, 0.5f);
+  EXPECT_EQ(haptics::HapticsOf(*engine)->playedCount(), 0u);
 }
 
 TEST_F(SetUpPanel, TheLanguageIconShowsTheLanguageTheInterfaceShows) {

@@ -80,11 +80,11 @@ TEST_F(Ball, RollsForwardOnALineAndTheFurthestDistanceNeverShrinks) {
 TEST_F(Ball, EveryLineContactTapsAndLeavingTheLineEndsThePush) {
   Load();
   StartRun();
-  haptics::HapticsOf(e).ClearCalls();
+  haptics::HapticsOf(e)->ClearCalls();
   DrawFloor();
   runner.StepSeconds(0.5f);
   ASSERT_TRUE(ball->isOnLine);
-  const auto calls = haptics::HapticsOf(e).calls();
+  const auto calls = haptics::HapticsOf(e)->calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front().kind, haptics::HapticKind::Transient);
   EXPECT_FLOAT_EQ(calls.front().intensity, 0.1f);
@@ -109,7 +109,7 @@ TEST_F(Ball, DeathStopsTheBallAndAfterOneSecondOpensTheFailedScreenWithoutLives)
   EXPECT_NEAR(ball->transform().position().x, 10.0f - 1.35f, 1e-4f);
   EXPECT_NEAR(ball->transform().position().y, 1.0f + 3.12f, 1e-4f);
   EXPECT_FLOAT_EQ(ball->transform().position().z, 0.0f);
-  EXPECT_EQ(haptics::HapticsOf(e).calls().back().kind, haptics::HapticKind::Failure);
+  EXPECT_EQ(haptics::HapticsOf(e)->calls().back().kind, haptics::HapticKind::Failure);
 }
 
 TEST_F(Ball, DeathWithALifeLeftOffersTheRevive) {

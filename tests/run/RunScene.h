@@ -71,7 +71,7 @@ class RunScene : public ::testing::Test {
     // Installed up front as the app does: a service installed on first use from inside a
     // contact call would join the engine's systems while they are being walked.
     tween::InstallTweens(e);
-    haptics::HapticsOf(e);
+    e.AddSystem(std::make_unique<haptics::Haptics>());
     lineLayer = 8;
     e.layers().SetName(lineLayer, "Line");
     e.layers().SetName(9, "CantDrawOver");

@@ -59,7 +59,7 @@ class TrackFixture : public ::testing::Test {
     engine::InstallUi(e, paths);
     // Up front, as the app does: first used inside contact calls otherwise.
     tween::InstallTweens(e);
-    haptics::HapticsOf(e);
+    e.AddSystem(std::make_unique<haptics::Haptics>());
     e.scenes().Register({"Map1", 1, [this](engine::Engine& en) { Build(en); }});
     ASSERT_TRUE(runner.LoadScene("Map1"));
     runner.Step();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/haptics/SdlRumble.h"
 
 namespace haptics {
@@ -85,9 +86,10 @@ Haptics& InstallHaptics(engine::Engine& engine) {
   return engine.AddSystem(std::make_unique<Haptics>(SdlRumble::Open()));
 }
 
-Haptics& HapticsOf(engine::Engine& engine) {
-  if (auto* haptics = engine.GetSystem<Haptics>()) return *haptics;
-  return engine.AddSystem(std::make_unique<Haptics>());
+Haptics* HapticsOf(engine::Engine& engine) {
+  if (auto* haptics = engine.GetSystem<Haptics>()) return haptics;
+  engine::Log::Error("HAPTICS", "no haptics were installed; nothing vibrates");
+  return nullptr;
 }
 
 }  // namespace haptics

@@ -11,6 +11,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/haptics/SdlRumble.h"
+#include "support/LogCapture.h"
 
 namespace haptics {
 namespace {
@@ -127,10 +128,19 @@ TEST_F(HapticsTest, TheRecordKeepsTheLatestCallsOnly) {
 TEST(HapticsDevice, OnTheMachinesOwnDeviceCallsAreRecordedAndNothingFails) {
   engine::Engine engine;
   Haptics& haptics = InstallHaptics(engine);
-  EXPECT_EQ(&HapticsOf(engine), &haptics);
+  EXPECT_EQ(HapticsOf(engine), &haptics);
   for (const auto& call : kEveryCall) call(haptics);
   engine.Frame(0.5f);
   EXPECT_EQ(haptics.calls().size(), kEveryCall.size());
+}
+
+TEST(HapticsDevice, WithoutInstalledHapticsTheLookupSaysSoAndGivesNothing) {
+  engine::Engine engine;
+  testing_support::LogCapture log;
+  EXPECT_EQ(HapticsOf(engine), nullptr);
+  EXPECT_EQ(engine.GetSystem<Haptics>(), nullptr);  // nothing was installed behind the caller's back
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("HAPTICS: no haptics were installed"));
 }
 
 }  // namespace
