@@ -61,7 +61,7 @@ int UISuccessPanel::PointsFor(int level) {
 }
 
 void UISuccessPanel::LightPoint() {
-  haptics::HapticsOf(engine()).PlaySuccess();
+  if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) vibration->PlaySuccess();
   const int count = PointsFor(GameManager::level);
   tween::Sequence points = tween::Tweens(engine()).NewSequence(*this);
   // A scene with fewer points than the level's place lights the ones it has.
