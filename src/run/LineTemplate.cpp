@@ -27,6 +27,18 @@ engine::TemplateRef LineTemplate::Make(const LineStyle& style) {
     trail.sortingLayerName = style.sortingLayerName;
     trail.sortingOrder = style.sortingOrder;
     line.trailRenderer = &trail;
+    if (style.halo.a > 0.0f) {
+      engine::GameObject& halo = e.CreateObject("Halo", &root.transform());
+      auto& rim = halo.AddComponent<engine::TrailRenderer>();
+      rim.emitting = false;
+      rim.time = std::numeric_limits<float>::infinity();
+      rim.startWidth = style.width + style.haloWidth;
+      rim.endWidth = style.width + style.haloWidth;
+      rim.colorGradient = engine::Gradient::Solid(style.halo);
+      rim.sortingLayerName = style.sortingLayerName;
+      rim.sortingOrder = style.sortingOrder - 1;
+      line.haloRenderer = &rim;
+    }
     engine::GameObject& edge = e.CreateObject("Edge", &root.transform());
     edge.SetTag("Line");
     if (layer >= 0) edge.SetLayer(layer);

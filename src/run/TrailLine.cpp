@@ -8,8 +8,8 @@ void TrailLine::AddPoint(float x, float y) {
   const auto outcome = LinePoints::Accept(points, pointList, pointsCount, {x, y}, GetLastPoint(),
                                           pointsMinDistance, kMaxPoints);
   if (outcome == LinePoints::Outcome::Ignored) return;
-  engine::TrailRenderer* trail = trailRenderer.Get();
-  if (trail != nullptr) {
+  for (engine::TrailRenderer* trail : {trailRenderer.Get(), haloRenderer.Get()}) {
+    if (trail == nullptr) continue;
     if (outcome == LinePoints::Outcome::DroppedOldest) {
       // The trail shows what is left; the new point reaches only the trail.
       trail->Clear();

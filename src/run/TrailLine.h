@@ -20,6 +20,7 @@ class TrailLine : public engine::Component {
   static constexpr int kMaxPoints = 50;
 
   engine::Ref<engine::TrailRenderer> trailRenderer;
+  engine::Ref<engine::TrailRenderer> haloRenderer;  // optional: a rim that follows the same points
   engine::Ref<engine::EdgeCollider2D> edgeCollider;
   std::vector<engine::Vec2> points;     // the collider's points
   int pointsCount = 0;                  // the length of points

@@ -82,3 +82,28 @@ TEST_F(DrawnLine, LineWidthSetsTheColliderRadiusToHalf) {
 
 }  // namespace
 }  // namespace inkroll
+
+namespace inkroll {
+namespace {
+
+TEST(DrawnLineHalo, FollowsTheStrokesPointsWiderAndUnderIt) {
+  engine::Engine e;
+  engine::InstallPhysics(e);
+  LineStyle style;
+  style.halo = engine::Color::White();
+  auto* line = e.Instantiate(*LineTemplate::Make(style)).GetComponent<TrailLine>();
+  ASSERT_NE(line->haloRenderer.Get(), nullptr);
+  // More points than a line keeps, so the oldest are dropped on both trails alike.
+  for (int i = 0; i < TrailLine::kMaxPoints + 5; ++i) line->AddPoint(static_cast<float>(i), 0.0f);
+  const engine::TrailRenderer& stroke = *line->trailRenderer;
+  const engine::TrailRenderer& halo = *line->haloRenderer;
+  ASSERT_EQ(halo.positionCount(), stroke.positionCount());
+  for (int i = 0; i < stroke.positionCount(); ++i) EXPECT_EQ(halo.GetPosition(i).x, stroke.GetPosition(i).x);
+  EXPECT_GT(halo.startWidth, stroke.startWidth);
+  EXPECT_LT(halo.sortingOrder, stroke.sortingOrder);
+  // Without a halo colour there is no rim.
+  EXPECT_EQ(e.Instantiate(*LineTemplate::Make({})).GetComponent<TrailLine>()->haloRenderer.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace inkroll

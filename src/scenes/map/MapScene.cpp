@@ -75,7 +75,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   run.distanceText = &hud.distanceText;
   run.End = &finish.transform();
   run.canvasRect = &hud.canvasRect;
-  run.LineList = BuildLineTemplates(art);
+  run.LineList = BuildLineTemplates(art, map);
   run.LineSpriteList = LineSkinSprites(art);
 
   // The counter after the panels its tip must cover, the flight after the counter.

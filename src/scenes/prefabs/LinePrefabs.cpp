@@ -29,7 +29,11 @@ engine::Gradient LineGradient(const engine::Sprite& skin) {
   return engine::Gradient(std::move(keys));
 }
 
-std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art) {
+bool IsDarkMap(int map) {
+  return map == 2 || map == 7 || map == 9 || map == 10;
+}
+
+std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art, int map) {
   std::vector<engine::TemplateRef> templates;
   for (int k = 0; k < art::LineArt::kSkinCount; ++k) {
     LineStyle style;
@@ -38,6 +42,7 @@ std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art) {
     style.width = LineTuning::kStrokeWidth;
     style.sortingLayerName = "Line";
     style.sortingOrder = 0;
+    if (IsDarkMap(map)) style.halo = engine::Color::FromBytes(236, 240, 255, 220);
     templates.push_back(LineTemplate::Make(style));
   }
   return templates;

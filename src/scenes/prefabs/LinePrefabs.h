@@ -20,8 +20,11 @@ struct LineTuning {
 // middle of the tileable texture.
 engine::Gradient LineGradient(const engine::Sprite& skin);
 
-// One drawn-line template per line skin ("Line0" to "Line17"), in the skin's colours.
-std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art);
+// One drawn-line template per line skin ("Line0" to "Line17"), in the skin's colours. On
+// the dark maps (night, moonrise, storm, space) every line gets a pale rim, so the darker
+// skins (the default ink above all) read against the night sky.
+std::vector<engine::TemplateRef> BuildLineTemplates(art::ArtLibrary& art, int map = 1);
+bool IsDarkMap(int map);
 // The line skins' pictures, in the same order (the gift prize and the store show them).
 std::vector<engine::SpriteRef> LineSkinSprites(art::ArtLibrary& art);
 

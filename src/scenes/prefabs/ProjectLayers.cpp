@@ -22,6 +22,7 @@ void ProjectLayers::Configure(engine::Engine& engine) {
 
   if (auto* render = engine.GetSystem<engine::RenderSystem>()) {
     render->sortingLayers().Set(std::vector<std::string>(std::begin(kSortingOrder), std::end(kSortingOrder)));
+    render->sortingLayers().SetUnlitFrom(kFirstUnlitSorting);
   }
 
   auto* world = engine.GetSystem<engine::PhysicsWorld>();

@@ -32,6 +32,9 @@ struct ProjectLayers {
   // Sorting layers of the world, back to front.
   static constexpr std::string_view kSortingOrder[] = {"Sky",  "Back",  "Ground", "Default",
                                                        "Line", "Props", "Ball",   "Effects"};
+  // A map's light (the moonrise's dusk) shades its sky, scenery and ground only: the lines,
+  // obstacles, pickups, ball and effects stay at full light, so they read on every map.
+  static constexpr std::string_view kFirstUnlitSorting = "Line";
 
   // Names the layers and sets the collision matrix of the engine's physics world and the
   // sorting layers of its render system (each when installed). Safe to call again.

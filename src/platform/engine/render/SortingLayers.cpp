@@ -39,4 +39,15 @@ int SortingLayers::IndexOf(std::string_view name) const {
   return defaultIndex;
 }
 
+void SortingLayers::SetUnlitFrom(std::string_view name) {
+  unlitFrom_ = std::string(name);
+}
+
+int SortingLayers::unlitFrom() const {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == unlitFrom_) return static_cast<int>(i);
+  }
+  return static_cast<int>(names_.size());
+}
+
 }  // namespace engine

@@ -18,9 +18,14 @@ class SortingLayers {
   const std::vector<std::string>& names() const { return names_; }
   // Position of the layer in drawing order; "Default"'s position for an unknown name.
   int IndexOf(std::string_view name) const;
+  // The 2D lights shade the layers before this one only: it and the layers after it are
+  // drawn at full light, over the lit ones. Unset (or unknown): every layer is lit.
+  void SetUnlitFrom(std::string_view name);
+  int unlitFrom() const;
 
  private:
   std::vector<std::string> names_;
+  std::string unlitFrom_;
   mutable std::vector<std::string> reported_;
 };
 

@@ -60,13 +60,16 @@ void WorldPass::Draw(Engine& engine, RenderContext& context) {
     return std::tie(a.layer, a.order, b.depth, a.sequence) < std::tie(b.layer, b.order, a.depth, b.sequence);
   });
   WorldCanvas canvas(context, *camera, dot_);
-  for (const Entry& e : entries) e.renderer->Draw(canvas);
+  const int unlit = layers_.unlitFrom();
+  auto e = entries.begin();
+  for (; e != entries.end() && e->layer < unlit; ++e) e->renderer->Draw(canvas);
 
   std::vector<Light2D*> lights;
   for (Light2D* light : engine.FindObjectsOfType<Light2D>()) {
     if (light->enabled()) lights.push_back(light);
   }
   lightMap_.Apply(canvas, lights, direct_);
+  for (; e != entries.end(); ++e) e->renderer->Draw(canvas);
 }
 
 }  // namespace engine

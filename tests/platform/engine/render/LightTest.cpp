@@ -44,6 +44,19 @@ TEST_F(LightTest, GlobalLightScalesTheWorldAndColourTints) {
   EXPECT_NEAR(At(Frame(), 50, 50).g, 128, 1);
 }
 
+TEST_F(LightTest, LayersFromTheFirstUnlitOneOnKeepTheirOwnColours) {
+  render->sortingLayers().Set({"Default", "Ball"});
+  render->sortingLayers().SetUnlitFrom("Ball");
+  auto& ball = engine.CreateObject("Ball").AddComponent<engine::SpriteRenderer>();
+  ball.sprite = SolidSprite(Color{0.5f, 0.5f, 0.5f, 1.0f});
+  ball.sortingLayerName = "Ball";
+  ball.transform().SetPosition({-3, 0, 0});
+  AddLight(engine::Light2DType::Global, 0.5f);
+  const auto img = Frame();
+  EXPECT_NEAR(At(img, 20, 50).r, 128, 1);  // the ball's layer: drawn after the light
+  EXPECT_NEAR(At(img, 80, 50).r, 64, 2);   // the floor: lit
+}
+
 TEST_F(LightTest, PointLightBrightensItsDiscOverTheAmbientLight) {
   AddLight(engine::Light2DType::Global, 0.3f);
   auto& point = AddLight(engine::Light2DType::Point, 0.7f, {-2, 0, 0});
