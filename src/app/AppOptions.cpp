@@ -50,7 +50,8 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N | --levels N] [--seed S] [--shot-at S] [--survey] | --scene "
+         "               [--autoplay [--level N | --levels N [--shop]] [--seed S] [--shot-at S] [--survey] | "
+         "--scene "
          "NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
@@ -85,6 +86,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       levelsGiven = true;
       auto v = next();
       if (!v || !ParseNumber(*v, o.levels, 1, "--levels")) return std::nullopt;
+    } else if (arg == "--shop") {
+      o.shop = true;
     } else if (arg == "--level") {
       levelGiven = true;
       auto v = next();
@@ -128,6 +131,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   const char* alone = nullptr;
   if (levelGiven && !o.autoplay) alone = "--level needs --autoplay";
   if (levelsGiven && (!o.autoplay || !o.headless)) alone = "--levels needs --headless and --autoplay";
+  if (o.shop && !levelsGiven) alone = "--shop needs --levels";
   if (levelsGiven && levelGiven) alone = "--levels plays from the saved level; it cannot go with --level";
   if (levelsGiven && !o.screenshot.empty()) alone = "--levels cannot go with --screenshot";
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";

@@ -16,6 +16,9 @@ namespace app {
 //   --levels N          with --headless --autoplay: the whole game from the loading screen,
 //                       N plays through the title and the panels; a JSON line per play
 //                       and a last one with the coins and level saved
+//   --shop              with --levels: whenever the coins afford a locked ball, the player goes
+//                       to the title's store, buys the cheapest locked balls and uses the
+//                       last; the last JSON line lists the skins owned
 //   --seed S            with --autoplay: the random seed (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
@@ -42,7 +45,8 @@ struct AppOptions {
   std::string screenshot;
   bool autoplay = false;
   int level = 1;
-  int levels = 0;  // 0: --levels not given
+  int levels = 0;     // 0: --levels not given
+  bool shop = false;  // --shop: the loop's player buys balls whenever it affords one
   // The random seed: --seed, or a new one from the system's entropy source at every
   // launch, so that every launch meets its own obstacles and gift bursts.
   std::uint32_t seed = 0;

@@ -68,6 +68,7 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
 int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
   inkroll::autoplay::LevelLoopOptions loop;
   loop.levels = o.levels;
+  loop.shop = o.shop;
   loop.seed = o.seed;
   loop.assets = paths.assets;
   if (o.saveDir) loop.saveDir = *o.saveDir;

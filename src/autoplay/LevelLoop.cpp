@@ -6,6 +6,7 @@
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/HeadlessGame.h"
 #include "autoplay/MenuPlayer.h"
+#include "autoplay/StoreShopper.h"
 #include "economy/CoinManager.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -42,9 +43,9 @@ std::string LoopPlay::ToJson() const {
 
 std::string LevelLoopSummary::ToJson() const {
   char buf[128];
-  std::snprintf(buf, sizeof buf, "{\"plays\":%d,\"coins\":%d,\"level\":%d%s}", plays, coins, level,
+  std::snprintf(buf, sizeof buf, "{\"plays\":%d,\"coins\":%d,\"level\":%d%s", plays, coins, level,
                 stuck ? ",\"stuck\":\"the title never offered its start button\"" : "");
-  return buf;
+  return std::string(buf) + (skins.empty() ? "" : "," + skins) + "}";
 }
 
 LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
@@ -59,6 +60,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
   engine::Engine& engine = game.engine();
   engine::HeadlessRunner& runner = game.runner();
   MenuPlayer player(engine);
+  player.SetShopping(options.shop);
   runner.LoadScene(scenes::OpeningScene());
 
   LevelLoopSummary summary;
@@ -143,6 +145,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
   const prefs::PreferenceStore& store = Prefs(engine);
   summary.coins = Read(store, PrefKeys::TotalCoin);
   summary.level = Read(store, PrefKeys::Level);
+  summary.skins = StoreShopper::OwnedJson(store);
   return summary;
 }
 

@@ -19,6 +19,9 @@ struct LevelLoopOptions {
   // Simulated seconds the title may take to show its start button before the session
   // stops (a title that never offers it would otherwise hang the loop).
   float titleSeconds = 30.0f;
+  // Whenever a fresh map's coins afford a locked ball, go to the title's store and buy
+  // (MenuPlayer::SetShopping).
+  bool shop = false;
 };
 
 // One play of the loop: the run's outcome, and around a win the reward the level-complete
@@ -39,6 +42,7 @@ struct LevelLoopSummary {
   int coins = 0;       // the saved "TotalCoin"
   int level = 1;       // the saved "Level"
   bool stuck = false;  // the title never offered its start button
+  std::string skins;   // the saved skins as JSON members (StoreShopper::OwnedJson)
 
   std::string ToJson() const;
 };

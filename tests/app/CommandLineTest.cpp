@@ -77,6 +77,7 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
       {{"--screenshot", ""}, "--screenshot wants a value"},
       {{"--level", "3"}, "--level needs --autoplay"},
       {{"--seed", "3"}, "--seed needs --autoplay"},
+      {{"--headless", "--autoplay", "--shop"}, "--shop needs --levels"},
       {{"--autoplay", "--level", "-1"}, "--level wants a whole number of at least 1"},
       {{"--autoplay", "--shot-at", "3"}, "--shot-at needs --autoplay and --screenshot"},
       {{"--headless", "--shot-at", "3", "--screenshot", "x.png"}, "--shot-at needs --autoplay"},
@@ -93,6 +94,26 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
     EXPECT_NE(ran.err.find("usage: inkroll"), std::string::npos);
     EXPECT_EQ(ran.out, "");
   }
+}
+
+// The last JSON line of a shopping session, from its "ownedBalls" member on.
+std::string OwnedSkins(const std::string& out) {
+  const std::size_t last = out.rfind("{\"plays\"");
+  const std::size_t owned = out.find("\"ownedBalls\"", last == std::string::npos ? 0 : last);
+  return owned == std::string::npos ? "" : out.substr(owned, out.find('}', owned) - owned);
+}
+
+TEST(CommandLine, BallsTheBotBoughtSurviveARestartOfTheGame) {
+  testing_support::TempDir save;
+  const std::string dir = save.path().string();
+  const Ran first =
+      RunGame({"--headless", "--autoplay", "--levels", "4", "--shop", "--seed", "5", "--save-dir", dir});
+  ASSERT_EQ(first.code, 0) << first.err;
+  // The first map's wins pay for the first ball at least, which the bot then buys.
+  EXPECT_EQ(OwnedSkins(first.out).rfind(R"("ownedBalls":[0,1)", 0), 0u) << first.out;
+  const Ran second = RunGame({"--headless", "--autoplay", "--levels", "1", "--seed", "6", "--save-dir", dir});
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(OwnedSkins(second.out), OwnedSkins(first.out)) << second.out;
 }
 
 TEST(CommandLine, HelpIsTheUsageOnStandardOutput) {
