@@ -12,6 +12,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "run/PlayerControl.h"
 #include "screens/UIMain.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "world/EffectsManager.h"
 
@@ -123,10 +124,7 @@ class HudPictures : public scenes_test::GameFixture, public ::testing::WithParam
     width = 540;
     height = 960;
   }
-  std::filesystem::path Dir() const {
-    const char* dir = std::getenv("INKROLL_SCREENSHOT_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : shots.path();
-  }
+  std::filesystem::path Dir() const { return testing_support::ScreenshotDir(shots.path()); }
   void Save(const std::string& name) {
     ASSERT_TRUE(engine->GetSystem<engine::RenderSystem>()->SaveFrame(Dir() / name));
   }
@@ -155,9 +153,8 @@ TEST_F(TopBarPixels, PictureOfAGiftPickup) {
   const auto* ball = inkroll::GameManager::Instance(*engine)->player.Get();
   inkroll::EffectsManager::Instance(*engine)->GetGift(ball->transform().position());
   runner->Step(12);
-  const char* dir = std::getenv("INKROLL_SCREENSHOT_DIR");
   testing_support::TempDir temp;
-  const std::filesystem::path at = dir != nullptr ? std::filesystem::path(dir) : temp.path();
+  const std::filesystem::path at = testing_support::ScreenshotDir(temp.path());
   EXPECT_EQ(BarPixel(Frame()), "38,30,84");
   ASSERT_TRUE(engine->GetSystem<engine::RenderSystem>()->SaveFrame(at / "hud-gift-pickup.png"));
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/InstallUi.h"
 #include "scenes/art/ContactSheet.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,10 +27,7 @@ class RunEndScreenshot : public screens_test::RunEndFixture {
     runner->Step();  // the UI takes the new output's size and lays itself out again
     output.Render(*engine);
     engine::Image frame = output.ReadFrame();
-    const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");
-    const std::filesystem::path dir = target != nullptr ? std::filesystem::path(target) : temp.path();
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(inkroll::art::ContactSheet::SavePng(frame, (dir / file).string()));
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, file, temp.path()));
     return frame;
   }
   // Pixels of the window's cream panel inside the rectangle (rows from the top).

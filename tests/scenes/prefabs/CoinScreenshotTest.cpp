@@ -14,6 +14,7 @@
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/CoinFlightPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -65,10 +66,7 @@ class CoinScreenshotTest : public economy_test::InMemoryEconomyFixture {
     engine::InstallUi(e, paths);
     render.Render(e);
     engine::Image frame = render.ReadFrame();
-    const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");
-    const std::filesystem::path dir = target ? std::filesystem::path(target) : temp.path();
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(inkroll::art::ContactSheet::SavePng(frame, (dir / file).string()));
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, file, temp.path()));
     return frame;
   }
   // Coin-gold pixels in the rectangle (rows from the top); the scenery has none.

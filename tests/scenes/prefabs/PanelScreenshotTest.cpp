@@ -8,6 +8,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "scenes/PanelsFixture.h"
 #include "scenes/art/ContactSheet.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,10 +24,7 @@ class PanelScreenshot : public scenes_test::PanelsFixture {
   void Shoot(const std::string& file) {
     runner->Step();
     const engine::Image frame = engine->GetSystem<engine::RenderSystem>()->ReadFrame();
-    const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");
-    const std::filesystem::path dir = target ? std::filesystem::path(target) : temp.path();
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(art::ContactSheet::SavePng(frame, (dir / file).string())) << file;
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, file, temp.path())) << file;
   }
   testing_support::TempDir temp;
 };

@@ -10,6 +10,7 @@
 #include "scenes/art/ContactSheet.h"
 #include "scenes/prefabs/ProjectLayers.h"
 #include "scenes/prefabs/TrackPrefab.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "world/TrackFixture.h"
 
@@ -71,10 +72,7 @@ class TrackScreenshot : public world_test::TrackFixture {
     inkroll::scenes::ProjectLayers::Configure(e);  // the sorting layers, now that there is a renderer
     render.Render(e);
     engine::Image frame = render.ReadFrame();
-    const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");
-    const std::filesystem::path dir = target ? std::filesystem::path(target) : temp.path();
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(inkroll::art::ContactSheet::SavePng(frame, (dir / file).string()));
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, file, temp.path()));
     return frame;
   }
   // Pixels of the rectangle (rows from the top) that differ clearly between two frames (a
