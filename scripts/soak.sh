@@ -9,12 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-500}"
 seed="${2:-1}"
-every=50
-bash scripts/setup.sh
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$(nproc)" --target inkroll >/dev/null
+every="${SOAK_EVERY:-50}"
+# SOAK_BUILD names another sanitizer build folder to take the game from (already built).
+build="${SOAK_BUILD:-build/asan}"
+if [ -z "${SOAK_BUILD:-}" ]; then
+  bash scripts/setup.sh
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j "$(nproc)" --target inkroll >/dev/null
+fi
 
-out=build/asan/soak
+out="build/soak-${levels}-${seed}"
 rm -rf "$out"
 mkdir -p "$out"
 # A small quarantine: freed memory is held back for use-after-free checks, and the default
@@ -22,7 +26,7 @@ mkdir -p "$out"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 start=$(date +%s)
-build/asan/inkroll --headless --autoplay --levels "$levels" --seed "$seed" --save-dir "$out/save" \
+"$build/inkroll" --headless --autoplay --levels "$levels" --seed "$seed" --save-dir "$out/save" \
   >"$out/plays.jsonl" 2>"$out/stderr.log" &
 pid=$!
 
@@ -48,8 +52,12 @@ finished=$(grep -c '"outcome":"finished"' "$out/plays.jsonl" || true)
 died=$(grep -c '"outcome":"died"' "$out/plays.jsonl" || true)
 timed=$(grep -c '"outcome":"timed out"' "$out/plays.jsonl" || true)
 reports=$(grep -cE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$out/stderr.log" || true)
-first=$(echo "${samples[0]:-0 0}" | cut -d' ' -f2)
-last=$(echo "${samples[${#samples[@]}-1]:-0 0}" | cut -d' ' -f2)
+first=0
+last=0
+if [ ${#samples[@]} -gt 0 ]; then
+  first=$(echo "${samples[0]}" | cut -d' ' -f2)
+  last=$(echo "${samples[${#samples[@]} - 1]}" | cut -d' ' -f2)
+fi
 growth=$(awk -v a="$first" -v b="$last" 'BEGIN { if (a > 0) printf "%.1f", (b - a) * 100 / a; else print "n/a" }')
 
 verdict=passed
@@ -72,7 +80,7 @@ if [ "$growth" = n/a ] || awk -v g="$growth" 'BEGIN { exit !(g >= 10) }'; then v
   echo
   echo "| after play | resident memory |"
   echo "|---|---|"
-  for s in "${samples[@]}"; do
+  for s in "${samples[@]+"${samples[@]}"}"; do
     set -- $s
     echo "| $1 | $(awk -v k="$2" 'BEGIN { printf "%.1f MiB", k / 1024 }') |"
   done
