@@ -23,5 +23,28 @@ record() {
   fi
 }
 
+# record_loop NAME PLAYS ARGS...: records a whole-loop session of PLAYS plays.
+record_loop() {
+  local name=$1 plays=$2
+  shift 2
+  local line
+  line=$(build/debug/inkroll --headless --autoplay --levels "$plays" "$@" --record "$out/$name.replay" 2>/dev/null)
+  echo "$name: $(echo "$line" | tr '\n' ' ')"
+  if [[ "$line" != *"\"plays\":$plays,"* ]]; then
+    echo "record-replays: $name did not play $plays times" >&2
+    exit 1
+  fi
+}
+
 record finished-level finished --level 1 --seed 3
 record died died --level 31 --seed 2
+record_loop level-loop 3 --seed 1
+
+# A death with revives: a save with two lives at level 31, where the bot dies; the loop takes
+# the revive offer while a life is left, then the level-failed panel.
+save=$(mktemp -d)
+trap 'rm -rf "$save"' EXIT
+sqlite3 "$save/inkroll-prefs.sqlite3" \
+  "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
+   INSERT INTO prefs VALUES ('Level', 31), ('Lives', 2);"
+record_loop died-after-revives 1 --seed 2 --save-dir "$save"

@@ -74,11 +74,20 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
   if (o.saveDir) loop.saveDir = *o.saveDir;
   loop.width = o.width;
   loop.height = o.height;
+  inkroll::autoplay::Replay recording;
+  if (o.record) loop.record = &recording;
   const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
     std::printf("%s\n", play.ToJson().c_str());
     std::fflush(stdout);
   });
   std::printf("%s\n", summary.ToJson().c_str());
+  if (o.record) {
+    std::string error;
+    if (!recording.Write(*o.record, error)) {
+      std::fprintf(stderr, "inkroll: the recording could not be kept: %s\n", error.c_str());
+      return 1;
+    }
+  }
   return summary.stuck ? 1 : 0;
 }
 
@@ -126,6 +135,20 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   if (!replay) {
     std::fprintf(stderr, "inkroll: %s\n", error.c_str());
     return 1;
+  }
+  if (replay->levels > 0) {
+    // A whole-loop session, headless: every play's line, then the session's.
+    inkroll::autoplay::LevelLoopOptions loop;
+    loop.assets = paths.assets;
+    if (o.saveDir) loop.saveDir = *o.saveDir;
+    loop.replay = &*replay;
+    const auto summary = inkroll::autoplay::PlayLevels(
+        loop, [](const inkroll::autoplay::LoopPlay& play) { std::printf("%s\n", play.ToJson().c_str()); });
+    std::printf("%s\n", summary.ToJson().c_str());
+    if (summary.replayMismatch.empty()) return 0;
+    std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n",
+                 summary.replayMismatch.c_str());
+    return 3;
   }
   inkroll::autoplay::AutoplayOptions play;
   play.assets = paths.assets;

@@ -1,11 +1,14 @@
 #include "autoplay/LevelLoop.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/HeadlessGame.h"
 #include "autoplay/MenuPlayer.h"
+#include "autoplay/ReplaySession.h"
 #include "autoplay/StoreShopper.h"
 #include "economy/CoinManager.h"
 #include "foundation/PrefKeys.h"
@@ -48,15 +51,38 @@ std::string LevelLoopSummary::ToJson() const {
   return std::string(buf) + (skins.empty() ? "" : "," + skins) + "}";
 }
 
-LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
+LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
                             const std::function<void(const LoopPlay&)>& onPlay) {
+  LevelLoopOptions options = asked;
+  if (options.replay != nullptr) {
+    options.levels = options.replay->levels;
+    options.seed = options.replay->seed;
+    options.width = options.replay->width;
+    options.height = options.replay->height;
+  }
   HeadlessGameOptions setup;
   setup.assets = options.assets;
   setup.saveDir = options.saveDir;
   setup.seed = options.seed;
   setup.services.width = options.width;
   setup.services.height = options.height;
+  // A recorded or replayed session runs on a clock standing still at the recording's time.
+  const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
+  if (options.record != nullptr || options.replay != nullptr)
+    setup.services.clock = ReplaySession::StillClock(clock);
   HeadlessGame game(setup);
+  std::unique_ptr<ReplaySession> session;
+  if (options.record != nullptr) {
+    *options.record = Replay{};
+    options.record->levels = options.levels;
+    options.record->seed = options.seed;
+    options.record->width = options.width;
+    options.record->height = options.height;
+    options.record->clock = clock;
+    session = std::make_unique<ReplaySession>(game, *options.record);
+  } else if (options.replay != nullptr) {
+    session = std::make_unique<ReplaySession>(game, *options.replay);
+  }
   engine::Engine& engine = game.engine();
   engine::HeadlessRunner& runner = game.runner();
   MenuPlayer player(engine);
@@ -89,8 +115,9 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
   };
 
   while (summary.plays < options.levels) {
-    player.BeforeFrame();
+    player.BeforeFrame();  // in a replay its pointer events are dropped, the recording's count
     runner.Step();
+    if (options.replay != nullptr && !session->mismatch().empty()) break;
     GameManager* run = RunOf(engine);
     if (run != current.Get()) {
       current = run;
@@ -146,6 +173,12 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
   summary.coins = Read(store, PrefKeys::TotalCoin);
   summary.level = Read(store, PrefKeys::Level);
   summary.skins = StoreShopper::OwnedJson(store);
+  if (session != nullptr) summary.replayMismatch = session->mismatch();
+  session.reset();
+  if (options.record != nullptr) options.record->result = summary.ToJson();
+  if (options.replay != nullptr && summary.replayMismatch.empty() &&
+      summary.ToJson() != options.replay->result)
+    summary.replayMismatch = "the result differs: recorded " + options.replay->result;
   return summary;
 }
 

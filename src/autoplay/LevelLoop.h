@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autoplay/AutoplayResult.h"
+#include "autoplay/Replay.h"
 
 namespace inkroll::autoplay {
 
@@ -22,6 +23,10 @@ struct LevelLoopOptions {
   // Whenever a fresh map's coins afford a locked ball, go to the title's store and buy
   // (MenuPlayer::SetShopping).
   bool shop = false;
+  // Set: the session is recorded into it. Set instead: this recording of a session is played
+  // (its levels, seed, size and save), stopping at the first frame that differs.
+  Replay* record = nullptr;
+  const Replay* replay = nullptr;
 };
 
 // One play of the loop: the run's outcome, and around a win the reward the level-complete
@@ -39,10 +44,11 @@ struct LoopPlay {
 // What the session left saved.
 struct LevelLoopSummary {
   int plays = 0;
-  int coins = 0;       // the saved "TotalCoin"
-  int level = 1;       // the saved "Level"
-  bool stuck = false;  // the title never offered its start button
-  std::string skins;   // the saved skins as JSON members (StoreShopper::OwnedJson)
+  int coins = 0;               // the saved "TotalCoin"
+  int level = 1;               // the saved "Level"
+  bool stuck = false;          // the title never offered its start button
+  std::string skins;           // the saved skins as JSON members (StoreShopper::OwnedJson)
+  std::string replayMismatch;  // a replay that went another way: the first frame that differs
 
   std::string ToJson() const;
 };

@@ -76,8 +76,8 @@ bool Replay::Write(const std::filesystem::path& file, std::string& error) const 
     return false;
   }
   out << kMagic << "\n"
-      << "level " << level << "\nseed " << seed << "\nscreen " << width << " " << height << "\nclock "
-      << clock << "\n";
+      << (levels > 0 ? "levels " + std::to_string(levels) : "level " + std::to_string(level)) << "\nseed "
+      << seed << "\nscreen " << width << " " << height << "\nclock " << clock << "\n";
   for (const auto& [key, value] : save) {
     out << "pref " << Encode(key) << " ";
     std::visit(
@@ -140,6 +140,8 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
     words >> what;
     if (what == "level") {
       if (!(words >> replay.level) || replay.level < 1) return bad("a level of at least 1");
+    } else if (what == "levels") {
+      if (!(words >> replay.levels) || replay.levels < 1) return bad("at least 1 play");
     } else if (what == "seed") {
       if (!(words >> replay.seed)) return bad("a seed");
     } else if (what == "screen") {

@@ -18,11 +18,10 @@ namespace inkroll::autoplay {
 //
 // The file is text, one record a line:
 //   inkroll-replay 1
-//   level 12 / seed 3 / screen 1080 1920 / clock <unix seconds the run's clock stood at>
-//   pref <key> int|float|text <value>     (keys and texts percent-encoded)
-//   event <frame> down|move|up <x> <y>    (screen pixels, before that frame runs)
-//   state <frame> <what the game showed after it>
-//   result <the result line>
+//   level 12 (one level) or levels 5 (the whole loop) / seed 3 / screen 1080 1920 / clock <unix seconds the
+//   run's clock stood at> pref <key> int|float|text <value>     (keys and texts percent-encoded) event
+//   <frame> down|move|up <x> <y>    (screen pixels, before that frame runs) state <frame> <what the game
+//   showed after it> result <the result line>
 struct Replay {
   struct Event {
     std::uint64_t frame = 0;
@@ -35,7 +34,8 @@ struct Replay {
     std::string text;
   };
 
-  int level = 1;
+  int level = 1;   // the level played, for one level
+  int levels = 0;  // the plays of a whole-loop session ("levels N"); 0 for one level
   std::uint32_t seed = 1;
   int width = 1080;
   int height = 1920;

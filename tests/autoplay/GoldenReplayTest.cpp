@@ -1,4 +1,5 @@
-// The golden replays in tests/replays/: each plays exactly as it was recorded. A failure
+// The golden replays in tests/replays/ (a finished level, a death, a whole-loop session of
+// three plays, a death after two revives): each plays exactly as it was recorded. A failure
 // names the first frame where the game went another way; after a deliberate change of the
 // game's behaviour, scripts/record-replays.sh records them again.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/HeadlessGame.h"
+#include "autoplay/LevelLoop.h"
 #include "autoplay/Replay.h"
 
 namespace {
@@ -29,18 +31,27 @@ std::vector<std::filesystem::path> GoldenReplays() {
 
 TEST(GoldenReplay, EachPlaysAsRecorded) {
   const auto files = GoldenReplays();
-  ASSERT_GE(files.size(), 2u) << "the golden replays are missing from tests/replays/";
+  ASSERT_GE(files.size(), 4u) << "the golden replays are missing from tests/replays/";
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     std::string error;
     const auto replay = inkroll::autoplay::Replay::Read(file, error);
     ASSERT_TRUE(replay) << error;
+    const char* hint = "scripts/record-replays.sh records them anew after a deliberate change";
+    if (replay->levels > 0) {
+      inkroll::autoplay::LevelLoopOptions options;
+      options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+      options.replay = &*replay;
+      const auto summary = inkroll::autoplay::PlayLevels(options, nullptr);
+      EXPECT_EQ(summary.replayMismatch, "") << hint;
+      EXPECT_EQ(summary.ToJson(), replay->result);
+      continue;
+    }
     inkroll::autoplay::AutoplayOptions options;
     options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
     options.replay = &*replay;
     const auto result = inkroll::autoplay::PlayLevel(options);
-    EXPECT_EQ(result.replayMismatch, "")
-        << "scripts/record-replays.sh records them anew after a deliberate change";
+    EXPECT_EQ(result.replayMismatch, "") << hint;
     EXPECT_EQ(result.ToJsonWithoutWallTime(), replay->result);
   }
 }
