@@ -1,18 +1,64 @@
 #include "ads/AdMiddleware.h"
 
+#include "ads/GoogleAdManager.h"
+#include "ads/JudgeServerConnect.h"
+#include "ads/PangolinController.h"
+
 namespace inkroll {
 
-// Without an adapter there is never a loaded ad to show, and no reward to dispatch.
-void AdMiddleware::ShowRewardAd(AdType /*adType*/) {}
-
-void AdMiddleware::ShowInterstitialAd() {}
-
-bool AdMiddleware::AdIsLoaded() const {
-  return false;
+bool AdMiddleware::UsesPangle() const {
+  return JudgeServerConnect::Current(engine()) == ADType::Pangle;
 }
 
-void AdMiddleware::ShowBannerAd() {}
+// The adapters are looked up, never created: an empty adapter would start loading ads
+// on a network nobody chose.
+GoogleAdManager* AdMiddleware::Google() const {
+  return engine().FindObjectOfType<GoogleAdManager>();
+}
 
-void AdMiddleware::HideBannerAd() {}
+PangolinController* AdMiddleware::Pangolin() const {
+  return engine().FindObjectOfType<PangolinController>();
+}
+
+void AdMiddleware::ShowRewardAd(AdType adType) {
+  if (UsesPangle()) {
+    if (PangolinController* b = Pangolin()) b->ShowRewardedAd(adType);
+  } else if (GoogleAdManager* a = Google()) {
+    a->ShowRewardAd(adType);
+  }
+}
+
+void AdMiddleware::ShowInterstitialAd() {
+  if (UsesPangle()) {
+    if (PangolinController* b = Pangolin()) b->ShowFullScreenVideoAd();
+  } else if (GoogleAdManager* a = Google()) {
+    a->ShowInterstitialAd();
+  }
+}
+
+bool AdMiddleware::AdIsLoaded() const {
+  if (UsesPangle()) {
+    const PangolinController* b = Pangolin();
+    return b != nullptr && b->isRewardedADLoaded();
+  }
+  const GoogleAdManager* a = Google();
+  return a != nullptr && a->AdIsLoaded();
+}
+
+void AdMiddleware::ShowBannerAd() {
+  if (UsesPangle()) {
+    if (PangolinController* b = Pangolin()) b->LoadExpressBannerAd();
+  } else if (GoogleAdManager* a = Google()) {
+    a->ShowBannerView();
+  }
+}
+
+void AdMiddleware::HideBannerAd() {
+  if (UsesPangle()) {
+    if (PangolinController* b = Pangolin()) b->DisposeBanner();
+  } else if (GoogleAdManager* a = Google()) {
+    a->HideBannerView();
+  }
+}
 
 }  // namespace inkroll

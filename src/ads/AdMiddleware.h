@@ -5,13 +5,13 @@
 
 namespace inkroll {
 
-// The one entry point for ads: banner, interstitial and rewarded video. Every screen asks
-// this facade, which forwards to the ad network chosen for the app run.
-//
-// No network adapter is wired in yet, so the facade answers as a device without ads does:
-// no rewarded ad ever reads as loaded (AdIsLoaded is false, so reward buttons show their
-// waiting spinner and ShowRewardAd grants nothing), and the interstitial and banner calls
-// do nothing. None of them logs, so calling them every frame costs nothing.
+class GoogleAdManager;
+class PangolinController;
+
+// The one entry point for ads: banner, interstitial and rewarded video. Every call reads
+// the chooser's network at that moment and forwards to that network's adapter. Without an
+// active adapter (a scene built without ads) nothing is shown and no rewarded ad is ever
+// loaded, so reward buttons keep their spinner.
 class AdMiddleware : public Singleton<AdMiddleware> {
  public:
   void ShowRewardAd(AdType adType);
@@ -19,6 +19,11 @@ class AdMiddleware : public Singleton<AdMiddleware> {
   bool AdIsLoaded() const;
   void ShowBannerAd();
   void HideBannerAd();
+
+ private:
+  GoogleAdManager* Google() const;
+  PangolinController* Pangolin() const;
+  bool UsesPangle() const;
 };
 
 }  // namespace inkroll

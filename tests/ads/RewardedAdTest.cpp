@@ -1,0 +1,170 @@
+#include "ads/AdsFixture.h"
+#include "ads/PangolinListeners.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using ads_test::BothNetworks;
+using inkroll::AdType;
+
+struct Purpose {
+  AdType type;
+  const char* status;
+};
+
+TEST_P(BothNetworks, AWatchedAdPaysItsReceiverOnceForEveryPurpose) {
+  Start();
+  for (const Purpose p : {Purpose{AdType::AddCoin, "AddCoin"}, Purpose{AdType::AddLives, "AddLives"},
+                          Purpose{AdType::AddProgress, "AddProgress"}, Purpose{AdType::Reborn, "Reborn"},
+                          Purpose{AdType::Bonus, "Bonus"}}) {
+    WaitForLoad();
+    ASSERT_TRUE(Ads().AdIsLoaded()) << p.status;
+    const int before = PaidTotal();
+    Ads().ShowRewardAd(p.type);
+    runner.StepSeconds(sdk->settings().adLength + 0.1f);
+    EXPECT_EQ(PaidTotal(), before) << "paid at the moment it was earned, not at the close";
+    TapClose();
+    EXPECT_EQ(paid[p.status], 1) << p.status;
+    EXPECT_EQ(PaidTotal(), before + 1) << p.status;
+  }
+}
+
+TEST_P(BothNetworks, AnAdClosedEarlyPaysNothingResumesTheMusicAndReloads) {
+  Start();
+  WaitForLoad();
+  EXPECT_TRUE(Music().isPlay);
+  Ads().ShowRewardAd(AdType::Reborn);
+  runner.Step(2);
+  EXPECT_FALSE(Music().isPlay);
+  runner.StepSeconds(1.0f);
+  TapClose();
+  EXPECT_EQ(PaidTotal(), 0);
+  EXPECT_TRUE(Music().isPlay);
+  EXPECT_FALSE(Ads().AdIsLoaded());
+  WaitForLoad();
+  EXPECT_TRUE(Ads().AdIsLoaded());
+}
+
+TEST_P(BothNetworks, ASecondRequestBeforeTheCloseOverwritesThePurpose) {
+  Start();
+  WaitForLoad();
+  Ads().ShowRewardAd(AdType::Bonus);
+  runner.Step();
+  Ads().ShowRewardAd(AdType::Reborn);
+  runner.StepSeconds(sdk->settings().adLength + 0.1f);
+  TapClose();
+  EXPECT_EQ(paid["Reborn"], 1);
+  EXPECT_EQ(paid["Bonus"], 0);
+}
+
+TEST_P(BothNetworks, WithTheSoundSwitchedOffTheMusicStaysPausedAfterTheClose) {
+  Start();
+  inkroll::Write(inkroll::Prefs(e), inkroll::PrefKeys::Voice, 0);
+  WaitForLoad();
+  Watch(AdType::AddCoin);
+  EXPECT_EQ(paid["AddCoin"], 1);
+  EXPECT_FALSE(Music().isPlay);
+}
+
+TEST_P(BothNetworks, ALoadCompletedOnTheLoadingSceneRefreshesNoButton) {
+  Start();
+  WaitForLoad();
+  EXPECT_TRUE(Button().interactable());
+  EXPECT_FALSE(SpinnerShown());
+  Watch(AdType::AddCoin);
+  ASSERT_TRUE(runner.LoadScene("Loading"));
+  runner.Step();
+  Button().SetInteractable(false);
+  WaitForLoad();
+  EXPECT_TRUE(Ads().AdIsLoaded());
+  EXPECT_FALSE(Button().interactable());
+}
+
+TEST_P(BothNetworks, AFailedLoadIsRetriedUntilAnAdLoads) {
+  adsdk::AdNetworkSettings s;
+  s.failFirstLoads = 2;
+  Start(s);
+  WaitForLoad();
+  EXPECT_FALSE(Ads().AdIsLoaded());
+  EXPECT_FALSE(Button().interactable());
+  // Retries after 2 s, then 4 s, each answered a second later.
+  runner.StepSeconds(2.0f * 1.0f + 1.0f + 4.0f + 1.0f + 0.2f);
+  EXPECT_TRUE(Ads().AdIsLoaded());
+  EXPECT_TRUE(Button().interactable());
+  EXPECT_FALSE(SpinnerShown());
+}
+
+TEST_P(BothNetworks, ARequestWithNoAdLoadedShowsNothingAndLeavesTheMusicPlaying) {
+  adsdk::AdNetworkSettings s;
+  s.failEveryLoad = true;
+  Start(s);
+  WaitForLoad();
+  Ads().ShowRewardAd(AdType::AddLives);
+  runner.Step(2);
+  EXPECT_FALSE(Stage().showing());
+  EXPECT_TRUE(Music().isPlay);
+}
+
+TEST_P(BothNetworks, UnderAShownAdTheGameGetsNoPress) {
+  Start();
+  WaitForLoad();
+  Ads().ShowRewardAd(AdType::AddCoin);
+  runner.Step();
+  runner.PointerDown({540.0f, 960.0f});
+  EXPECT_FALSE(e.input().GetMouseButtonDown());
+  EXPECT_FALSE(e.input().GetMouseButton());
+  runner.Step();
+  runner.PointerUp({540.0f, 960.0f});
+  runner.Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, BothNetworks, ::testing::Values(ads_test::kNetworkA, ads_test::kNetworkB),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Events that come twice or out of order pay nothing more.
+class DuplicateEvents : public ads_test::AdsFixture {};
+
+TEST_F(DuplicateEvents, NetworkAPaysOneCloseOnce) {
+  Start(ads_test::kNetworkA);
+  WaitForLoad();
+  Watch(AdType::Bonus);
+  auto& a = *e.FindObjectOfType<inkroll::GoogleAdManager>();
+  a.HandleShowResult();
+  a.HandleRewardedAdClosed();
+  a.HandleRewardedAdClosed();
+  EXPECT_EQ(paid["Bonus"], 1);
+}
+
+TEST_F(DuplicateEvents, NetworkBPaysOneCloseOnce) {
+  Start(ads_test::kNetworkB);
+  WaitForLoad();
+  auto& b = *e.FindObjectOfType<inkroll::PangolinController>();
+  Ads().ShowRewardAd(AdType::Bonus);
+  runner.StepSeconds(sdk->settings().adLength + 0.1f);
+  TapClose();
+  // The listeners of the closed video hear its events again.
+  inkroll::PangolinController::RewardAdInteractionListener stale(b, nullptr);
+  stale.OnVideoComplete();
+  stale.OnAdClose();
+  EXPECT_EQ(paid["Bonus"], 1);
+  EXPECT_EQ(b.status, "Null");
+}
+
+TEST(AdRewardTable, ARewardWithoutAnOpenReceiverIsDroppedWithOneLine) {
+  inkroll::AdRewardTable table;
+  int calls = 0;
+  table.rows.push_back({"Reborn", "UIFailPanel", [&](engine::Engine&) {
+                          ++calls;
+                          return false;
+                        }});
+  engine::Engine e;
+  testing_support::LogCapture log;
+  EXPECT_FALSE(table.Dispatch(e, "Reborn"));
+  EXPECT_FALSE(table.Dispatch(e, "Null"));
+  EXPECT_FALSE(table.Dispatch(e, "reborn"));
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("UIFailPanel"));
+}
+
+}  // namespace
