@@ -27,6 +27,8 @@ namespace inkroll {
 class GoogleAdManager : public Singleton<GoogleAdManager> {
  public:
   static inline bool isAlready = false;
+  // No adapter kept yet: the state a new process starts with.
+  static void ResetClassWideState() { isAlready = false; }
 
   // The publisher's ad unit ids (scene data).
   std::string rewardedUnitId;

@@ -16,6 +16,8 @@ namespace inkroll {
 class JudgeServerConnect : public Singleton<JudgeServerConnect> {
  public:
   static inline bool isAlready = false;
+  // No chooser kept yet: the state a new process starts with.
+  static void ResetClassWideState() { isAlready = false; }
 
   ADType useADType = ADType::Admob;
   engine::Ref<engine::GameObject> google;  // carries GoogleAdManager

@@ -32,6 +32,8 @@ namespace inkroll {
 class PangolinController : public Singleton<PangolinController> {
  public:
   static inline bool isAlready = false;
+  // No adapter kept yet: the state a new process starts with.
+  static void ResetClassWideState() { isAlready = false; }
   static constexpr const char* kTitleScene = "Main";
   static constexpr int kBannerSlideIntervalMs = 30000;
 

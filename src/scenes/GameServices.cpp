@@ -1,9 +1,13 @@
 #include "scenes/GameServices.h"
 
+#include "ads/GoogleAdManager.h"
+#include "ads/JudgeServerConnect.h"
+#include "ads/PangolinController.h"
 #include "economy/CoinAnimation.h"
 #include "economy/CoinManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/Pool.h"
+#include "platform/adsdk/AdSdkSystem.h"
 #include "platform/clock/ClockSystem.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -44,6 +48,7 @@ void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
   engine::InstallUi(engine, paths);
   l10n::InstallLocalization(engine, paths);
   inkroll::art::InstallArt(engine, paths.assets);
+  adsdk::InstallAdNetworks(engine, options.ads);
 }
 
 void ResetClassWideState() {
@@ -52,6 +57,9 @@ void ResetClassWideState() {
   CoinAnimation::ResetClassWideState();
   Localization::ResetClassWideState();
   BackManager::ResetClassWideState();
+  JudgeServerConnect::ResetClassWideState();
+  GoogleAdManager::ResetClassWideState();
+  PangolinController::ResetClassWideState();
   Pool::ResetClassWideState();
   Tool::EventManager::ResetClassWideState();
   UILoading::ResetClassWideState();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/adsdk/AdNetworkSettings.h"
 #include "platform/clock/ClockSources.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
@@ -17,11 +18,13 @@ struct ServiceOptions {
   int height = 1920;
   // Where the trusted clock reads the time (tests play days passing and clocks moved).
   clockservice::ClockSources clock = clockservice::ClockSources::System();
+  adsdk::AdNetworkSettings ads;  // how the simulated ad networks fill, wait and fail
 };
 
 // Installs every platform service the game uses, in the order their frame phases need:
 // saved data, clock and haptics first (the scenes read them while they are built), then
-// audio, physics, tweens, the virtual cameras, rendering, the UI, localisation and the art.
+// audio, physics, tweens, the virtual cameras, rendering, the UI, localisation, the art and
+// the ad networks.
 void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
                          const ServiceOptions& options);
 

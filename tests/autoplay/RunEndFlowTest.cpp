@@ -21,6 +21,7 @@ using inkroll::PlayerControl;
 // pointer.
 class DeathAndRevive : public screens_test::RunEndFixture {
  protected:
+  DeathAndRevive() { ads.failEveryLoad = true; }  // the revive ad never loads
   static constexpr float kWallHalfWidth = 0.5f;
 
   // A tall deadly wall whose left face is at x; no ball gets over or under it.

@@ -27,6 +27,7 @@ class GameFixture : public ::testing::Test {
     options.services.width = width;
     options.services.height = height;
     options.services.clock = clock;
+    options.services.ads = ads;
     game = std::make_unique<inkroll::autoplay::HeadlessGame>(options);
     paths = game->paths();
     engine = &game->engine();
@@ -42,6 +43,7 @@ class GameFixture : public ::testing::Test {
   int width = 1080;
   int height = 1920;
   clockservice::ClockSources clock = clockservice::ClockSources::System();
+  adsdk::AdNetworkSettings ads;  // how the simulated ad networks answer
   std::unique_ptr<inkroll::autoplay::HeadlessGame> game;
   engine::AppPaths paths;
   engine::Engine* engine = nullptr;

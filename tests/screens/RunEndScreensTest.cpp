@@ -50,7 +50,13 @@ TEST_F(RunEnd, TheFailedPanelPopsInWithAWhooshAndCountsAnInterstitialChance) {
   EXPECT_FLOAT_EQ(FailPanel().transform().localScale().x, 1.0f);
 }
 
-TEST_F(RunEnd, WithoutALoadedAdTheAdButtonWaitsSpinningAndRestartStillWorks) {
+// Networks that never find an ad.
+class RunEndWithoutAds : public RunEnd {
+ protected:
+  RunEndWithoutAds() { ads.failEveryLoad = true; }
+};
+
+TEST_F(RunEndWithoutAds, TheAdButtonWaitsSpinningAndRestartStillWorks) {
   OpenMap(0);
   StartAndDie();
   SettleWindows();

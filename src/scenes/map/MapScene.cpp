@@ -5,6 +5,7 @@
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
 #include "scenes/art/MapTheme.h"
+#include "scenes/prefabs/AdsPrefab.h"
 #include "scenes/prefabs/AmbiencePrefab.h"
 #include "scenes/prefabs/BallPrefab.h"
 #include "scenes/prefabs/CameraRig.h"
@@ -57,7 +58,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   const CameraRigObjects rig = BuildCameraRig(e, ball.ball, art::MapTheme::ForMap(map).groundBody);
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
-  BuildRunEnd(e, art, hud.canvasRect, hud.ui);
+  const RunEndObjects runEnd = BuildRunEnd(e, art, hud.canvasRect, hud.ui);
   BuildGiftReward(e, art, hud.canvasRect, hud.ui);
   hud.ui.setUpPanel = &BuildSetUp(e, hud.canvasRect, art);
   BuildEffects(e, art);
@@ -82,6 +83,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   BuildCoinCounter(e, hud.canvasRect, art);
   BuildCoinFlight(e, hud.canvasRect, art);
   BuildGiftBurst(e, art);
+  BuildAds(e, {&runEnd.adButton});
 }
 
 }  // namespace inkroll::scenes

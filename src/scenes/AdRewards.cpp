@@ -1,0 +1,28 @@
+#include "scenes/AdRewards.h"
+
+#include "platform/engine/core/Engine.h"
+#include "screens/UIFailPanel.h"
+
+namespace inkroll::scenes {
+namespace {
+
+// Calls `receive` on the open screen of type T; false when none is open.
+template <class T, class Fn>
+AdRewardTable::Row Row(const char* status, const char* screen, Fn receive) {
+  return {status, screen, [receive](engine::Engine& e) {
+            T* open = e.FindObjectOfType<T>();
+            if (open == nullptr) return false;
+            receive(*open);
+            return true;
+          }};
+}
+
+}  // namespace
+
+AdRewardTable GameAdRewards() {
+  AdRewardTable table;
+  table.rows.push_back(Row<UIFailPanel>("Reborn", "UIFailPanel", [](UIFailPanel& p) { p.Reborn(); }));
+  return table;
+}
+
+}  // namespace inkroll::scenes
