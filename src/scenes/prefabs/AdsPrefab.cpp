@@ -5,7 +5,7 @@
 #include "ads/GoogleAdManager.h"
 #include "ads/JudgeServerConnect.h"
 #include "ads/PangolinController.h"
-#include "scenes/AdRewards.h"
+#include "scenes/prefabs/AdRewards.h"
 
 namespace inkroll::scenes {
 

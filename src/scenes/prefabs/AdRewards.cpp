@@ -1,4 +1,4 @@
-#include "scenes/AdRewards.h"
+#include "scenes/prefabs/AdRewards.h"
 
 #include "platform/engine/core/Engine.h"
 #include "screens/UIFailPanel.h"
