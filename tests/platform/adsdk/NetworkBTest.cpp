@@ -64,6 +64,9 @@ class NetworkB : public adsdk_test::AdSdkFixture {
     listener->video->SetDownloadListener(listener);
     listener->calls.clear();
   }
+  // The recorder holds its video and the video its listeners: break the ring.
+  void TearDown() override { listener->video.reset(); }
+
   std::shared_ptr<Recorder> listener = std::make_shared<Recorder>();
 };
 
