@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal (debug) build, then the sanitizer build,
-# then the package check (scripts/package-test.sh) and a short run of each fuzz target
+# the thread-sanitizer build of the ad network that raises its events on a thread of its own
+# (its preset builds and runs only those tests), then the package check
+# (scripts/package-test.sh) and a short run of each fuzz target
 # (scripts/fuzz.sh, which builds only those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-for preset in debug asan; do
+for preset in debug asan tsan; do
   echo "== ${preset} build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
