@@ -50,10 +50,11 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N | --levels N [--shop]] [--seed S] [--shot-at S] [--survey] | "
-         "--scene "
+         "               [--autoplay [--level N | --levels N [--shop]] [--seed S] [--shot-at S] [--survey] "
+         "[--watch-ads] | --scene "
          "NAME]\n"
          "               [--record FILE | --replay FILE]\n"
+         "               [--ads fill=F,latency=S,fail=none|load|load:N,length=S,seed=N,wait=0|1]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
 }
 
@@ -64,6 +65,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   bool levelsGiven = false;
   bool seedGiven = false;
   bool shotAtGiven = false;
+  bool watchAdsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto next = [&]() -> std::optional<std::string_view> {
@@ -79,6 +81,19 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       o.autoplay = true;
     } else if (arg == "--survey") {
       o.survey = true;
+    } else if (arg == "--watch-ads") {
+      watchAdsGiven = true;
+      o.watchAds = true;
+    } else if (arg == "--ads") {
+      auto v = next();
+      if (!v) return std::nullopt;
+      std::string why;
+      const auto ads = adsdk::AdNetworkSettings::Parse(*v, &why);
+      if (!ads) {
+        std::fprintf(stderr, "inkroll: --ads %s\n", why.c_str());
+        return std::nullopt;
+      }
+      o.ads = *ads;
     } else if (arg == "--frames") {
       auto v = next();
       if (!v || !ParseNumber(*v, o.frames, 1, "--frames")) return std::nullopt;
@@ -136,6 +151,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (levelsGiven && !o.screenshot.empty()) alone = "--levels cannot go with --screenshot";
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
   if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
+  if (watchAdsGiven && !o.autoplay) alone = "--watch-ads needs --autoplay";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";
   if (o.scene && o.autoplay) alone = "--scene cannot go with --autoplay, which opens the map of --level";

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/adsdk/AdNetworkSettings.h"
+
 namespace app {
 
 // The command line. Every option is optional:
@@ -11,6 +13,8 @@ namespace app {
 //   --headless          no window and no audio device
 //   --frames N          headless: frames to run (600 by default)
 //   --screenshot FILE   headless: render the last frame into a PNG
+//   --ads SETTINGS      how the simulated ad networks answer: "fill=0.7,latency=1.5,fail=load"
+//                       (keys fill, latency, fail, length, seed, wait; README has them all)
 //   --autoplay          the bot plays (headless: one level, then a line of JSON)
 //   --level N           with --autoplay: the level to play
 //   --levels N          with --headless --autoplay: the whole game from the loading screen,
@@ -30,6 +34,8 @@ namespace app {
 //                       pointer event by frame, the state after every frame) in FILE
 //   --replay FILE       play a recorded run again, headless or in a window, and print its
 //                       result line; exit code 3 when it goes another way than recorded
+//   --watch-ads         with --autoplay: the bot takes every rewarded ad offered and watches
+//                       it to the end
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
 //   --language NAME     the device language to assume ("Chinese", "ar", "fr_FR"...)
@@ -43,7 +49,9 @@ struct AppOptions {
   int height = 960;
   bool sizeGiven = false;
   std::string screenshot;
+  adsdk::AdNetworkSettings ads;
   bool autoplay = false;
+  bool watchAds = false;
   int level = 1;
   int levels = 0;     // 0: --levels not given
   bool shop = false;  // --shop: the loop's player buys balls whenever it affords one

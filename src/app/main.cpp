@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/WindowOutput.h"
+#include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/LevelLoop.h"
 #include "autoplay/MenuPlayer.h"
@@ -61,6 +62,7 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
   services.width = o.width;
   services.height = o.height;
   if (output != nullptr && output->gpu() == nullptr) output->DrawableSize(services.width, services.height);
+  services.ads = o.ads;
   inkroll::scenes::InstallGameServices(engine, paths, services);
 }
 
@@ -104,6 +106,8 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   play.survey = o.survey;
   play.width = o.width;
   play.height = o.height;
+  play.watchAds = o.watchAds;
+  play.ads = o.ads;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
   if (o.record) {
@@ -265,6 +269,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     engine.LoadScene(FirstScene(engine, o));
     engine.ApplyPendingChanges();
     std::unique_ptr<inkroll::autoplay::MenuPlayer> bot;
+    inkroll::autoplay::AdWatcher watcher(engine);
     if (o.autoplay) bot = std::make_unique<inkroll::autoplay::MenuPlayer>(engine);
     engine::SdlPointerFeed pointer;
     bool running = true;
@@ -283,7 +288,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
         if (e.type == SDL_QUIT) running = false;
         if (!bot) pointer.Handle(e, engine.input());
       }
-      if (bot) bot->BeforeFrame();
+      if (bot && !(o.watchAds && watcher.BeforeFrame())) bot->BeforeFrame();
       const Uint64 now = SDL_GetPerformanceCounter();
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;

@@ -28,6 +28,10 @@ std::string AutoplayResult::ToJson() const {
                 static_cast<unsigned long long>(frames), static_cast<double>(furthestDistance),
                 static_cast<double>(trackLength), strokes, wallMilliseconds);
   std::string json = buf;
+  if (watchAdsAsked) {
+    std::snprintf(buf, sizeof buf, ",\"ads_watched\":%d", adsWatched);
+    json.insert(json.size() - 1, buf);
+  }
   if (screenshotAsked) {
     std::snprintf(buf, sizeof buf, ",\"screenshot_at\":%.2f,\"screenshot_saved\":%s",
                   static_cast<double>(screenshotSeconds), screenshotSaved ? "true" : "false");

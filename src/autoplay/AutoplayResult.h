@@ -19,6 +19,9 @@ struct AutoplayResult {
   float furthestDistance = 0.0f;
   float trackLength = 0.0f;
   int strokes = 0;
+  // With --watch-ads: the ads watched to the end and closed, rewarded and interstitial.
+  bool watchAdsAsked = false;
+  int adsWatched = 0;
   double wallMilliseconds = 0.0;
   // A replay that went another way than its recording: the first frame that differs, and how.
   std::string replayMismatch;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/HeadlessGame.h"
 #include "autoplay/ReplaySession.h"
@@ -24,6 +25,8 @@ namespace inkroll::autoplay {
 namespace {
 
 constexpr float kProtectedSeconds = 1.0e6f;
+// How long a watcher of ads waits after a death for a revive ad to be offered and shown.
+constexpr float kWaitForReviveAd = 8.0f;
 
 // A survey carries the ball through the whole track: what the spawner placed since the last
 // call (from child `seen` on) stops blocking the ball, though the bot still steers around it.
@@ -72,6 +75,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       setup.services.clock = ReplaySession::StillClock(options.replay != nullptr ? options.replay->clock
                                                                                  : options.record->clock);
     }
+    setup.services.ads = options.ads;
     HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
     auto* render = engine.GetSystem<engine::RenderSystem>();
@@ -98,6 +102,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     result.scene = GameManager::MapSceneFor(engine, options.level);
     runner.LoadScene(result.scene);
     AutoplayBot bot(engine);
+    AdWatcher watcher(engine);
+    float deadFor = 0.0f;
     runner.Step();  // the run controller measures the track
     const GameManager* gm = GameManager::Instance(engine);
     result.trackLength = gm->distance;
@@ -113,7 +119,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     std::size_t surveyed = 0;
     bool shot = options.screenshot.empty();
     while (engine.time().time() < limit) {
-      bot.BeforeFrame();  // in a replay its pointer events are dropped, the recording's count
+      // In a replay their pointer events are dropped and the recording's count.
+      if (!options.watchAds || !watcher.BeforeFrame()) bot.BeforeFrame();
       if (options.protectBall || options.survey) {
         if (const engine::GameObject* ball = gm->player.Get()) {
           if (auto* control = ball->GetComponent<PlayerControl>()) {
@@ -129,8 +136,14 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       gm = GameManager::Instance(engine);
       result.furthestDistance = gm->nowDistance;
       if (options.replay != nullptr && !session->mismatch().empty()) break;
-      const bool ended = bot.started() && !GameManager::isStart;
-      if (ended) result.outcome = gm->nowDistance >= gm->distance - 1.0f ? Outcome::Finished : Outcome::Died;
+      const bool stopped = bot.started() && !GameManager::isStart;
+      const bool finished = stopped && gm->nowDistance >= gm->distance - 1.0f;
+      // A watcher of ads waits for the revive ad that the level-failed panel offers.
+      deadFor = stopped ? deadFor + runner.frameTime() : 0.0f;
+      const bool waitsForAd =
+          stopped && !finished && options.watchAds && (deadFor < kWaitForReviveAd || watcher.adOnScreen());
+      const bool ended = stopped && !waitsForAd;
+      if (ended) result.outcome = finished ? Outcome::Finished : Outcome::Died;
       if (!shot && (ended || engine.time().time() >= options.screenshotAtSeconds - 1e-4f)) {
         shot = true;
         savePicture();
@@ -160,6 +173,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     result.frames = engine.time().frameCount();
     result.strokes = bot.strokes();
     if (session != nullptr) result.replayMismatch = session->mismatch();
+    result.watchAdsAsked = options.watchAds;
+    result.adsWatched = watcher.adsWatched();
   }
   result.wallMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/adsdk/AdNetworkSettings.h"
+
 #include "autoplay/AutoplayResult.h"
 #include "autoplay/Replay.h"
 
@@ -45,6 +47,10 @@ struct AutoplayOptions {
   // Set: runs after every frame (with `render`, to show the drawn frame in a window and pace
   // it); when it returns false (the window closed) the run ends.
   std::function<bool(engine::Engine&)> afterFrame;
+  // Takes every rewarded ad offered and watches it to the end: a death whose level-failed
+  // panel offers the revive ad is then not the end of the run.
+  bool watchAds = false;
+  adsdk::AdNetworkSettings ads;  // how the simulated ad networks answer
 };
 
 // Simulated seconds a bot gets for a track of this length before it counts as timed out.
