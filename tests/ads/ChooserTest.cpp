@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ChooserLanguages,
                                            LanguageCase{"chinese", inkroll::ADType::Admob},
                                            LanguageCase{"ChineseSimplified", inkroll::ADType::Admob},
                                            LanguageCase{"Klingon", inkroll::ADType::Admob}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         [](const auto& test) { return std::string(test.param.language); });
 
 class Chooser : public ads_test::AdsFixture {};
 

@@ -33,7 +33,7 @@ TEST_P(Placements, TheTitleBannerShowsOnceWhateverTheRequestsAndHides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, Placements, ::testing::Values(ads_test::kNetworkA, ads_test::kNetworkB),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class NetworkBAdapter : public ads_test::AdsFixture {};
 

@@ -119,7 +119,7 @@ TEST_P(BothNetworks, UnderAShownAdTheGameGetsNoPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, BothNetworks, ::testing::Values(ads_test::kNetworkA, ads_test::kNetworkB),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Events that come twice or out of order pay nothing more.
 class DuplicateEvents : public ads_test::AdsFixture {};

@@ -71,6 +71,6 @@ TEST_P(WatchAds, ADeathIsRevivedByTheAdAndTheRunGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, WatchAds,
                          ::testing::Values(Network{"NetworkA", "English"}, Network{"NetworkB", "Chinese"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

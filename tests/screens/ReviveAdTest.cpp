@@ -92,6 +92,6 @@ TEST_P(ReviveAd, OnlyTheEighthOpportunityShowsAnInterstitial) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, ReviveAd,
                          ::testing::Values(Network{"NetworkA", "English"}, Network{"NetworkB", "Chinese"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -27,7 +27,7 @@ AdSdkSystem* AdSdkSystem::Find(const engine::Engine& engine) {
 }
 
 void AdSdkSystem::After(float seconds, std::function<void()> job) {
-  timers_.push_back({now_ + std::max(0.0f, seconds), timerOrder_++, std::move(job)});
+  timers_.push_back({now_ + static_cast<double>(std::max(0.0f, seconds)), timerOrder_++, std::move(job)});
 }
 
 bool AdSdkSystem::DrawFill(int& loadsSoFar) {
@@ -48,7 +48,7 @@ void AdSdkSystem::ConnectRenderer() {
 void AdSdkSystem::Update(engine::Engine& engine, float /*dt*/) {
   ConnectRenderer();
   const float dt = engine.time().unscaledDeltaTime();
-  now_ += dt;
+  now_ += static_cast<double>(dt);
   // Jobs may ask for more jobs; those wait for a later pass even when already due.
   std::vector<Timer> due;
   auto split =

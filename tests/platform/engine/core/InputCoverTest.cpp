@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, InputCover,
                          ::testing::Values(CoverCase{"InsideTheCover", {540.0f, 80.0f}, true, false},
                                            CoverCase{"OutsideTheCover", {540.0f, 900.0f}, true, true},
                                            CoverCase{"UnderWayBeforeTheCover", {540.0f, 80.0f}, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InputCover, AnUncoveredAreaTakesPressesAgain) {
   engine::Input in;
