@@ -1,6 +1,7 @@
 #include "scenes/prefabs/AdRewards.h"
 
 #include "platform/engine/core/Engine.h"
+#include "economy/UIStorePanel.h"
 #include "screens/UIFailPanel.h"
 
 namespace inkroll::scenes {
@@ -21,6 +22,7 @@ AdRewardTable::Row Row(const char* status, const char* screen, Fn receive) {
 
 AdRewardTable GameAdRewards() {
   AdRewardTable table;
+  table.rows.push_back(Row<UIStorePanel>("AddCoin", "UIStorePanel", [](UIStorePanel& p) { p.AdReward(); }));
   table.rows.push_back(Row<UIFailPanel>("Reborn", "UIFailPanel", [](UIFailPanel& p) { p.Reborn(); }));
   return table;
 }
