@@ -6,6 +6,7 @@
 
 #include "RunEndFixture.h"
 #include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InstallUi.h"
 #include "scenes/art/ContactSheet.h"
 #include "support/Screenshot.h"
@@ -23,9 +24,10 @@ class RunEndScreenshot : public screens_test::RunEndFixture {
   // the test fast.
   engine::Image Shoot(const char* file) {
     engine::RenderSystem& output = engine::InstallRender(*engine, nullptr, 1080, 1920);
+    output.drawEveryFrame = false;  // only the pictures are drawn
     engine::InstallUi(*engine, paths);
     runner->Step();  // the UI takes the new output's size and lays itself out again
-    output.Render(*engine);
+    output.DrawFrame(*engine);
     engine::Image frame = output.ReadFrame();
     EXPECT_TRUE(testing_support::SaveScreenshot(frame, file, temp.path()));
     return frame;
@@ -80,5 +82,38 @@ INSTANTIATE_TEST_SUITE_P(Pictures, RunEndPanels,
                          ::testing::Values(Shot{"Revive", 1, "revive-panel.png", true},
                                            Shot{"LevelFailed", 0, "level-failed-panel.png", false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The revive ad: its button while the network is still loading and once an ad is ready,
+// then the ad itself on screen with its countdown running.
+class ReviveAdPictures : public RunEndScreenshot {
+ protected:
+  ReviveAdPictures() { ads.latency = 3.0f; }
+  // Share of the frame's pixels that are the sponsor card's first colours (a teal card).
+  static int Teal(const engine::Image& frame) {
+    int n = 0;
+    for (std::size_t i = 0; i < frame.rgba.size(); i += 4) {
+      if (frame.rgba[i] < 120 && frame.rgba[i + 1] > 120 && frame.rgba[i + 2] > 120) ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(ReviveAdPictures, TheButtonWaitsThenOffersTheAdWhichCoversTheScreen) {
+  OpenMap(0);
+  StartAndDie();
+  SettleWindows();
+  auto* button = Element("SettlePanel/FailPanel/ViewAd").GetComponent<engine::Button>();
+  ASSERT_FALSE(button->interactable());
+  Shoot("revive-ad-waiting.png");
+  runner->StepSeconds(1.5f);
+  ASSERT_TRUE(button->interactable());
+  Shoot("revive-ad-ready.png");
+  Tap(Element("SettlePanel/FailPanel/ViewAd"));
+  runner->StepSeconds(2.0f);
+  // The card and the dark backdrop hide the game: no cream panel shows through.
+  const engine::Image ad = Shoot("rewarded-ad.png");
+  EXPECT_GT(Teal(ad), 200000);
+  EXPECT_LT(Bright(ad, 140, 540, 940, 1380), 50000);
+}
 
 }  // namespace
