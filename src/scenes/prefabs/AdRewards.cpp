@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "economy/UIStorePanel.h"
+#include "screens/UIBegin.h"
 #include "screens/UIFailPanel.h"
 
 namespace inkroll::scenes {
@@ -23,6 +24,7 @@ AdRewardTable::Row Row(const char* status, const char* screen, Fn receive) {
 AdRewardTable GameAdRewards() {
   AdRewardTable table;
   table.rows.push_back(Row<UIStorePanel>("AddCoin", "UIStorePanel", [](UIStorePanel& p) { p.AdReward(); }));
+  table.rows.push_back(Row<UIBegin>("AddLives", "UIBegin", [](UIBegin& p) { p.RewardLives(); }));
   table.rows.push_back(Row<UIFailPanel>("Reborn", "UIFailPanel", [](UIFailPanel& p) { p.Reborn(); }));
   return table;
 }

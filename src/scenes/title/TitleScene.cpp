@@ -1,6 +1,7 @@
 #include "scenes/title/TitleScene.h"
 
 #include <string>
+#include <vector>
 
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -10,6 +11,7 @@
 #include "scenes/art/BallArt.h"
 #include "scenes/art/MapTheme.h"
 #include "scenes/art/UiArt.h"
+#include "scenes/prefabs/AdsPrefab.h"
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/DailyPrefab.h"
@@ -83,7 +85,8 @@ engine::Button& SideButton(engine::Engine& e, art::ArtLibrary& art, engine::Tran
   return button;
 }
 
-void LivesOffer(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent, UIBegin& title) {
+engine::Button& LivesOffer(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent,
+                           UIBegin& title) {
   engine::Button& offer =
       PanelKit::WideButton(e, art, parent, "LivesUpgrade", "ui/button_purple",
                            {L::kRightStartX, L::kUpperRowY}, L::kOfferSize, "Get Lives", "GetLives", [&e] {
@@ -103,6 +106,7 @@ void LivesOffer(engine::Engine& e, art::ArtLibrary& art, engine::Transform& pare
     heart.gameObject().SetActive(false);
     title.heartList.emplace_back(heart.gameObject());
   }
+  return offer;
 }
 
 void Magnet(engine::Engine& e, art::ArtLibrary& art, engine::Transform& parent, UIBegin& title) {
@@ -141,7 +145,13 @@ void StartButton(engine::Engine& e, art::ArtLibrary& art, engine::Transform& par
   title.gameStart = &start.transform();
 }
 
-engine::GameObject& BuildInterface(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas) {
+// The title's interface and its rewarded-ad buttons: the lives offer and the store's coins.
+struct TitleInterface {
+  engine::GameObject& root;
+  std::vector<engine::Button*> rewardButtons;
+};
+
+TitleInterface BuildInterface(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas) {
   engine::RectTransform& root = UiKit::Group(e, canvas, "Main", UiPlace::Fill());
   auto& title = root.gameObject().AddComponent<UIBegin>();
   engine::Transform& parent = root.transform();
@@ -158,7 +168,7 @@ engine::GameObject& BuildInterface(engine::Engine& e, art::ArtLibrary& art, engi
   });
   title.daily = &engine::RectTransform::Of(daily.gameObject());
   title.store = &engine::RectTransform::Of(store.gameObject());
-  LivesOffer(e, art, parent, title);
+  engine::Button& lives = LivesOffer(e, art, parent, title);
   Magnet(e, art, parent, title);
   // The skin the next run plays; a saved number outside the skins shows skin 0.
   const int skin = SavedSkin::Read(e, PrefKeys::BallSkin, static_cast<std::size_t>(art::BallArt::kSkinCount));
@@ -166,12 +176,13 @@ engine::GameObject& BuildInterface(engine::Engine& e, art::ArtLibrary& art, engi
                art.Get(art::BallArt::SkinName(skin)));
   StartButton(e, art, parent, title);
   title.dailyPanel = &BuildDaily(e, root, art);
-  title.storePanel = &BuildStore(e, root, art).panel;
+  const StoreObjects storeObjects = BuildStore(e, root, art);
+  title.storePanel = &storeObjects.panel;
   title.setUpPanel = &BuildSetUp(e, root, art);
   // The counter last, so that its not-enough-coins tip draws over the buttons and panels.
   title.totalCoinText = &BuildCoinCounter(e, root, art).totalCoinText;
   root.gameObject().SetActive(false);
-  return root.gameObject();
+  return {root.gameObject(), {&lives, &storeObjects.adButton}};
 }
 
 void BuildLoading(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas,
@@ -202,8 +213,9 @@ void BuildTitleScene(engine::Engine& e) {
   BuildBackdrop(e, art);
   engine::GameObject& root = e.CreateObject("Canvas");
   root.AddComponent<engine::Canvas>();
-  engine::GameObject& main = BuildInterface(e, art, root.transform());
-  BuildLoading(e, art, root.transform(), main);
+  const TitleInterface main = BuildInterface(e, art, root.transform());
+  BuildLoading(e, art, root.transform(), main.root);
+  BuildAds(e, main.rewardButtons);
 }
 
 }  // namespace inkroll::scenes

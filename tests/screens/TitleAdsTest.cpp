@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "foundation/LastTimeFormat.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/adsdk/AdSdkSystem.h"
+#include "platform/adsdk/AdStage.h"
+#include "platform/clock/ClockSystem.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/InstallUi.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "scenes/GameFixture.h"
+#include "scenes/art/ContactSheet.h"
+#include "screens/UIBegin.h"
+#include "screens/UILoading.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using inkroll::UIBegin;
+
+struct Network {
+  const char* name;
+  const char* language;
+};
+void PrintTo(const Network& n, std::ostream* os) {
+  *os << n.name;
+}
+
+// The title scene's ads on the network the device language selects: the banner along the
+// bottom and the lives offer, pressed and watched as a player does.
+class TitleAds : public scenes_test::GameFixture, public ::testing::WithParamInterface<Network> {
+ protected:
+  TitleAds() { device::SetLanguageOverride(std::string(GetParam().language)); }
+  ~TitleAds() override { device::SetLanguageOverride(std::nullopt); }
+
+  UIBegin& OpenTitle() {
+    // Claimed today, so that the daily sign-in does not open over the buttons.
+    inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
+                   inkroll::FormatLastTime(clockservice::ClockOf(*engine).Today()));
+    EXPECT_TRUE(runner->LoadScene("Main"));
+    runner->StepSeconds(inkroll::UILoading::kLoadingSeconds + UIBegin::kStartAt + UIBegin::kStartSeconds +
+                        0.1f);
+    return *UIBegin::Instance(*engine);
+  }
+  adsdk::AdStage& Stage() { return adsdk::AdSdkSystem::Find(*engine)->stage(); }
+  void Tap(engine::GameObject& element) {
+    const auto corners = engine::RectTransform::Of(element).ScreenCorners();
+    runner->Tap((corners[0] + corners[2]) * 0.5f);
+    runner->Step();
+  }
+  void TapArea(engine::ScreenArea a) {
+    runner->Tap({a.x + a.width * 0.5f, a.y + a.height * 0.5f});
+    runner->Step(2);
+  }
+};
+
+TEST_P(TitleAds, TheBannerShowsOnTheTitleAndGoesWithTheStart) {
+  UIBegin& title = OpenTitle();
+  EXPECT_EQ(Stage().visibleBanners(), 1);
+  Tap(title.gameStart->gameObject());
+  EXPECT_EQ(engine->activeSceneName(), "Map1");
+  runner->StepSeconds(2.0f);
+  EXPECT_EQ(Stage().visibleBanners(), 0);
+}
+
+TEST_P(TitleAds, TheLivesOfferPaysTwoLivesWhenItsAdIsWatched) {
+  UIBegin& title = OpenTitle();
+  engine::GameObject& offer = *title.livesUpgrade;
+  ASSERT_TRUE(offer.GetComponent<engine::Button>()->interactable());
+  Tap(offer);
+  ASSERT_TRUE(Stage().rewardedShowing());
+  runner->StepSeconds(adsdk::AdSdkSystem::Find(*engine)->settings().adLength + 0.1f);
+  TapArea(adsdk::AdStage::CloseButtonArea(engine->screen()));
+  EXPECT_EQ(inkroll::Read(inkroll::Prefs(*engine), inkroll::PrefKeys::Lives), 2);
+  EXPECT_FALSE(offer.activeSelf());
+  int hearts = 0;
+  for (const auto& heart : title.heartList) hearts += heart->activeSelf() ? 1 : 0;
+  EXPECT_EQ(hearts, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, TitleAds,
+                         ::testing::Values(Network{"NetworkA", "English"}, Network{"NetworkB", "Chinese"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The title with its banner, drawn headless at 1080 x 1920 into INKROLL_SCREENSHOT_DIR when set
+// (docs/images when refreshing the docs), otherwise into a temporary folder.
+class TitleBannerPicture : public TitleAds {};
+
+TEST_P(TitleBannerPicture, TheStripSitsAlongTheBottomUnderTheButtons) {
+  OpenTitle();
+  engine::RenderSystem& output = engine::InstallRender(*engine, nullptr, 1080, 1920);
+  output.drawEveryFrame = false;
+  engine::InstallUi(*engine, paths);
+  runner->Step();
+  output.DrawFrame(*engine);
+  const engine::Image frame = output.ReadFrame();
+  testing_support::TempDir temp;
+  const char* target = std::getenv("INKROLL_SCREENSHOT_DIR");
+  const std::filesystem::path dir = target != nullptr ? std::filesystem::path(target) : temp.path();
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(inkroll::art::ContactSheet::SavePng(frame, (dir / "title-banner.png").string()));
+  // The strip of the first sponsor ends in deep teal at the right.
+  auto teal = [&](int row) {
+    const std::size_t i = (static_cast<std::size_t>(row) * frame.width + frame.width - 20) * 4;
+    return frame.rgba[i] < 140 && frame.rgba[i + 1] > 100 && frame.rgba[i + 2] > 100;
+  };
+  const int strip = static_cast<int>(1080.0f * adsdk::AdStage::kBannerHeightPerWidth);
+  EXPECT_TRUE(teal(1920 - strip / 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, TitleBannerPicture, ::testing::Values(Network{"NetworkA", "English"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
