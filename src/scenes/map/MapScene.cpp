@@ -59,7 +59,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
   const RunEndObjects runEnd = BuildRunEnd(e, art, hud.canvasRect, hud.ui);
-  BuildGiftReward(e, art, hud.canvasRect, hud.ui);
+  const GiftRewardObjects gift = BuildGiftReward(e, art, hud.canvasRect, hud.ui);
   hud.ui.setUpPanel = &BuildSetUp(e, hud.canvasRect, art);
   BuildEffects(e, art);
   BuildAmbience(e, art, map, sky, rig.camera);
@@ -83,7 +83,10 @@ void BuildMapScene(engine::Engine& e, int map) {
   BuildCoinCounter(e, hud.canvasRect, art);
   BuildCoinFlight(e, hud.canvasRect, art);
   BuildGiftBurst(e, art);
-  BuildAds(e, {&runEnd.adButton});
+  // The scene's rewarded-ad buttons: revive, doubled level coins, gift progress.
+  engine::Button* bonus =
+      runEnd.success.bonus ? runEnd.success.bonus->gameObject().GetComponent<engine::Button>() : nullptr;
+  BuildAds(e, {&runEnd.adButton, bonus, &gift.adButton});
 }
 
 }  // namespace inkroll::scenes
