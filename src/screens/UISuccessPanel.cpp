@@ -39,7 +39,8 @@ void UISuccessPanel::StarAndReward() {
   const long long total =
       static_cast<long long>(drawn) + static_cast<long long>(kCoinsPerProp) * run->collectProps;
   coins = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);
-  if (engine::Text* text = coinText.Get()) text->SetText("+" + std::to_string(coins));
+  // Appended rather than "+" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
+  if (engine::Text* text = coinText.Get()) text->SetText(std::string("+").append(std::to_string(coins)));
   // The first levels always show three stars; the coins above kept the real count.
   if (level <= kAllStarsUpToLevel) run->collectProps = kStarsShownAtMost;
   tween::Tweens(engine()).DelayedCall(*this, kStarsAfter, [this] { StarNum(); });

@@ -77,7 +77,7 @@ TEST_F(LevelReward, CoinsStarsAndLevelPointsFollowTheLevelAndTheProps) {
     UISuccessPanel& panel = Win(c.level, c.props);
     EXPECT_GE(panel.coins, c.minCoins) << c.level;
     EXPECT_LE(panel.coins, c.maxCoins) << c.level;
-    EXPECT_EQ(panel.coinText->text(), "+" + std::to_string(panel.coins));
+    EXPECT_EQ(panel.coinText->text(), std::string("+").append(std::to_string(panel.coins)));
     runner->StepSeconds(UISuccessPanel::kStarsAfter + 4 * 0.5f + 0.1f);
     EXPECT_EQ(StarsShown(), c.stars) << c.level;
     EXPECT_EQ(Shown(panel.pointList), c.points) << c.level;
