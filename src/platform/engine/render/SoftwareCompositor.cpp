@@ -442,15 +442,27 @@ bool SoftwareCompositor::Draw(const Image& image, const Placement& p) {
       return true;
     }
   }
-  // No copy (yet): from the source, which carries no colour and all of the image.
+  // No copy (yet). Upright and plain, the source is scaled as drawn, exactly as a copy
+  // would be; otherwise a copy made for this frame alone is drawn the way a kept one is,
+  // so the picture does not change once its copy is kept.
   const bool coloured = p.tint.r < 1.0f || p.tint.g < 1.0f || p.tint.b < 1.0f;
   const SDL_Rect part = PartOf(*source, p.source);
   const bool whole = part.w == source->width && part.h == source->height;
-  if (coloured || !whole) return false;
-  if (upright) {
+  if (upright && whole && !coloured) {
     DrawScaled(*source, left, top, width, height, p);
-  } else {
+    return true;
+  }
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kMaxWholeCopyPixels) {
+    if (coloured || !whole) return false;
     DrawTransformed(*source, p, true);
+    return true;
+  }
+  const PicturePtr once = MakeCopy(*source, width, height, {0, 0, width, height}, p);
+  if (!once) return false;
+  if (upright) {
+    DrawUpright(*once, left, top, ChannelByte(p.tint.a));
+  } else {
+    DrawTransformed(*once, p, false);
   }
   return true;
 }

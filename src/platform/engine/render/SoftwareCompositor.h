@@ -44,7 +44,7 @@ class SoftwareCompositor {
     SDL_Rect source{0, 0, 0, 0};  // the part of the image drawn; empty: all of it
   };
   // Draws `image` placed so; false when it cannot here (the caller draws it another way):
-  // a tinted picture at a size it has no copy of yet, or an image that cannot be read.
+  // an image that cannot be read, or a tinted part of one far larger than the target.
   bool Draw(const Image& image, const Placement& placement);
 
   // Blends one colour over a rectangle of the target (clipped to it).

@@ -1,0 +1,134 @@
+// The software compositor draws a picture the same way whichever path it takes: straight
+// from the source on the first frame at a new size or turn, from a kept copy afterwards,
+// and from a window copy of a picture far larger than the target wherever the view moves.
+#include "platform/engine/render/SoftwareCompositor.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kSize = 64;
+
+// A picture with a different colour and alpha in each pixel, so any shift or resampling
+// difference shows.
+Image Pattern(int w, int h) {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 37 + y * 11);
+      p[1] = static_cast<std::uint8_t>(y * 53);
+      p[2] = static_cast<std::uint8_t>(200 - x * 9);
+      p[3] = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 90 + x * 7);
+    }
+  }
+  return image;
+}
+
+class Target {
+ public:
+  Target() : surface_(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+  ~Target() { SDL_FreeSurface(surface_); }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  SDL_Surface* surface() const { return surface_; }
+  // Clears to an opaque grey, as a frame is cleared to the camera's colour.
+  void Clear() { SDL_FillRect(surface_, nullptr, 0xff406080u); }
+  std::vector<std::uint32_t> Pixels() const {
+    const auto* p = static_cast<const std::uint32_t*>(surface_->pixels);
+    return {p, p + kSize * kSize};
+  }
+
+ private:
+  SDL_Surface* surface_;
+};
+
+SoftwareCompositor::Placement At(float x, float y, float w, float h, float degrees = 0.0f) {
+  SoftwareCompositor::Placement p;
+  p.rect = {x, y, w, h};
+  p.pivot = {w * 0.5f, h * 0.5f};
+  p.degrees = degrees;
+  return p;
+}
+
+// Draws `placement` on three frames after a scene's first one: the first draws from the
+// source, the later ones from kept copies. Every frame's pixels must match.
+void ExpectTheSameOnEveryFrame(const SoftwareCompositor::Placement& placement) {
+  const Image image = Pattern(8, 6);
+  Target target;
+  SoftwareCompositor compositor(target.surface());
+  ASSERT_TRUE(compositor.valid());
+  compositor.EndFrame();  // past the scene's first frame, which makes copies at once
+  std::vector<std::vector<std::uint32_t>> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    target.Clear();
+    ASSERT_TRUE(compositor.Draw(image, placement));
+    frames.push_back(target.Pixels());
+    compositor.EndFrame();
+  }
+  EXPECT_TRUE(frames[0] == frames[1]) << "the kept copy differs from drawing from the source";
+  EXPECT_TRUE(frames[1] == frames[2]);
+  EXPECT_NE(frames[0], std::vector<std::uint32_t>(kSize * kSize, 0xff406080u)) << "nothing was drawn";
+}
+
+TEST(SoftwareCompositor, AScaledPictureLooksTheSameFromTheSourceAndFromItsCopy) {
+  ExpectTheSameOnEveryFrame(At(10.3f, 7.6f, 20.0f, 17.0f));
+}
+
+TEST(SoftwareCompositor, AMirroredPictureLooksTheSameFromTheSourceAndFromItsCopy) {
+  SoftwareCompositor::Placement p = At(5.0f, 9.0f, 24.0f, 18.0f);
+  p.flipX = true;
+  ExpectTheSameOnEveryFrame(p);
+}
+
+TEST(SoftwareCompositor, ATurnedPictureLooksTheSameTurnedAsDrawnAndFromAKeptTurn) {
+  ExpectTheSameOnEveryFrame(At(14.2f, 12.9f, 24.0f, 18.0f, 33.0f));
+}
+
+TEST(SoftwareCompositor, APictureFarLargerThanTheTargetShowsTheSameWhereverItsCopyWasMade) {
+  // A picture 40 times the target's size, moved across it in steps: the compositor keeps a
+  // copy of what shows and makes it again when the view leaves it; a fresh compositor makes
+  // its copy around the current view at once. Both must show the same pixels.
+  const Image image = Pattern(16, 12);
+  Target moving;
+  SoftwareCompositor kept(moving.surface());
+  for (int step = 0; step < 12; ++step) {
+    const SoftwareCompositor::Placement p =
+        At(-1200.0f + step * 37.0f, -900.0f + step * 29.0f, 2560.0f, 1920.0f);
+    moving.Clear();
+    ASSERT_TRUE(kept.Draw(image, p));
+    kept.EndFrame();
+    Target fresh;
+    SoftwareCompositor once(fresh.surface());
+    fresh.Clear();
+    ASSERT_TRUE(once.Draw(image, p));
+    EXPECT_TRUE(moving.Pixels() == fresh.Pixels()) << "step " << step;
+  }
+}
+
+TEST(SoftwareCompositor, ATranslucentTintBlendsAndAnOpaquePictureReplaces) {
+  Image white(4, 4);
+  std::memset(white.rgba.data(), 255, white.rgba.size());
+  Target target;
+  SoftwareCompositor compositor(target.surface());
+  target.Clear();
+  SoftwareCompositor::Placement p = At(0, 0, 4, 4);
+  ASSERT_TRUE(compositor.Draw(white, p));
+  EXPECT_EQ(target.Pixels()[0], 0xffffffffu);
+  p.rect.x = 8;
+  p.tint = Color{1.0f, 0.0f, 0.0f, 0.5f};  // half-transparent red over grey 40 60 80
+  ASSERT_TRUE(compositor.Draw(white, p));
+  const std::uint32_t px = target.Pixels()[8];
+  EXPECT_EQ(px >> 24, 0xffu);
+  EXPECT_NEAR(static_cast<int>((px >> 16) & 0xff), (255 + 0x40) / 2, 1);
+  EXPECT_NEAR(static_cast<int>((px >> 8) & 0xff), 0x60 / 2, 1);
+  EXPECT_NEAR(static_cast<int>(px & 0xff), 0x80 / 2, 1);
+}
+
+}  // namespace
+}  // namespace engine
