@@ -39,7 +39,9 @@ std::optional<AdNetworkSettings> AdNetworkSettings::Parse(std::string_view text,
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     if (pair.empty()) continue;
     const std::size_t eq = pair.find('=');
-    if (eq == std::string_view::npos) return fail("\"" + std::string(pair) + "\" is not key=value");
+    // Appended rather than "\"" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
+    if (eq == std::string_view::npos)
+      return fail(std::string("\"").append(pair).append("\" is not key=value"));
     const std::string_view key = pair.substr(0, eq);
     const std::string_view value = pair.substr(eq + 1);
     const std::string shown = std::string(pair);
