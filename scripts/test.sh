@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal (debug) build, then the sanitizer build,
 # the thread-sanitizer build of the ad network that raises its events on a thread of its own
-# (its preset builds and runs only those tests), then the package check
-# (scripts/package-test.sh) and a short run of each fuzz target
+# (its preset builds and runs only those tests), then the package check on the release build
+# players get (scripts/package-test.sh builds only the game and its assets; GCC's -O3 warnings
+# show there first) and a short run of each fuzz target
 # (scripts/fuzz.sh, which builds only those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,8 @@ for preset in debug asan tsan; do
   echo "== ${preset} tests"
   ctest --preset "$preset" -j "$jobs"
 done
-echo "== the Debian package, installed into a scratch root and started"
-bash scripts/package-test.sh build/debug
+echo "== the Debian package of the release build, installed into a scratch root and started"
+cmake --preset release >/dev/null
+bash scripts/package-test.sh build/release
 echo "== fuzz targets, a short run each"
 bash scripts/fuzz.sh 20
