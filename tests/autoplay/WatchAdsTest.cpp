@@ -7,30 +7,23 @@
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayBot.h"
 #include "platform/adsdk/AdSdkSystem.h"
-#include "platform/device/DeviceLanguage.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "scenes/prefabs/ProjectLayers.h"
 #include "screens/RunEndFixture.h"
+#include "support/AdNetworkParam.h"
 #include "world/Obstacle.h"
 
 namespace {
 
 using inkroll::GameManager;
 
-struct Network {
-  const char* name;
-  const char* language;
-};
-void PrintTo(const Network& n, std::ostream* os) {
-  *os << n.name;
-}
+using ads_test::AdNetwork;
 
 // The bot with an eye for ads plays the first map into a wall with no life left: it takes
 // the revive ad, waits for the countdown, closes the ad and plays on.
-class WatchAds : public screens_test::RunEndFixture, public ::testing::WithParamInterface<Network> {
+class WatchAds : public screens_test::RunEndFixture, public ::testing::WithParamInterface<AdNetwork> {
  protected:
-  WatchAds() { device::SetLanguageOverride(std::string(GetParam().language)); }
-  ~WatchAds() override { device::SetLanguageOverride(std::nullopt); }
+  ads_test::AdNetworkLanguage language{GetParam()};
 
   bool PlayUntil(const std::function<bool()>& done, float seconds) {
     for (float t = 0.0f; t < seconds; t += runner->frameTime()) {
@@ -69,8 +62,6 @@ TEST_P(WatchAds, ADeathIsRevivedByTheAdAndTheRunGoesOn) {
   EXPECT_FALSE(Element("SettlePanel").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, WatchAds,
-                         ::testing::Values(Network{"NetworkA", "English"}, Network{"NetworkB", "Chinese"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Networks, WatchAds, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
 }  // namespace

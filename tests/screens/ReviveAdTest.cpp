@@ -2,29 +2,22 @@
 
 #include "platform/adsdk/AdSdkSystem.h"
 #include "platform/adsdk/AdStage.h"
-#include "platform/device/DeviceLanguage.h"
 #include "platform/engine/ui/Button.h"
 #include "screens/RunEndFixture.h"
 #include "screens/UIFailPanel.h"
+#include "support/AdNetworkParam.h"
 
 namespace {
 
 using inkroll::GameManager;
 
-struct Network {
-  const char* name;
-  const char* language;
-};
-void PrintTo(const Network& n, std::ostream* os) {
-  *os << n.name;
-}
+using ads_test::AdNetwork;
 
 // The level-failed panel's revive ad on the network the device language selects, played
 // through the pointer as a player does.
-class ReviveAd : public screens_test::RunEndFixture, public ::testing::WithParamInterface<Network> {
+class ReviveAd : public screens_test::RunEndFixture, public ::testing::WithParamInterface<AdNetwork> {
  protected:
-  ReviveAd() { device::SetLanguageOverride(std::string(GetParam().language)); }
-  ~ReviveAd() override { device::SetLanguageOverride(std::nullopt); }
+  ads_test::AdNetworkLanguage language{GetParam()};
 
   adsdk::AdStage& Stage() { return adsdk::AdSdkSystem::Find(*engine)->stage(); }
   float AdLength() { return adsdk::AdSdkSystem::Find(*engine)->settings().adLength; }
@@ -90,8 +83,6 @@ TEST_P(ReviveAd, OnlyTheEighthOpportunityShowsAnInterstitial) {
   EXPECT_EQ(GameManager::AdCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, ReviveAd,
-                         ::testing::Values(Network{"NetworkA", "English"}, Network{"NetworkB", "Chinese"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Networks, ReviveAd, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/adsdk/AdSdkSystem.h"
 #include "platform/adsdk/AdStage.h"
 #include "platform/clock/ClockSystem.h"
-#include "platform/device/DeviceLanguage.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InstallUi.h"
@@ -20,26 +19,20 @@
 #include "scenes/art/ContactSheet.h"
 #include "screens/UIBegin.h"
 #include "screens/UILoading.h"
+#include "support/AdNetworkParam.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using inkroll::UIBegin;
 
-struct Network {
-  const char* name;
-  const char* language;
-};
-void PrintTo(const Network& n, std::ostream* os) {
-  *os << n.name;
-}
+using ads_test::AdNetwork;
 
 // The title scene's ads on the network the device language selects: the banner along the
 // bottom and the lives offer, pressed and watched as a player does.
-class TitleAds : public scenes_test::GameFixture, public ::testing::WithParamInterface<Network> {
+class TitleAds : public scenes_test::GameFixture, public ::testing::WithParamInterface<AdNetwork> {
  protected:
-  TitleAds() { device::SetLanguageOverride(std::string(GetParam().language)); }
-  ~TitleAds() override { device::SetLanguageOverride(std::nullopt); }
+  ads_test::AdNetworkLanguage language{GetParam()};
 
   UIBegin& OpenTitle() {
     // Claimed today, so that the daily sign-in does not open over the buttons.
@@ -86,9 +79,7 @@ TEST_P(TitleAds, TheLivesOfferPaysTwoLivesWhenItsAdIsWatched) {
   EXPECT_EQ(hearts, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, TitleAds,
-                         ::testing::Values(Network{"NetworkA", "English"}, Network{"NetworkB", "Chinese"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Networks, TitleAds, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
 // The title with its banner, drawn headless at 1080 x 1920 into INKROLL_SCREENSHOT_DIR when set
 // (docs/images when refreshing the docs), otherwise into a temporary folder.
@@ -116,7 +107,7 @@ TEST_P(TitleBannerPicture, TheStripSitsAlongTheBottomUnderTheButtons) {
   EXPECT_TRUE(teal(1920 - strip / 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, TitleBannerPicture, ::testing::Values(Network{"NetworkA", "English"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Networks, TitleBannerPicture, ::testing::Values(AdNetwork{"NetworkA", "English"}),
+                         ads_test::AdNetworkName);
 
 }  // namespace
