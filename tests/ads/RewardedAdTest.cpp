@@ -1,3 +1,7 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "ads/AdsFixture.h"
 #include "ads/PangolinListeners.h"
 #include "support/LogCapture.h"
@@ -148,6 +152,46 @@ TEST_F(DuplicateEvents, NetworkBPaysOneCloseOnce) {
   stale.OnAdClose();
   EXPECT_EQ(paid["Bonus"], 1);
   EXPECT_EQ(b.status, "Null");
+}
+
+// Network A free-running (wait=0): no frame waits for its worker, whose events reach the
+// adapter in whatever frame the worker raises them.
+class FreeRunning : public ads_test::AdsFixture {
+ protected:
+  // Steps frames, letting the worker run between them, until `done` or five real seconds.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      runner.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+};
+
+TEST_F(FreeRunning, NetworkAPaysAWatchedAdOnceAndAnEarlyCloseNothing) {
+  adsdk::AdNetworkSettings settings;
+  settings.waitForWorker = false;
+  Start(ads_test::kNetworkA, settings);
+  ASSERT_TRUE(StepUntil([&] { return Ads().AdIsLoaded() && Button().interactable(); }));
+  EXPECT_FALSE(SpinnerShown());
+  Ads().ShowRewardAd(AdType::Reborn);
+  ASSERT_TRUE(StepUntil([&] { return Stage().rewardedShowing(); }));
+  runner.StepSeconds(1.0f);
+  TapClose();
+  ASSERT_TRUE(StepUntil([&] { return Ads().AdIsLoaded(); })) << "no reload after the early close";
+  EXPECT_EQ(PaidTotal(), 0);
+
+  Ads().ShowRewardAd(AdType::AddProgress);
+  ASSERT_TRUE(StepUntil([&] { return Stage().rewardedShowing(); }));
+  runner.StepSeconds(sdk->settings().adLength + 0.1f);
+  TapClose();
+  ASSERT_TRUE(StepUntil([&] { return PaidTotal() > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return Ads().AdIsLoaded() && Button().interactable(); }));
+  EXPECT_EQ(paid["AddProgress"], 1);
+  EXPECT_EQ(PaidTotal(), 1);
+  EXPECT_TRUE(Music().isPlay);
 }
 
 TEST(AdRewardTable, ARewardWithoutAnOpenReceiverIsDroppedWithOneLine) {
