@@ -76,6 +76,7 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
   if (o.saveDir) loop.saveDir = *o.saveDir;
   loop.width = o.width;
   loop.height = o.height;
+  loop.ads = o.ads;
   inkroll::autoplay::Replay recording;
   if (o.record) loop.record = &recording;
   const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {

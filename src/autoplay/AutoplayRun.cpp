@@ -57,6 +57,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     options.seed = options.replay->seed;
     options.width = options.replay->width;
     options.height = options.replay->height;
+    options.ads = options.replay->ads;
+    options.watchAds = options.replay->watchAds;
   }
   AutoplayResult result;
   result.level = options.level;
@@ -92,6 +94,8 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       options.record->seed = options.seed;
       options.record->width = options.width;
       options.record->height = options.height;
+      options.record->ads = options.ads;
+      options.record->watchAds = options.watchAds;
       session = std::make_unique<ReplaySession>(game, *options.record);
     } else if (options.replay != nullptr) {
       session = std::make_unique<ReplaySession>(game, *options.replay);

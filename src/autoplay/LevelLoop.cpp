@@ -59,6 +59,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     options.seed = options.replay->seed;
     options.width = options.replay->width;
     options.height = options.replay->height;
+    options.ads = options.replay->ads;
   }
   HeadlessGameOptions setup;
   setup.assets = options.assets;
@@ -66,6 +67,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   setup.seed = options.seed;
   setup.services.width = options.width;
   setup.services.height = options.height;
+  setup.services.ads = options.ads;
   // A recorded or replayed session runs on a clock standing still at the recording's time.
   const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
   if (options.record != nullptr || options.replay != nullptr)
@@ -79,6 +81,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     options.record->width = options.width;
     options.record->height = options.height;
     options.record->clock = clock;
+    options.record->ads = options.ads;
     session = std::make_unique<ReplaySession>(game, *options.record);
   } else if (options.replay != nullptr) {
     session = std::make_unique<ReplaySession>(game, *options.replay);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/adsdk/AdNetworkSettings.h"
+
 #include "autoplay/AutoplayResult.h"
 #include "autoplay/Replay.h"
 
@@ -23,6 +25,7 @@ struct LevelLoopOptions {
   // Whenever a fresh map's coins afford a locked ball, go to the title's store and buy
   // (MenuPlayer::SetShopping).
   bool shop = false;
+  adsdk::AdNetworkSettings ads;  // how the simulated ad networks answer
   // Set: the session is recorded into it. Set instead: this recording of a session is played
   // (its levels, seed, size and save), stopping at the first frame that differs.
   Replay* record = nullptr;

@@ -78,6 +78,8 @@ bool Replay::Write(const std::filesystem::path& file, std::string& error) const 
   out << kMagic << "\n"
       << (levels > 0 ? "levels " + std::to_string(levels) : "level " + std::to_string(level)) << "\nseed "
       << seed << "\nscreen " << width << " " << height << "\nclock " << clock << "\n";
+  if (ads != adsdk::AdNetworkSettings{}) out << "ads " << ads.ToText() << "\n";
+  if (watchAds) out << "watch-ads\n";
   for (const auto& [key, value] : save) {
     out << "pref " << Encode(key) << " ";
     std::visit(
@@ -150,6 +152,15 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
         return bad("a screen size");
     } else if (what == "clock") {
       if (!(words >> replay.clock)) return bad("a time in seconds");
+    } else if (what == "ads") {
+      std::string text;
+      std::string why;
+      words >> text;
+      const auto settings = adsdk::AdNetworkSettings::Parse(text, &why);
+      if (!settings) return bad("ad settings: " + why);
+      replay.ads = *settings;
+    } else if (what == "watch-ads") {
+      replay.watchAds = true;
     } else if (what == "pref") {
       std::string key;
       std::string kind;

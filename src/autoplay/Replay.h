@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/adsdk/AdNetworkSettings.h"
 #include "platform/engine/core/Input.h"
 #include "platform/prefs/PrefValue.h"
 
@@ -19,7 +20,9 @@ namespace inkroll::autoplay {
 // The file is text, one record a line:
 //   inkroll-replay 1
 //   level 12 (one level) or levels 5 (the whole loop) / seed 3 / screen 1080 1920 / clock <unix seconds the
-//   run's clock stood at> pref <key> int|float|text <value>     (keys and texts percent-encoded) event
+//   run's clock stood at> / ads <the ad networks' settings, as --ads takes them> (only when not the
+//   defaults) / watch-ads (only when the bot took the ads) / pref <key> int|float|text <value>     (keys
+//   and texts percent-encoded) event
 //   <frame> down|move|up <x> <y>    (screen pixels, before that frame runs) state <frame> <what the game
 //   showed after it> result <the result line>
 struct Replay {
@@ -42,6 +45,10 @@ struct Replay {
   // The wall clock's time for the whole run (the daily sign-in reads it): recorded and
   // replayed on a clock that stands still there, so a replay on another day plays the same.
   std::int64_t clock = 0;
+  // How the simulated ad networks answered, and whether the bot watched the ads: a run
+  // with other ad settings loads, shows and pays its ads at other frames.
+  adsdk::AdNetworkSettings ads;
+  bool watchAds = false;
   std::vector<std::pair<std::string, prefs::PrefValue>> save;
   std::vector<Event> events;
   std::vector<State> states;

@@ -109,6 +109,31 @@ TEST(Replay, TheSaveItBeganWithIsKeptAndRestored) {
   EXPECT_TRUE(sawNote);
 }
 
+TEST(Replay, TheAdSettingsAndTheWatchingOfAdsAreKeptAndPlayedAgain) {
+  const auto ads = adsdk::AdNetworkSettings::Parse("fill=0.75,latency=0.25,fail=load:2,length=2.5,seed=7");
+  ASSERT_TRUE(ads);
+  Replay recording;
+  auto o = Options();
+  o.maxSeconds = 3.0f;
+  o.ads = *ads;
+  o.watchAds = true;
+  o.record = &recording;
+  PlayLevel(o);
+  ASSERT_NE(recording.result.find("\"ads_watched\":0"), std::string::npos) << recording.result;
+
+  testing_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(recording.Write(dir.path() / "run.replay", error)) << error;
+  const auto read = Replay::Read(dir.path() / "run.replay", error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_TRUE(read->ads == *ads) << read->ads.ToText();
+  EXPECT_EQ(read->ads.ToText(), "fill=0.75,latency=0.25,fail=load:2,length=2.5,seed=7,wait=1");
+  EXPECT_TRUE(read->watchAds);
+  auto again = Options();
+  again.replay = &*read;
+  EXPECT_EQ(PlayLevel(again).replayMismatch, "");
+}
+
 TEST(Replay, AFileThatIsNotARecordingIsRefusedWithItsLine) {
   struct Bad {
     const char* text;
@@ -124,6 +149,7 @@ TEST(Replay, AFileThatIsNotARecordingIsRefusedWithItsLine) {
       {"inkroll-replay 1\npref Note text %4\n", ":2: a percent-encoded text"},
       {"inkroll-replay 1\nscreen 0 10\n", ":2: a screen size"},
       {"inkroll-replay 1\nwhatever\n", ":2: unknown record"},
+      {"inkroll-replay 1\nads fill=2\n", ":2: ad settings: fill=2: fill is 0 to 1"},
   };
   testing_support::TempDir dir;
   for (const auto& c : cases) {

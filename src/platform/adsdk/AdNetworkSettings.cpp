@@ -25,7 +25,31 @@ bool ReadWhole(std::string_view text, long long& out) {
   return true;
 }
 
+// The shortest form of each number that reads back as the same value.
+std::string Shortest(double v) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+std::string Shortest(float v) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
 }  // namespace
+
+std::string AdNetworkSettings::ToText() const {
+  std::string failure = "none";
+  if (failEveryLoad) {
+    failure = "load";
+  } else if (failFirstLoads > 0) {
+    failure = "load:" + std::to_string(failFirstLoads);
+  }
+  return "fill=" + Shortest(fill) + ",latency=" + Shortest(latency) + ",fail=" + failure +
+         ",length=" + Shortest(adLength) + ",seed=" + std::to_string(seed) +
+         ",wait=" + (waitForWorker ? "1" : "0");
+}
 
 std::optional<AdNetworkSettings> AdNetworkSettings::Parse(std::string_view text, std::string* error) {
   AdNetworkSettings s;

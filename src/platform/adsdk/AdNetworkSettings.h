@@ -31,6 +31,11 @@ struct AdNetworkSettings {
 
   // The settings, or nothing with the reason in `error` (a key or value it cannot read).
   static std::optional<AdNetworkSettings> Parse(std::string_view text, std::string* error = nullptr);
+  // The text form of every key, which Parse reads back as the same settings (recordings
+  // keep it).
+  std::string ToText() const;
+
+  bool operator==(const AdNetworkSettings&) const = default;
 };
 
 }  // namespace adsdk
