@@ -50,9 +50,9 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N | --levels N [--shop]] [--seed S] [--shot-at S] [--survey] "
-         "[--watch-ads] | --scene "
-         "NAME]\n"
+         "               [--autoplay [--level N [--watch-ads] | --levels N [--shop]] [--seed S] [--shot-at "
+         "S] "
+         "[--survey] | --scene NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--ads fill=F,latency=S,fail=none|load|load:N,length=S,seed=N,wait=0|1]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
@@ -152,6 +152,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
   if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
   if (watchAdsGiven && !o.autoplay) alone = "--watch-ads needs --autoplay";
+  if (watchAdsGiven && levelsGiven) alone = "--watch-ads plays one level; it cannot go with --levels";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";
   if (o.scene && o.autoplay) alone = "--scene cannot go with --autoplay, which opens the map of --level";
