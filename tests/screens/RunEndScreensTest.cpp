@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunEndFixture.h"
+#include "ads/AdBtnManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "screens/UIFailPanel.h"
@@ -75,6 +76,28 @@ TEST_F(RunEndWithoutAds, TheAdButtonWaitsSpinningAndRestartStillWorks) {
   EXPECT_TRUE(FailPanel().activeInHierarchy());
   EXPECT_FALSE(GameManager::isStart);
   EXPECT_FALSE(Hud().readyPanel->activeSelf());
+}
+
+TEST_F(RunEnd, ASpinnerFirstHiddenSpinsWhenALaterRefreshShowsIt) {
+  OpenMap(0);
+  runner->StepSeconds(1.5f);  // the revive ad has loaded
+  // A map opened with the ad already loaded: the spinner first starts when the panel shows,
+  // finds the ad ready and hides itself.
+  OpenMap(0);
+  StartAndDie();
+  SettleWindows();
+  engine::GameObject& wait = Element("SettlePanel/FailPanel/ViewAd/FailWait");
+  auto* ad = Element("SettlePanel/FailPanel/ViewAd").GetComponent<engine::Button>();
+  ASSERT_FALSE(wait.activeSelf());
+  ASSERT_TRUE(ad->interactable());
+  // The refresh after a load that found no ad.
+  inkroll::AdBtnManager::RewardIsLoaded(ad, false);
+  EXPECT_TRUE(wait.GetComponent<inkroll::FailWait>()->isShow);
+  const float angle = wait.transform().localRotation();
+  runner->Step(10);
+  EXPECT_NEAR(wait.transform().localRotation() - angle, 10 * inkroll::FailWait::kDegreesPerFrame, 1e-3f);
+  inkroll::AdBtnManager::RewardIsLoaded(ad, true);
+  EXPECT_FALSE(wait.GetComponent<inkroll::FailWait>()->isShow);
 }
 
 TEST_F(RunEnd, AnAdsRewardRevivesWithoutSpendingALife) {
