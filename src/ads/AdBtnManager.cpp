@@ -9,7 +9,7 @@ namespace inkroll {
 void AdBtnManager::RefreshAll(engine::Engine& engine, bool loaded) {
   if (engine.activeSceneName() == kLoadingScene) return;
   AdBtnManager* manager = engine.FindObjectOfType<AdBtnManager>();
-  if (manager == nullptr) return;  // a scene without reward buttons
+  if (manager == nullptr || manager->holdRefresh) return;  // a scene without reward buttons, or loading
   for (const engine::Ref<engine::Button>& button : manager->BtnList) RewardIsLoaded(button.Get(), loaded);
 }
 

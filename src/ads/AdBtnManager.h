@@ -16,10 +16,13 @@ class AdBtnManager : public Singleton<AdBtnManager> {
   static constexpr const char* kSpinnerName = "FailWait";
 
   std::vector<engine::Ref<engine::Button>> BtnList;
+  // Set while the scene's loading screen shows (the title opens on one): its buttons are
+  // not refreshed until it has gone, as on a scene named "Loading".
+  bool holdRefresh = false;
 
   // The refresh after a rewarded ad finished loading: nothing while the active scene is
-  // "Loading" or when the scene has no button list; otherwise, for every button in list
-  // order, RewardIsLoaded.
+  // "Loading", while the button list holds its refresh, or when the scene has no button
+  // list; otherwise, for every button in list order, RewardIsLoaded.
   static void RefreshAll(engine::Engine& engine, bool loaded);
   // One button: usable with its spinner hidden when an ad is loaded, else disabled with
   // its spinner shown. A button that is gone is skipped.

@@ -1,5 +1,7 @@
 #include "screens/UILoading.h"
 
+#include "ads/AdBtnManager.h"
+#include "ads/AdMiddleware.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/GameManager.h"
 
@@ -10,6 +12,7 @@ void UILoading::Loading() {
     Finish(false);
     return;
   }
+  if (AdBtnManager* buttons = engine().FindObjectOfType<AdBtnManager>()) buttons->holdRefresh = true;
   if (engine::Slider* bar = slider.Get()) bar->SetValue(0.0f);
   const engine::Ref<engine::Slider> bar = slider;
   tween::Tweens(engine())
@@ -24,6 +27,11 @@ void UILoading::Finish(bool count) {
   isLoaded = true;
   gameObject().SetActive(false);
   if (engine::GameObject* main = Main.Get()) main->SetActive(true);
+  if (AdBtnManager* buttons = engine().FindObjectOfType<AdBtnManager>(); buttons && buttons->holdRefresh) {
+    buttons->holdRefresh = false;
+    if (AdMiddleware* ads = engine().FindObjectOfType<AdMiddleware>())
+      AdBtnManager::RefreshAll(engine(), ads->AdIsLoaded());
+  }
   if (count) GameManager::AddAdCount(engine(), true);
 }
 

@@ -9,6 +9,8 @@ namespace inkroll {
 
 // The loading screen the game opens on: its bar fills over two seconds, then it hides
 // itself, shows the title interface (`Main`) and counts one interstitial opportunity.
+// While it shows, the scene's reward buttons are not refreshed after a completed load; when
+// it goes they are set once from whether a rewarded ad is loaded then.
 //
 // It plays once per run of the app. Every later entry into the title scene (the way back
 // from a map) skips it: the interface shows at once and nothing is counted.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "ads/AdBtnManager.h"
 #include "foundation/LastTimeFormat.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -62,6 +63,26 @@ TEST_P(TitleAds, TheBannerShowsOnTheTitleAndGoesWithTheStart) {
   EXPECT_EQ(engine->activeSceneName(), "Map1");
   runner->StepSeconds(2.0f);
   EXPECT_EQ(Stage().visibleBanners(), 0);
+}
+
+TEST_P(TitleAds, ALoadCompletedUnderTheLoadingScreenRefreshesTheButtonsOnlyWhenItGoes) {
+  ASSERT_TRUE(runner->LoadScene("Main"));
+  runner->Step(2);
+  // The lives offer, first of the title's reward buttons, under the hidden interface.
+  engine::Button& offer = *engine->FindObjectOfType<inkroll::AdBtnManager>()->BtnList.front();
+  ASSERT_EQ(offer.gameObject().name(), "LivesUpgrade");
+  engine::GameObject& spinner = offer.transform().Find("FailWait")->gameObject();
+  offer.SetInteractable(false);
+  spinner.SetActive(true);
+  // The first load completes a second in, while the loading screen still shows.
+  runner->StepSeconds(1.5f);
+  ASSERT_TRUE(engine->Find("Canvas/Loading") != nullptr);
+  EXPECT_FALSE(offer.interactable());
+  EXPECT_TRUE(spinner.activeSelf());
+  runner->StepSeconds(inkroll::UILoading::kLoadingSeconds - 1.5f + 0.1f);
+  ASSERT_TRUE(engine->Find("Canvas/Loading") == nullptr);
+  EXPECT_TRUE(offer.interactable());
+  EXPECT_FALSE(spinner.activeSelf());
 }
 
 TEST_P(TitleAds, TheLivesOfferPaysTwoLivesWhenItsAdIsWatched) {
