@@ -88,6 +88,7 @@ SoftwareCompositor::SoftwareCompositor(SDL_Surface* target) {
   targetImage_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, target->h,
                                           static_cast<std::uint32_t*>(target->pixels), target->pitch);
   if (targetImage_ != nullptr) target_ = target;
+  triangles_ = TriangleRasterizer(target_);
 }
 
 SoftwareCompositor::~SoftwareCompositor() {
@@ -483,6 +484,12 @@ void SoftwareCompositor::Fill(SDL_Rect rect, Color color) {
   const pixman_rectangle16_t box{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
                                  static_cast<std::uint16_t>(x1 - x0), static_cast<std::uint16_t>(y1 - y0)};
   pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &c, 1, &box);
+}
+
+void SoftwareCompositor::FillTriangles(const std::vector<SDL_Vertex>& vertices,
+                                       const std::vector<int>& indices) {
+  triangles_.Fill(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()));
 }
 
 void SoftwareCompositor::EndFrameTurned() {

@@ -11,6 +11,7 @@
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/TriangleRasterizer.h"
 
 namespace engine {
 
@@ -49,6 +50,9 @@ class SoftwareCompositor {
 
   // Blends one colour over a rectangle of the target (clipped to it).
   void Fill(SDL_Rect rect, Color color);
+  // Blends untextured triangles with colours running between their vertices (strokes,
+  // discs) as SDL's blend mode would.
+  void FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
   // Drops the copies not drawn since the previous EndFrame.
   void EndFrame();
@@ -174,6 +178,7 @@ class SoftwareCompositor {
 
   SDL_Surface* target_ = nullptr;
   pixman_image_t* targetImage_ = nullptr;
+  TriangleRasterizer triangles_{nullptr};
   std::unordered_map<const Image*, Source> sources_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
   std::size_t copyPixels_ = 0;

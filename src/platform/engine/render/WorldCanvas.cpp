@@ -190,7 +190,12 @@ void WorldCanvas::DrawDisc(Vec2 centre, float radius, Color color) {
 }
 
 void WorldCanvas::FlushGeometry(SDL_Texture* texture, SDL_BlendMode blend) {
-  if (!indices_.empty()) {
+  if (!indices_.empty() && texture == nullptr && blend == SDL_BLENDMODE_BLEND &&
+      context_.compositor != nullptr) {
+    // Straight into the target's pixels, after what SDL has queued before.
+    SDL_RenderFlush(context_.sdl);
+    context_.compositor->FillTriangles(vertices_, indices_);
+  } else if (!indices_.empty()) {
     SDL_SetRenderDrawBlendMode(context_.sdl, blend);
     if (texture != nullptr) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
