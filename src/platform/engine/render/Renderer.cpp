@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void Renderer::Cover(WorldCanvas& /*canvas*/) {}
+
 float Renderer::SortDepth() const {
   return transform().position().z;
 }

@@ -18,6 +18,9 @@ class Renderer : public Component {
 
   // Draws in world units through the canvas; called only from the world pass.
   virtual void Draw(WorldCanvas& canvas) = 0;
+  // Tells the canvas what the next Draw will cover with opaque pixels, so that what lies
+  // under it need not be drawn (WorldCanvas::CoverSprite); by default nothing.
+  virtual void Cover(WorldCanvas& canvas);
   // Depth used for sorting: the object's world z.
   virtual float SortDepth() const;
 };

@@ -486,6 +486,69 @@ void SoftwareCompositor::Fill(SDL_Rect rect, Color color) {
   pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &c, 1, &box);
 }
 
+void SoftwareCompositor::BeginCover() {
+  coverWindows_.clear();
+}
+
+void SoftwareCompositor::Cover(const Image& image, const Placement& p, std::vector<SDL_Rect>& opaque) {
+  if (!valid() || !(p.rect.w > 0.0f && p.rect.h > 0.0f) || ChannelByte(p.tint.a) < 255) return;
+  if (HalfDegrees(p.degrees) % 720 != 0) return;
+  const auto found = sources_.find(&image);
+  if (found == sources_.end() || !found->second.picture) return;
+  const Source& source = found->second;
+  if (source.width != image.width || source.height != image.height ||
+      image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4 ||
+      source.fingerprint != engine::Fingerprint(image))
+    return;
+  const int width = std::max(1, static_cast<int>(std::lround(p.rect.w)));
+  const int height = std::max(1, static_cast<int>(std::lround(p.rect.h)));
+  const int left = static_cast<int>(std::lround(p.rect.x));
+  const int top = static_cast<int>(std::lround(p.rect.y));
+  // The picture Draw would copy from, found the way CopyOf finds it.
+  const std::uint8_t r = ChannelByte(p.tint.r);
+  const std::uint8_t g = ChannelByte(p.tint.g);
+  const std::uint8_t b = ChannelByte(p.tint.b);
+  const SDL_Rect part = PartOf(*source.picture, p.source);
+  const bool whole = part.x == 0 && part.y == 0 && part.w == source.width && part.h == source.height;
+  const bool plain = whole && !p.flipX && !p.flipY && r == 255 && g == 255 && b == 255;
+  const Picture* picture = nullptr;
+  int x = left;
+  int y = top;
+  if (plain && width == source.width && height == source.height) {
+    picture = source.picture.get();
+  } else {
+    const CopyKey key{&image, width,  height, Variant(p.flipX, p.flipY, r, g, b),
+                      part.x, part.y, part.w, part.h};
+    const auto it = copies_.find(key);
+    if (it == copies_.end() || !it->second.picture) return;
+    const Copy& copy = it->second;
+    const Picture& held = *copy.picture;
+    // A copy of only part of the picture covers nothing where it is not (and may move).
+    if (held.width != width || held.height != height) {
+      if (std::find(coverWindows_.begin(), coverWindows_.end(), &copy) != coverWindows_.end()) return;
+      coverWindows_.push_back(&copy);
+      const int showX0 = std::clamp(-left, 0, width);
+      const int showY0 = std::clamp(-top, 0, height);
+      const int showX1 = std::clamp(target_->w - left, 0, width);
+      const int showY1 = std::clamp(target_->h - top, 0, height);
+      if (showX0 < copy.x || showY0 < copy.y || showX1 > copy.x + held.width || showY1 > copy.y + held.height)
+        return;
+    }
+    picture = &held;
+    x = left + copy.x;
+    y = top + copy.y;
+  }
+  for (const RowRun& run : picture->rows) {
+    if (run.coverage == Coverage::Opaque)
+      opaque.push_back({x + run.left, y + run.top, run.right - run.left, run.bottom - run.top});
+  }
+}
+
+void SoftwareCompositor::SetVisible(const pixman_region32_t* visible) {
+  if (!valid()) return;
+  pixman_image_set_clip_region32(targetImage_, const_cast<pixman_region32_t*>(visible));
+}
+
 void SoftwareCompositor::FillTriangles(const std::vector<SDL_Vertex>& vertices,
                                        const std::vector<int>& indices) {
   triangles_.Fill(vertices.data(), static_cast<int>(vertices.size()), indices.data(),

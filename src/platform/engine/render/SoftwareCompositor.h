@@ -54,6 +54,16 @@ class SoftwareCompositor {
   // discs) as SDL's blend mode would.
   void FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
+  // Appends the target rectangles that drawing `image` so would make opaque, as far as the
+  // copies kept now tell: an upright, untinted draw of a picture whose copy is kept (or
+  // drawn 1:1). Draws nothing and keeps nothing. Asked draw by draw in drawing order,
+  // between BeginCover and the frame's draws.
+  void BeginCover();
+  void Cover(const Image& image, const Placement& placement, std::vector<SDL_Rect>& opaque);
+  // Draws from now on change only the target's pixels in `visible` (nullptr: all of them).
+  // The region must stay alive while it is set.
+  void SetVisible(const pixman_region32_t* visible);
+
   // Drops the copies not drawn since the previous EndFrame.
   void EndFrame();
   // Forgets every picture (their images may be gone); the next frame, a scene's first,
@@ -181,6 +191,9 @@ class SoftwareCompositor {
   TriangleRasterizer triangles_{nullptr};
   std::unordered_map<const Image*, Source> sources_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
+  // Copies of part of a picture asked about since BeginCover: a second draw of one may find
+  // it moved by the first.
+  std::vector<const Copy*> coverWindows_;
   std::size_t copyPixels_ = 0;
   std::unordered_map<TurnKey, Turned, TurnKeyHash> turned_;
   std::size_t turnedPixels_ = 0;

@@ -14,12 +14,20 @@ Vec2 SpriteRenderer::worldSize() const {
 }
 
 void SpriteRenderer::Draw(WorldCanvas& canvas) {
+  Place(canvas, &WorldCanvas::DrawSprite);
+}
+
+void SpriteRenderer::Cover(WorldCanvas& canvas) {
+  Place(canvas, &WorldCanvas::CoverSprite);
+}
+
+void SpriteRenderer::Place(WorldCanvas& canvas, Put put) {
   if (!sprite || !sprite->image) return;
   const Vec2 position = transform().position().xy();
   const float degrees = transform().rotation();
   const Vec2 full = worldSize();
   if (drawMode == SpriteDrawMode::Simple) {
-    canvas.DrawSprite(*sprite, position, full, degrees, flipX, flipY, color);
+    (canvas.*put)(*sprite, position, full, degrees, flipX, flipY, color);
     return;
   }
   // Tiled: whole tiles from the area's pivot corner outwards. The last tile of a row or
@@ -44,7 +52,7 @@ void SpriteRenderer::Draw(WorldCanvas& canvas) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       const Vec2 at = origin + ax * ((c + s.pivot.x) * tile.x) + ay * ((r + s.pivot.y) * tile.y);
-      canvas.DrawSprite(s, at, overlapped, degrees, flipX, flipY, color);
+      (canvas.*put)(s, at, overlapped, degrees, flipX, flipY, color);
     }
   }
 }

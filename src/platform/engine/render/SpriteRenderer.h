@@ -27,6 +27,12 @@ class SpriteRenderer : public Renderer {
   Vec2 worldSize() const;
 
   void Draw(WorldCanvas& canvas) override;
+  void Cover(WorldCanvas& canvas) override;
+
+ private:
+  using Put = void (WorldCanvas::*)(const Sprite&, Vec2, Vec2, float, bool, bool, Color);
+  // Each picture the sprite draws, handed to `put` (drawing or covering).
+  void Place(WorldCanvas& canvas, Put put);
 };
 
 }  // namespace engine

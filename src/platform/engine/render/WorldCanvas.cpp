@@ -35,9 +35,9 @@ bool WorldCanvas::Visible(Vec2 centre, float radius) const {
          centre.y + radius >= viewMin_.y && centre.y - radius <= viewMax_.y;
 }
 
-void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX,
-                             bool flipY, Color tint) {
-  if (!sprite.image || tint.a <= 0.0f) return;
+bool WorldCanvas::ShapeOf(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX,
+                          bool flipY, Color tint, Shape& shape) const {
+  if (!sprite.image || tint.a <= 0.0f) return false;
   if (size.x < 0.0f) {
     size.x = -size.x;
     flipX = !flipX;
@@ -46,32 +46,71 @@ void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, flo
     size.y = -size.y;
     flipY = !flipY;
   }
-  if (!(size.x > 0.0f && size.y > 0.0f) || !std::isfinite(degrees)) return;
+  if (!(size.x > 0.0f && size.y > 0.0f) || !std::isfinite(degrees)) return false;
   // The pivot's distance to the far corner bounds the sprite whatever its rotation.
   const float reach = std::hypot(size.x, size.y);
-  if (!Visible(position, reach)) return;
-  const SDL_FPoint at = ToPixels(position);
-  const float w = size.x * ppu_;
-  const float h = size.y * ppu_;
+  if (!Visible(position, reach)) return false;
+  shape.at = ToPixels(position);
+  shape.w = size.x * ppu_;
+  shape.h = size.y * ppu_;
   // Larger than any screen by far (a camera zoomed to almost nothing): nothing sensible
   // to show, and SDL's integer rectangles would overflow.
-  if (w > kLargestSprite || h > kLargestSprite) return;
+  if (shape.w > kLargestSprite || shape.h > kLargestSprite) return false;
   // A prescaled copy at the drawn size (software), copied 1:1 at whole pixels.
-  const int wholeW = std::max(1, static_cast<int>(std::lround(w)));
-  const int wholeH = std::max(1, static_cast<int>(std::lround(h)));
+  shape.wholeW = std::max(1, static_cast<int>(std::lround(shape.w)));
+  shape.wholeH = std::max(1, static_cast<int>(std::lround(shape.h)));
+  shape.flipX = flipX;
+  shape.flipY = flipY;
+  return true;
+}
+
+namespace {
+
+SoftwareCompositor::Placement PlacementOf(const Sprite& sprite, SDL_FPoint at, int wholeW, int wholeH,
+                                          float degrees, bool flipX, bool flipY, Color tint) {
+  SoftwareCompositor::Placement placement;
+  const float px = (flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x) * static_cast<float>(wholeW);
+  const float py = (flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y) * static_cast<float>(wholeH);
+  placement.rect = {at.x - px, at.y - py, static_cast<float>(wholeW), static_cast<float>(wholeH)};
+  placement.pivot = {px, py};
+  placement.degrees = degrees;
+  placement.flipX = flipX;
+  placement.flipY = flipY;
+  placement.tint = tint;
+  return placement;
+}
+
+}  // namespace
+
+void WorldCanvas::CoverSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX,
+                              bool flipY, Color tint) {
+  Shape shape{};
+  if (covers_ == nullptr || context_.compositor == nullptr ||
+      !ShapeOf(sprite, position, size, degrees, flipX, flipY, tint, shape))
+    return;
+  context_.compositor->Cover(
+      *sprite.image,
+      PlacementOf(sprite, shape.at, shape.wholeW, shape.wholeH, degrees, shape.flipX, shape.flipY, tint),
+      *covers_);
+}
+
+void WorldCanvas::DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX,
+                             bool flipY, Color tint) {
+  Shape shape{};
+  if (!ShapeOf(sprite, position, size, degrees, flipX, flipY, tint, shape)) return;
+  const SDL_FPoint at = shape.at;
+  const float w = shape.w;
+  const float h = shape.h;
+  const int wholeW = shape.wholeW;
+  const int wholeH = shape.wholeH;
+  flipX = shape.flipX;
+  flipY = shape.flipY;
   if (context_.compositor != nullptr) {
     // Straight into the target's pixels, after what SDL has queued before.
     SDL_RenderFlush(context_.sdl);
-    SoftwareCompositor::Placement placement;
-    const float px = (flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x) * static_cast<float>(wholeW);
-    const float py = (flipY ? sprite.pivot.y : 1.0f - sprite.pivot.y) * static_cast<float>(wholeH);
-    placement.rect = {at.x - px, at.y - py, static_cast<float>(wholeW), static_cast<float>(wholeH)};
-    placement.pivot = {px, py};
-    placement.degrees = degrees;
-    placement.flipX = flipX;
-    placement.flipY = flipY;
-    placement.tint = tint;
-    if (context_.compositor->Draw(*sprite.image, placement)) return;
+    if (context_.compositor->Draw(*sprite.image,
+                                  PlacementOf(sprite, at, wholeW, wholeH, degrees, flipX, flipY, tint)))
+      return;
   }
   SDL_Texture* texture = context_.textures.GetScaled(*sprite.image, wholeW, wholeH);
   if (texture == nullptr) return;

@@ -33,6 +33,13 @@ class WorldCanvas {
   // A sprite placed by its pivot at `position`, `size` world units, rotated counter-clockwise.
   void DrawSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX, bool flipY,
                   Color tint);
+  // While covers are being collected (the world pass's first walk over the frame's
+  // renderers, on a software target), adds the target rectangles the same DrawSprite would
+  // make opaque; otherwise does nothing.
+  void CoverSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX, bool flipY,
+                   Color tint);
+  // Where CoverSprite adds its rectangles; nullptr stops collecting.
+  void CollectCovers(std::vector<SDL_Rect>* opaque) { covers_ = opaque; }
   // A stroke through world points, each with its own width and colour; round joins and, on
   // request, round caps.
   struct StrokePoint {
@@ -54,6 +61,19 @@ class WorldCanvas {
 
  private:
   void CopyClipped(SDL_Texture* texture, SDL_Rect src, SDL_FRect part);
+  // A sprite's size made positive (a negative one mirrors) and its place in pixels; false
+  // when it shows nowhere.
+  struct Shape {
+    SDL_FPoint at;  // the pivot
+    float w;
+    float h;
+    int wholeW;
+    int wholeH;
+    bool flipX;
+    bool flipY;
+  };
+  bool ShapeOf(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, bool flipX, bool flipY,
+               Color tint, Shape& shape) const;
 
   RenderContext& context_;
   const Image& dot_;
@@ -63,6 +83,7 @@ class WorldCanvas {
   Vec2 viewMax_{};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_Rect>* covers_ = nullptr;
 };
 
 }  // namespace engine

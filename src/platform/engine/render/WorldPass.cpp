@@ -8,6 +8,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light2D.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/SoftwareCompositor.h"
 #include "platform/engine/render/SortingLayers.h"
 #include "platform/engine/render/WorldCanvas.h"
 
@@ -60,16 +61,35 @@ void WorldPass::Draw(Engine& engine, RenderContext& context) {
     return std::tie(a.layer, a.order, b.depth, a.sequence) < std::tie(b.layer, b.order, a.depth, b.sequence);
   });
   WorldCanvas canvas(context, *camera, dot_);
+  SoftwareCompositor* compositor = context.compositor;
+  if (compositor != nullptr) {
+    // First what each draw will cover, then each draw leaves out what later ones cover.
+    cover_.Begin(context.width, context.height);
+    compositor->BeginCover();
+    canvas.CollectCovers(&opaque_);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      opaque_.clear();
+      entries[i].renderer->Cover(canvas);
+      if (!opaque_.empty()) cover_.Add(i, opaque_);
+    }
+    canvas.CollectCovers(nullptr);
+    cover_.Finish();
+  }
+  auto draw = [&](std::size_t i) {
+    if (compositor != nullptr) compositor->SetVisible(cover_.VisibleAt(i));
+    entries[i].renderer->Draw(canvas);
+  };
   const int unlit = layers_.unlitFrom();
-  auto e = entries.begin();
-  for (; e != entries.end() && e->layer < unlit; ++e) e->renderer->Draw(canvas);
+  std::size_t i = 0;
+  for (; i < entries.size() && entries[i].layer < unlit; ++i) draw(i);
 
   std::vector<Light2D*> lights;
   for (Light2D* light : engine.FindObjectsOfType<Light2D>()) {
     if (light->enabled()) lights.push_back(light);
   }
   lightMap_.Apply(canvas, lights, direct_);
-  for (; e != entries.end(); ++e) e->renderer->Draw(canvas);
+  for (; i < entries.size(); ++i) draw(i);
+  if (compositor != nullptr) compositor->SetVisible(nullptr);
 }
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/engine/render/CoverPlan.h"
 #include "platform/engine/render/LightMap.h"
 #include "platform/engine/render/RenderPass.h"
 #include "platform/engine/render/Sprite.h"
@@ -9,7 +14,8 @@ namespace engine {
 class SortingLayers;
 
 // Draws the world through the main camera: every active renderer, back to front by
-// sorting layer, order and depth, then the light of the scene's 2D lights over it.
+// sorting layer, order and depth, then the light of the scene's 2D lights over it. On a
+// software target each draw leaves out what later draws cover with opaque pixels.
 class WorldPass : public RenderPass {
  public:
   static constexpr int kOrder = 0;
@@ -24,6 +30,8 @@ class WorldPass : public RenderPass {
   SDL_Surface* direct_;
   Image dot_;
   LightMap lightMap_;
+  CoverPlan cover_;
+  std::vector<SDL_Rect> opaque_;
 };
 
 }  // namespace engine
