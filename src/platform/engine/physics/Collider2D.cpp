@@ -264,8 +264,9 @@ bool SameShape(const b2Shape& a, const b2Shape& b) {
     case b2Shape::e_edge: {
       const auto& ea = static_cast<const b2EdgeShape&>(a);
       const auto& eb = static_cast<const b2EdgeShape&>(b);
+      // The ghost vertices count as well: a line's contacts are smoothed with them.
       return ea.m_vertex1 == eb.m_vertex1 && ea.m_vertex2 == eb.m_vertex2 && ea.m_oneSided == eb.m_oneSided &&
-             (!ea.m_oneSided || (ea.m_vertex0 == eb.m_vertex0 && ea.m_vertex3 == eb.m_vertex3));
+             ea.m_vertex0 == eb.m_vertex0 && ea.m_vertex3 == eb.m_vertex3;
     }
     case b2Shape::e_polygon: {
       const auto& pa = static_cast<const b2PolygonShape&>(a);

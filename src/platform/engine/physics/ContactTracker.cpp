@@ -8,6 +8,7 @@
 #include "platform/engine/core/ContactDispatch.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/EdgeContactSmoother.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -62,6 +63,41 @@ std::uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
+  // A line's contact is told apart in PreSolve, which follows in the same update.
+  if (!EdgeContactSmoother::Applies(*contact)) Touch(contact);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  // A shape removed or rebuilt under a sleeping body must not leave it hanging in the air.
+  for (b2Fixture* f : {contact->GetFixtureA(), contact->GetFixtureB()}) {
+    if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+  }
+  Untouch(contact);
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* oldManifold) {
+  if (!EdgeContactSmoother::Applies(*contact)) return;
+  const bool touching = EdgeContactSmoother::Smooth(*contact, *oldManifold);
+  if (!touching) contact->SetEnabled(false);
+  Collider2D* ca = ColliderOf(contact->GetFixtureA());
+  Collider2D* cb = ColliderOf(contact->GetFixtureB());
+  if (cb->id() < ca->id()) std::swap(ca, cb);
+  const auto it = index_.find(KeyOf(*ca, *cb));
+  const bool wasTouching =
+      it != index_.end() && std::find(pairs_[it->second].contacts.begin(), pairs_[it->second].contacts.end(),
+                                      contact) != pairs_[it->second].contacts.end();
+  if (touching == wasTouching) return;
+  // As Box2D does when its own contact starts or stops touching.
+  contact->GetFixtureA()->GetBody()->SetAwake(true);
+  contact->GetFixtureB()->GetBody()->SetAwake(true);
+  if (touching) {
+    Touch(contact);
+  } else {
+    Untouch(contact);
+  }
+}
+
+void ContactTracker::Touch(b2Contact* contact) {
   Collider2D* ca = ColliderOf(contact->GetFixtureA());
   Collider2D* cb = ColliderOf(contact->GetFixtureB());
   const bool flipped = cb->id() < ca->id();
@@ -93,11 +129,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   }
 }
 
-void ContactTracker::EndContact(b2Contact* contact) {
-  // A shape removed or rebuilt under a sleeping body must not leave it hanging in the air.
-  for (b2Fixture* f : {contact->GetFixtureA(), contact->GetFixtureB()}) {
-    if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
-  }
+void ContactTracker::Untouch(b2Contact* contact) {
   Collider2D* ca = ColliderOf(contact->GetFixtureA());
   Collider2D* cb = ColliderOf(contact->GetFixtureB());
   if (cb->id() < ca->id()) std::swap(ca, cb);
@@ -105,7 +137,9 @@ void ContactTracker::EndContact(b2Contact* contact) {
   if (it == index_.end()) return;
   Pair& pair = pairs_[it->second];
   auto& list = pair.contacts;
-  list.erase(std::remove(list.begin(), list.end(), contact), list.end());
+  const auto found = std::find(list.begin(), list.end(), contact);
+  if (found == list.end()) return;
+  list.erase(found);
   if (!list.empty()) return;
   b2Fixture* fa = ColliderOf(contact->GetFixtureA()) == ca ? contact->GetFixtureA() : contact->GetFixtureB();
   b2Fixture* fb = fa == contact->GetFixtureA() ? contact->GetFixtureB() : contact->GetFixtureA();

@@ -24,6 +24,9 @@ class ContactTracker : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  // Smooths the contacts of drawn lines (EdgeContactSmoother); such a contact touches when its
+  // smoothed manifold has points, which may change while Box2D's own stays the same.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   // Calls the hooks of both objects' components for everything that happened in the step.
   // `filter` decides which shapes may touch at all (the layer matrix).
@@ -64,6 +67,9 @@ class ContactTracker : public b2ContactListener {
   };
 
   static std::uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
+  // A shape contact starts or stops touching; a contact that was not touching is ignored.
+  void Touch(b2Contact* contact);
+  void Untouch(b2Contact* contact);
   // True when some shape of one collider lies within the contact offset of the other's.
   static bool WithinContactOffset(const Pair& pair, b2ContactFilter* filter);
   void Gather(Pair& pair, std::size_t pairIndex, b2ContactFilter* filter);

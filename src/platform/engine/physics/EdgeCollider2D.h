@@ -8,10 +8,11 @@ namespace engine {
 
 // A chain of segments through points in the object's local space, thickened by
 // edgeRadius on every side. Solid from both sides: Box2D's own chains collide from one
-// side only, so a line drawn right to left would let a ball fall through it. The chain is
-// laid as two runs of one-sided segments with ghost vertices, one facing each way, which
-// is smooth across the joints (separate two-sided segments would bump a rolling ball at
-// every joint). Setting new points rebuilds the chain; unchanged segments keep their shapes.
+// side only, so a line drawn right to left would let a ball fall through it. Each segment
+// is one two-sided edge that knows its neighbours (ghost vertices), and the world smooths
+// its contacts with them (EdgeContactSmoother): separate two-sided segments would bump a
+// rolling ball at every joint. Setting new points rebuilds the chain; unchanged segments
+// keep their shapes.
 class EdgeCollider2D : public Collider2D {
  public:
   const std::vector<Vec2>& points() const { return points_; }
@@ -23,9 +24,6 @@ class EdgeCollider2D : public Collider2D {
   void BuildShapes() override;
 
  private:
-  // One-sided segments along `chain` (body space), each knowing its neighbours.
-  void AddOneSidedChain(const std::vector<b2Vec2>& chain, float radius);
-
   std::vector<Vec2> points_;
   float edgeRadius_ = 0.0f;
 };

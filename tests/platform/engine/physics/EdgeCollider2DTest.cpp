@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 
@@ -118,30 +119,64 @@ TEST_F(PhysicsTest, EdgeWithOnePointOrRepeatedPointsHasNoDegenerateSegments) {
   auto& single = Line({{0.0f, 0.0f}}, 0.1f, "Single");
   auto& repeated = Line({{0.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}}, 0.1f, "Repeated");
   EXPECT_EQ(single.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 0u);
-  // One real segment, laid once facing each way.
-  EXPECT_EQ(repeated.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 2u);
+  // One real segment.
+  EXPECT_EQ(repeated.GetComponent<engine::EdgeCollider2D>()->shapeCount(), 1u);
 }
 
-TEST_F(PhysicsTest, BallRollsAcrossTheJointsOfAFinelyDrawnLineWithoutLosingIt) {
-  // A stroke is drawn in steps of about a tenth of a unit; every joint of it must be smooth.
+struct GlideCase {
+  const char* name;
+  bool below;  // pressed up against the line instead of resting on it
+  bool rightToLeft;
+  bool box;
+};
+
+class EdgeGlideTest : public PhysicsTest, public ::testing::WithParamInterface<GlideCase> {};
+
+TEST_P(EdgeGlideTest, SlidesAcrossTheJointsOfAFinelyDrawnLineWithoutHopping) {
+  // A stroke is drawn in steps of about a tenth of a unit; every joint of it must be smooth,
+  // from either side of the line and whichever way it was drawn.
+  const GlideCase& c = GetParam();
   std::vector<engine::Vec2> points;
   for (float x = -2.0f; x < 60.0f; x += 0.13f) points.push_back({x, 0.0f});
+  if (c.rightToLeft) std::reverse(points.begin(), points.end());
   Line(points, 0.11f);
-  auto& ball = Ball({0.0f, 0.5f});
-  auto* body = ball.GetComponent<engine::Rigidbody2D>();
-  // Light gravity and a sliding ball, as the game's: the slightest bump throws it off.
-  body->SetGravityScale(0.35f);
+  const float side = c.below ? -1.0f : 1.0f;
+  engine::GameObject* mover = nullptr;
+  if (c.box) {
+    mover = &Box({0.0f, 0.5f * side}, {0.5f, 0.5f}, "Crate");
+    mover->AddComponent<engine::Rigidbody2D>();
+  } else {
+    mover = &Ball({0.0f, 0.5f * side});
+  }
+  auto* body = mover->GetComponent<engine::Rigidbody2D>();
+  // Light gravity and a sliding body, as the game's: the slightest bump throws it off.
+  body->SetGravityScale(0.35f * side);
   body->SetFreezeRotation(true);
+  auto& log = mover->AddComponent<ContactLog>();
   runner.StepSeconds(1.0f);
+  const float rest = std::fabs(Pos(*mover).y);
+  ASSERT_NEAR(rest, 0.25f + 0.11f, 0.02f);
   body->SetVelocity({8.0f, 0.0f});
-  float highest = 0.0f;
+  float farthest = 0.0f;
   for (int i = 0; i < 200; ++i) {
     runner.Step();
-    highest = std::max(highest, Pos(ball).y);
+    farthest = std::max(farthest, std::fabs(Pos(*mover).y));
   }
-  EXPECT_GT(Pos(ball).x, 20.0f);
-  EXPECT_LT(highest, 0.25f + 0.11f + kSlop) << "the ball hopped at a joint";
+  EXPECT_GT(Pos(*mover).x, 20.0f);
+  EXPECT_LT(farthest, rest + kSlop) << "it hopped at a joint";
+  // One contact with the line all the way, however many segments it crossed.
+  EXPECT_EQ(log.Count("Enter:Line"), 1);
+  EXPECT_EQ(log.Count("Exit:Line"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSides, EdgeGlideTest,
+                         ::testing::Values(GlideCase{"BallAbove", false, false, false},
+                                           GlideCase{"BallAboveRightToLeft", false, true, false},
+                                           GlideCase{"BallBelow", true, false, false},
+                                           GlideCase{"BallBelowRightToLeft", true, true, false},
+                                           GlideCase{"BoxAbove", false, false, true},
+                                           GlideCase{"BoxBelowRightToLeft", true, true, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PhysicsTest, EdgeCollidesWhereItsObjectPutsIt) {
   // The line drawer's set-up: the collider sits on a child moved so that its points are
