@@ -7,6 +7,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
+#include "run/PlayerControl.h"
 #include "screens/UIMain.h"
 
 namespace inkroll::autoplay {
@@ -104,12 +105,17 @@ void AutoplayBot::BeforeFrame() {
   // Steer the ball's height around what lies ahead.
   const bool spawned = track_.Update(engine_);
   if (NeedsPlan(spawned)) {
+    const auto* control = ball->GetComponent<PlayerControl>();
+    const float push = control != nullptr ? control->speed : 0.0f;
+    const auto* body = ball->GetComponent<engine::Rigidbody2D>();
+    const float friction = body != nullptr ? body->sharedMaterial().friction : 0.0f;
+    const float climb = push > 0.0f ? std::min(planner_.maxClimbSlope, route_.SteepestClimb(push, friction))
+                                    : planner_.maxClimbSlope;
     const auto things = track_.Between(state.position.x - 2.0f, planner_.HeadX() + route_.horizon);
     route_.clockX = state.position.x;
-    profile_ =
-        route_.Plan({planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
-                     planner_.maxClimbSlope, planner_.maxDropSlope, planner_.preferredHeight},
-                    things);
+    profile_ = route_.Plan({planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(),
+                            state.velocity.x, climb, planner_.maxDropSlope, planner_.preferredHeight, push},
+                           things);
     planX_ = planner_.HeadX();
     ++plans_;
   }

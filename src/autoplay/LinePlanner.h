@@ -21,12 +21,15 @@ class LinePlanner {
   // The line's centre sits this far below the ball's centre when the ball rests on it:
   // the ball's radius plus half the line's collision width.
   float supportGap = 0.43f;
-  float slope = 0.0f;            // the slope the head follows now; the route chooser sets it
-  float preferredHeight = 0.8f;  // the height to come back to when the track is clear
+  float slope = 0.0f;  // the slope the head follows now; the route chooser sets it
+  // The height to come back to when the track is clear: low, since most obstacles of a group
+  // are placed above the ball and a climb over one is far quicker than a drop under it.
+  float preferredHeight = -0.5f;
   float lead = 1.4f;             // how far ahead of the ball the finger draws
   float strokeStartBack = 0.6f;  // a new stroke starts this far behind the ball
   float maxDropSlope = 0.4f;     // steepest descent, height per unit forward
-  float maxClimbSlope = 0.32f;   // steepest climb
+  // Steepest climb; a weaker push climbs less steeply (RouteChooser::SteepestClimb).
+  float maxClimbSlope = 0.6f;
 
   // Starts a new stroke: its first point, just behind and under the ball.
   engine::Vec2 BeginStroke(const BallState& ball);

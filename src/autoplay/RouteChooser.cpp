@@ -13,8 +13,11 @@ constexpr float kMaxBendUp = 0.3f;     // steepest bend upward, slope per unit f
 constexpr float kNearCost = 4.0f;      // per unit of clearance under kNearBand
 constexpr float kNearBand = 0.6f;      // clearance beyond the margin that still costs a little
 constexpr float kChangeCost = 0.05f;   // per unit of height change
-constexpr float kHeightCost = 0.03f;   // per unit away from the preferred height, per column
+constexpr float kHeightCost = 0.3f;  // per unit away from the preferred height, per column   // per unit away
+                                     // from the preferred height, per column
 constexpr float kPickupReward = 3.0f;  // for passing through a pickup
+constexpr float kClimbShare = 0.5f;    // of the slope on which the ball would stall
+constexpr float kHoldShare = 0.8f;     // of gravity left to hold the ball on a straight descent
 
 // The distance from p to the nearer of two crossed blades turned to `degrees` about `hub`,
 // each of length x width, centred on the hub.
@@ -66,6 +69,13 @@ float RouteChooser::PointCost(engine::Vec2 p, const std::vector<TrackThing>& thi
   return cost;
 }
 
+float RouteChooser::SteepestClimb(float push, float friction) const {
+  // Along a line of slope s the ball gains push - g s - friction (g + push s), per unit of
+  // the line's length over its cosine; that is zero at the slope below.
+  const float stall = (push - friction * gravity) / (gravity + friction * push);
+  return std::max(0.0f, kClimbShare * stall);
+}
+
 std::vector<float> RouteChooser::Plan(const RouteRequest& request,
                                       const std::vector<TrackThing>& things) const {
   const float startX = request.startX;
@@ -79,13 +89,23 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
   const int columns = std::max(2, static_cast<int>(horizon / columnWidth) + 1);
   // Slopes in whole rows per column, from the steepest drop to the steepest climb.
   const int up = std::max(0, static_cast<int>(std::floor(climbSlope * columnWidth / rowHeight + 1e-3f)));
-  const int down = std::max(0, static_cast<int>(std::floor(dropSlope * columnWidth / rowHeight + 1e-3f)));
+  // The ball stays on a straight descent of slope s only while the push along x, pressing
+  // it away from the line by push × |s|, is smaller than gravity: keep a share of gravity.
+  const float pushDrop = request.push > 0.0f ? kHoldShare * gravity / request.push : dropSlope;
+  const int down = std::max(
+      0, static_cast<int>(std::floor(std::min(dropSlope, pushDrop) * columnWidth / rowHeight + 1e-3f)));
   const int slopes = up + down + 1;
-  // A ball launched along a climb follows a line that bends down only as fast as gravity
-  // bends its path: its slope falls by at most g / vx² per unit forward.
+  // A ball follows a line that bends down only as fast as what presses it onto the line
+  // bends its path: gravity less the push's share away from the line on a descent
+  // (g + push × s at slope s), over vx², per unit forward.
   const float v = std::max(speed, kMinPlanSpeed);
-  const float bend = gravity / (v * v) * columnWidth * columnWidth / rowHeight;  // rows per column per column
-  const int maxBendDown = std::max(0, static_cast<int>(std::floor(bend)));
+  std::vector<int> maxBendDownAt(static_cast<size_t>(up + down + 1));
+  for (int k = -down; k <= up; ++k) {
+    const float s = static_cast<float>(k) * rowHeight / columnWidth;
+    const float press = std::max(0.0f, gravity + request.push * std::min(s, 0.0f));
+    const float bend = press / (v * v) * columnWidth * columnWidth / rowHeight;  // rows per column per column
+    maxBendDownAt[static_cast<size_t>(k + down)] = std::max(0, static_cast<int>(std::floor(bend)));
+  }
   const int maxBendUp =
       std::max(1, static_cast<int>(std::floor(kMaxBendUp * columnWidth * columnWidth / rowHeight)));
   auto heightOf = [&](int row) { return minHeight + static_cast<float>(row) * rowHeight; };
@@ -96,9 +116,18 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
   const int startK =
       std::clamp(static_cast<int>(std::lround(startSlope * columnWidth / rowHeight)), -down, up);
 
-  // The cost of every node and of every half-way point, looked up by the search below.
+  // The cost of every node and of the points a quarter, a half and three quarters of the
+  // way from the column before, looked up by the search below. Between two columns the road
+  // is straight: on a steep stretch a point sampled only half-way misses the corner of an
+  // obstacle that the straight line cuts.
+  constexpr int kParts = 4;
   std::vector<float> node(static_cast<size_t>(columns * rows));
-  std::vector<float> half(static_cast<size_t>(columns * 2 * rows));
+  const size_t partRows = static_cast<size_t>(kParts * rows);
+  std::vector<float> part(static_cast<size_t>(columns) * (kParts - 1) * partRows);
+  auto partAt = [&](int c, int j, int index) -> float& {
+    return part[(static_cast<size_t>(c) * (kParts - 1) + static_cast<size_t>(j - 1)) * partRows +
+                static_cast<size_t>(index)];
+  };
   // Only what can touch the road matters at each column: a thing's reach plus the margin.
   const float clock = std::isnan(clockX) ? startX : clockX;
   auto secondsTo = [&](float x) { return std::max(0.0f, (x - clock) / v); };
@@ -116,12 +145,16 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
           (near.empty() ? 0.0f : PointCost({x, h}, near, secondsTo(x))) +
           kHeightCost * std::fabs(h - preferredHeight);
     }
-    const float hx = x - 0.5f * columnWidth;
-    for (int r = 0; r < 2 * rows; ++r)
-      half[static_cast<size_t>(c * 2 * rows + r)] =
-          near.empty()
-              ? 0.0f
-              : PointCost({hx, minHeight + 0.5f * rowHeight * static_cast<float>(r)}, near, secondsTo(hx));
+    for (int j = 1; j < kParts; ++j) {
+      // The point j / kParts of the way from column c - 1 (row p) to column c (row r) lies
+      // at (kParts - j) × p + j × r in rows of rowHeight / kParts.
+      const float px = x - columnWidth + columnWidth * static_cast<float>(j) / kParts;
+      for (int i = 0; i < kParts * rows; ++i)
+        partAt(c, j, i) = near.empty()
+                              ? 0.0f
+                              : PointCost({px, minHeight + rowHeight * static_cast<float>(i) / kParts}, near,
+                                          secondsTo(px));
+    }
   }
 
   constexpr float kUnreached = std::numeric_limits<float>::infinity();
@@ -136,12 +169,13 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
       for (int pk = -down; pk <= up; ++pk) {
         const float before = cost[static_cast<size_t>(p * slopes + pk + down)];
         if (before == kUnreached) continue;
+        const int maxBendDown = maxBendDownAt[static_cast<size_t>(pk + down)];
         for (int k = std::max(-down, pk - maxBendDown); k <= std::min(up, pk + maxBendUp); ++k) {
           const int r = p + k;
           if (r < 0 || r >= rows) continue;
-          const float total = before + node[static_cast<size_t>(c * rows + r)] +
-                              kChangeCost * rowHeight * static_cast<float>(std::abs(k)) +
-                              half[static_cast<size_t>(c * 2 * rows + p + r)];
+          float total = before + node[static_cast<size_t>(c * rows + r)] +
+                        kChangeCost * rowHeight * static_cast<float>(std::abs(k));
+          for (int j = 1; j < kParts; ++j) total += partAt(c, j, (kParts - j) * p + j * r);
           const size_t at = static_cast<size_t>(r * slopes + k + down);
           if (total < next[at]) {
             next[at] = total;

@@ -30,6 +30,9 @@ struct RouteRequest {
   float climbSlope = 0.32f;      // steepest climb the line is drawn at
   float dropSlope = 0.4f;        // steepest drop
   float preferredHeight = 0.8f;  // the height to come back to when the track is clear
+  // The forward push the ball gets while it touches the line (0: not known). On a descent
+  // it lifts the ball off the line: the steeper the drop, the less the line may bend down.
+  float push = 0.0f;
 };
 
 // Plans the height the ball rolls at over the stretch ahead: a whole profile, one height
@@ -56,9 +59,16 @@ class RouteChooser {
   // as the whole disc they sweep (the ball's speed is not known that far ahead).
   float clockX = std::numeric_limits<float>::quiet_NaN();  // NaN: the plan's start
   float bladeTimeLimit = 1.2f;
-  // Above this the stroke-to-line mapping (y × 2.3 + the lens size) cannot put a line under
-  // the ball any more: the finger would have to go below the screen. The bot stays under it.
-  float maxHeight = 6.0f;
+  // Above a height of 6 the lens grows with the ball (its half-height is the ball's y - 1.2),
+  // so the mapping y × 2.3 + the lens size puts a line under the ball with the finger at a
+  // fixed world height while the bottom of the view rises with the ball: past a height of
+  // about 10 the finger would have to go below the drawing area. The bot stays under this.
+  float maxHeight = 9.0f;
+
+  // The steepest climb on which a ball pushed along x with `push` and sliding with
+  // `friction` still gains speed with room to spare: the push must beat gravity along the
+  // line and the friction of the ball pressed onto it (the push presses it too).
+  float SteepestClimb(float push, float friction) const;
 
   // The planned ball heights at startX, startX + columnWidth, ..., starting from the
   // request's height and slope, for a ball rolling forward at its speed.

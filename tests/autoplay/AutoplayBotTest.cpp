@@ -86,10 +86,17 @@ TEST_P(PlannedRoad, ClearsTheObstaclesWithinTheSlopeLimits) {
   for (size_t c = 1; c < profile.size(); ++c) {
     const float x = static_cast<float>(c) * route.columnWidth;
     const float slope = (profile[c] - profile[c - 1]) / route.columnWidth;
-    EXPECT_LE(slope, kClimb + 1e-4f) << "column " << c;
-    EXPECT_GE(slope, -kDrop - 1e-4f) << "column " << c;
-    EXPECT_LT(route.PointCost({x, profile[c]}, field.things), 100.0f)
-        << "column " << c << " at " << profile[c];
+    // The first step starts at the ball's own height, up to half a row off the grid.
+    const float slack = 1e-4f + (c == 1 ? 0.5f * route.rowHeight / route.columnWidth : 0.0f);
+    EXPECT_LE(slope, kClimb + slack) << "column " << c;
+    EXPECT_GE(slope, -kDrop - slack) << "column " << c;
+    // The line runs straight between two columns: every point of it keeps clear.
+    for (int i = 1; i <= 10; ++i) {
+      const float f = static_cast<float>(i) / 10.0f;
+      const float px = x - route.columnWidth * (1.0f - f);
+      const float py = profile[c - 1] + (profile[c] - profile[c - 1]) * f;
+      EXPECT_LT(route.PointCost({px, py}, field.things), 100.0f) << "x " << px << " at " << py;
+    }
   }
 }
 
@@ -118,6 +125,34 @@ TEST(Planner, AClimbAtSpeedBendsDownNoFasterThanGravity) {
     slope = now;
   }
   EXPECT_LT(profile.back(), 3.0f);
+}
+
+TEST(Planner, ADescentStaysOnTheLineThePushLiftsTheBallFrom) {
+  // Pushed along x with 8, a ball on a descent steeper than about 0.43 leaves its line
+  // (gravity 3.43 holds it only while push × |slope| is smaller): the road comes down from
+  // a height of 6 no steeper than 0.35, where without a push it takes the line's 0.4.
+  inkroll::autoplay::RouteChooser route;
+  auto steepest = [&](float push) {
+    const auto profile = route.Plan({0.0f, 6.0f, 0.0f, 8.0f, 0.32f, 0.4f, -1.0f, push}, {});
+    float slope = 0.0f;
+    for (size_t c = 1; c < profile.size(); ++c)
+      slope = std::min(slope, (profile[c] - profile[c - 1]) / route.columnWidth);
+    return slope;
+  };
+  EXPECT_GE(steepest(8.0f), -0.35f);
+  EXPECT_LT(steepest(8.0f), -0.2f);
+  EXPECT_NEAR(steepest(0.0f), -0.4f, 1e-4f);
+}
+
+TEST(Planner, ClimbsOnlyAsSteeplyAsThePushCarriesTheBallUp) {
+  // Half the slope on which the push no longer beats gravity and friction (0.3, gravity 3.43).
+  inkroll::autoplay::RouteChooser route;
+  struct Case {
+    float push;
+    float climb;
+  };
+  for (const Case& c : {Case{4.0f, 0.32f}, Case{8.0f, 0.60f}, Case{1.0f, 0.0f}})
+    EXPECT_NEAR(route.SteepestClimb(c.push, 0.3f), c.climb, 0.01f) << "push " << c.push;
 }
 
 TEST(Planner, AWallAcrossEveryHeightKeepsTheRoadLevel) {
