@@ -108,9 +108,9 @@ TEST(CommandLine, BallsTheBotBoughtSurviveARestartOfTheGame) {
   testing_support::TempDir save;
   const std::string dir = save.path().string();
   const Ran first =
-      RunGame({"--headless", "--autoplay", "--levels", "4", "--shop", "--seed", "5", "--save-dir", dir});
+      RunGame({"--headless", "--autoplay", "--levels", "5", "--shop", "--seed", "5", "--save-dir", dir});
   ASSERT_EQ(first.code, 0) << first.err;
-  // The first map's wins pay for the first ball at least, which the bot then buys.
+  // The first map's five wins pay for the first ball at least, which the bot then buys.
   EXPECT_EQ(OwnedSkins(first.out).rfind(R"("ownedBalls":[0,1)", 0), 0u) << first.out;
   const Ran second = RunGame({"--headless", "--autoplay", "--levels", "1", "--seed", "6", "--save-dir", dir});
   ASSERT_EQ(second.code, 0) << second.err;
