@@ -77,15 +77,11 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* oldManifold) {
   if (!EdgeContactSmoother::Applies(*contact)) return;
+  // The manifold before this update is the smoothed one of the last (none when Box2D's own
+  // contact was not touching): it tells whether this contact touched until now.
+  const bool wasTouching = oldManifold->pointCount > 0;
   const bool touching = EdgeContactSmoother::Smooth(*contact, *oldManifold);
   if (!touching) contact->SetEnabled(false);
-  Collider2D* ca = ColliderOf(contact->GetFixtureA());
-  Collider2D* cb = ColliderOf(contact->GetFixtureB());
-  if (cb->id() < ca->id()) std::swap(ca, cb);
-  const auto it = index_.find(KeyOf(*ca, *cb));
-  const bool wasTouching =
-      it != index_.end() && std::find(pairs_[it->second].contacts.begin(), pairs_[it->second].contacts.end(),
-                                      contact) != pairs_[it->second].contacts.end();
   if (touching == wasTouching) return;
   // As Box2D does when its own contact starts or stops touching.
   contact->GetFixtureA()->GetBody()->SetAwake(true);
@@ -113,6 +109,7 @@ void ContactTracker::Touch(b2Contact* contact) {
     pairs_.push_back(std::move(pair));
   }
   Pair& pair = pairs_[it->second];
+  if (std::find(pair.contacts.begin(), pair.contacts.end(), contact) != pair.contacts.end()) return;
   pair.touchedThisStep = true;
   pair.endedByRemoval = false;
   if (pair.contacts.empty()) {

@@ -1,21 +1,17 @@
 #include "platform/engine/physics/EdgeContactSmoother.h"
 
+#include <initializer_list>
+
 namespace engine {
 namespace {
 
-// The manifold of `edge` (edge body's frame) with `other`; false for a shape Box2D does not
-// collide with edges.
-bool Collide(b2Manifold& out, const b2EdgeShape& edge, const b2Transform& xfEdge, const b2Shape& other,
+// The manifold of `edge` with a circle or a polygon.
+void Collide(b2Manifold& out, const b2EdgeShape& edge, const b2Transform& xfEdge, const b2Shape& other,
              const b2Transform& xfOther) {
-  switch (other.GetType()) {
-    case b2Shape::e_circle:
-      b2CollideEdgeAndCircle(&out, &edge, xfEdge, static_cast<const b2CircleShape*>(&other), xfOther);
-      return true;
-    case b2Shape::e_polygon:
-      b2CollideEdgeAndPolygon(&out, &edge, xfEdge, static_cast<const b2PolygonShape*>(&other), xfOther);
-      return true;
-    default:
-      return false;
+  if (other.GetType() == b2Shape::e_circle) {
+    b2CollideEdgeAndCircle(&out, &edge, xfEdge, static_cast<const b2CircleShape*>(&other), xfOther);
+  } else {
+    b2CollideEdgeAndPolygon(&out, &edge, xfEdge, static_cast<const b2PolygonShape*>(&other), xfOther);
   }
 }
 
@@ -35,16 +31,31 @@ bool EdgeContactSmoother::Smooth(b2Contact& contact, const b2Manifold& previous)
   const b2Transform& xfA = fa->GetBody()->GetTransform();
   const b2Transform& xfB = fb->GetBody()->GetTransform();
 
-  // The edge facing the way its points run; when the other shape is behind it, the edge
-  // facing back (the two never both hold, bar a shape centred on the line itself).
+  // The one-sided edge facing the other shape's centre, and if it gives no points the one
+  // facing away (which then finds none either, bar a shape centred on the line itself).
+  const b2Shape& other = *fb->GetShape();
+  b2Vec2 centre = b2Vec2_zero;
+  if (other.GetType() == b2Shape::e_circle) {
+    centre = static_cast<const b2CircleShape&>(other).m_p;
+  } else if (other.GetType() == b2Shape::e_polygon) {
+    centre = static_cast<const b2PolygonShape&>(other).m_centroid;
+  } else {
+    return contact.GetManifold()->pointCount > 0;
+  }
+  const b2Vec2 q = b2MulT(xfA, b2Mul(xfB, centre));
+  const b2Vec2 e = edge.m_vertex2 - edge.m_vertex1;
+  const bool behind = b2Dot(b2Vec2(e.y, -e.x), q - edge.m_vertex1) < 0.0f;
   b2EdgeShape facing;
   facing.m_radius = edge.m_radius;
-  facing.SetOneSided(edge.m_vertex0, edge.m_vertex1, edge.m_vertex2, edge.m_vertex3);
   b2Manifold m{};
-  if (!Collide(m, facing, xfA, *fb->GetShape(), xfB)) return contact.GetManifold()->pointCount > 0;
-  if (m.pointCount == 0) {
-    facing.SetOneSided(edge.m_vertex3, edge.m_vertex2, edge.m_vertex1, edge.m_vertex0);
-    Collide(m, facing, xfA, *fb->GetShape(), xfB);
+  for (const bool reversed : {behind, !behind}) {
+    if (reversed) {
+      facing.SetOneSided(edge.m_vertex3, edge.m_vertex2, edge.m_vertex1, edge.m_vertex0);
+    } else {
+      facing.SetOneSided(edge.m_vertex0, edge.m_vertex1, edge.m_vertex2, edge.m_vertex3);
+    }
+    Collide(m, facing, xfA, other, xfB);
+    if (m.pointCount > 0) break;
   }
 
   // Warm start from the last step's impulses of the same features, as b2Contact::Update does.
