@@ -71,6 +71,8 @@ class Component : public Object {
 
   // The object's layer changed (physics refilters at once).
   virtual void OnLayerChanged() {}
+  // The object's transform was given another parent (its children keep theirs).
+  virtual void OnTransformParentChanged() {}
 
  private:
   friend class Engine;

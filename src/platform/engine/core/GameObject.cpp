@@ -31,6 +31,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+  // Indexed: a component told of its new parent may add another.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]->destroyed_) components_[i]->OnTransformParentChanged();
+  }
   const bool was = activeInHierarchy_;
   RefreshActiveInHierarchy();
   if (!was && activeInHierarchy_) {

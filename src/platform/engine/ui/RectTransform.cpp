@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,41 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 void RectTransform::Awake() {
   Refresh();
+  QueueLayout();  // elements built below this one before it existed are placed from it now
+}
+
+void RectTransform::OnEnable() {
+  QueueLayout();  // the parent may have changed while this element was inactive
+}
+
+void RectTransform::OnTransformParentChanged() {
+  QueueLayout();
+}
+
+void RectTransform::OnDestroy() {
+  // Elements below a removed rectangle are placed as roots from now on.
+  for (Transform* child : transform().children()) {
+    GameObject& object = child->gameObject();
+    if (object.isDestroying()) continue;
+    if (auto* rt = object.GetComponent<RectTransform>()) rt->QueueLayout();
+  }
+}
+
+void RectTransform::QueueLayout() {
+  if (queued_) return;
+  if (UiSystem* ui = UiSystem::Find(engine())) ui->layout().Queue(*this);
+}
+
+void RectTransform::RefreshChildren() const {
+  for (Transform* child : transform().children()) {
+    const GameObject& object = child->gameObject();
+    if (!object.activeInHierarchy() || object.isDestroying()) continue;
+    const auto* rt = object.GetComponent<RectTransform>();
+    if (rt == nullptr) continue;  // elements below a plain object are placed from no rectangle
+    rt->Adopt();
+    rt->WriteLocalPosition();
+    rt->RefreshChildren();
+  }
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -91,21 +127,27 @@ void RectTransform::SetAnchorMax(Vec2 v) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Adopt();
+  const bool changed = min != anchorMin_ || max != anchorMax_;
   anchorMin_ = min;
   anchorMax_ = max;
   WriteLocalPosition();
+  if (changed) QueueLayout();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
   Adopt();
+  const bool changed = v != pivot_;
   pivot_ = v;
   WriteLocalPosition();
+  if (changed) QueueLayout();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
   Adopt();
+  const bool changed = v != sizeDelta_;
   sizeDelta_ = v;
   WriteLocalPosition();
+  if (changed) QueueLayout();
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -116,11 +158,13 @@ void RectTransform::SetSize(Vec2 size) {
 
 void RectTransform::Fill() {
   Adopt();
+  const bool changed = anchorMin_ != Vec2{0, 0} || anchorMax_ != Vec2{1, 1} || sizeDelta_ != Vec2{};
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
   sizeDelta_ = {};
   anchoredPosition_ = {};
   WriteLocalPosition();
+  if (changed) QueueLayout();
 }
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() const {

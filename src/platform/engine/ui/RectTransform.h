@@ -63,13 +63,24 @@ class RectTransform : public Component {
   bool ContainsScreenPoint(Vec2 screenPixels) const;
 
   // Brings the transform's local position up to date with the anchors and the parent's
-  // rectangle. Called by every read; the UI system also calls it every frame.
+  // rectangle. Called by every read; the UI system calls it for the elements it has queued
+  // (LayoutQueue) and for those below them.
   void Refresh() const;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void OnTransformParentChanged() override;
 
  private:
+  friend class LayoutQueue;
+
+  // Asks the UI system to lay this element and those below it out again this frame: their
+  // places follow from this rectangle's size and pivot.
+  void QueueLayout();
+  // Lays out the active elements below this one, whose parent rectangles are up to date.
+  void RefreshChildren() const;
   RectTransform* ParentRect() const;
   Vec2 AnchorReference() const;  // the anchors' reference point, relative to the parent's pivot
   void WriteLocalPosition() const;
@@ -82,6 +93,7 @@ class RectTransform : public Component {
   mutable Vec2 anchoredPosition_{};
   mutable Vec2 written_{};  // the local position last written, to notice outside changes
   mutable bool wrote_ = false;
+  bool queued_ = false;  // waiting in the UI system's layout queue
 };
 
 }  // namespace engine

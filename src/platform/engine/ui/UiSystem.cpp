@@ -22,9 +22,14 @@ UiSystem* UiSystem::Find(const Engine& engine) {
 
 void UiSystem::FitCanvases(Engine& engine) {
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) c->Fit();
+  if (!laidOutAll_) {
+    // Elements made before this system was installed could not queue themselves.
+    for (RectTransform* rt : engine.FindObjectsOfType<RectTransform>()) layout_.Queue(*rt);
+    laidOutAll_ = true;
+  }
   // Elements follow their parents' new rectangles at once, so a world position read in
   // the same frame is already right.
-  for (RectTransform* rt : engine.FindObjectsOfType<RectTransform>()) rt->Refresh();
+  layout_.Apply();
 }
 
 Graphic* UiSystem::Raycast(Engine& engine, Vec2 p) {

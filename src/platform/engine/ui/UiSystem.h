@@ -5,6 +5,7 @@
 #include "platform/engine/core/EngineSystem.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/FontLibrary.h"
+#include "platform/engine/ui/LayoutQueue.h"
 #include "platform/engine/ui/ShapeCache.h"
 #include "platform/engine/ui/TextPictureCache.h"
 #include "platform/engine/ui/TextRasterizer.h"
@@ -18,7 +19,8 @@ class Engine;
 class Graphic;
 class TextTranslator;
 
-// The UI's share of every frame: fits the root canvases to the screen, and turns the
+// The UI's share of every frame: fits the root canvases to the screen, lays out the
+// elements that changed (LayoutQueue: never a walk over every element), and turns the
 // primary pointer into button presses and clicks (after every behaviour's Update, so
 // listeners run in the frame in which the finger lifts; time scale 0 does not stop it).
 // It owns the fonts and the text shaper that every Text uses, and hands the render system
@@ -33,6 +35,8 @@ class UiSystem : public EngineSystem {
   TextRasterizer& rasterizer() { return rasterizer_; }
   ShapeCache& shapes() { return shapes_; }
   TextPictureCache& textPictures() { return textPictures_; }
+  // The elements to lay out again at the next fit (RectTransform queues itself).
+  LayoutQueue& layout() { return layout_; }
 
   // Who translates texts with a translation key; nullptr for none. Not owned.
   void SetTranslator(const TextTranslator* translator) { translator_ = translator; }
@@ -65,8 +69,10 @@ class UiSystem : public EngineSystem {
   TextPictureCache textPictures_;
   const TextTranslator* translator_ = nullptr;
   UiDrawList hits_;
+  LayoutQueue layout_;
   Ref<Button> pressed_;
   bool connected_ = false;
+  bool laidOutAll_ = false;  // elements made before the UI system existed were laid out
 };
 
 }  // namespace engine

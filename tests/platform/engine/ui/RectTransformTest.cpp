@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 
 namespace {
@@ -100,6 +102,79 @@ TEST(RectTransform, SetSizeKeepsTheAnchorsAndChangesOnlyTheSize) {
   stretched.SetSize({500, 80});
   EXPECT_EQ(stretched.sizeDelta(), (Vec2{500 - 1080, 80}));
   EXPECT_EQ(stretched.size(), (Vec2{500, 80}));
+}
+
+// A frame lays out only the elements that changed; these are the changes after which an
+// element that was not touched itself must still be placed anew. Its transform is read
+// directly, which (unlike the rectangle's own reads) does not refresh it.
+struct Nest {
+  ui_test::UiWorld world;
+  engine::RectTransform& panel = world.Element("Panel", {0, 0}, {400, 200});
+  engine::RectTransform& other = world.Element("Other", {0, 0}, {100, 50});
+  // Centred on the panel's top right corner: 200, 100 from the panel's centre.
+  engine::RectTransform& corner =
+      world.Element("Corner", {0, 0}, {20, 20}, {1, 1}, {1, 1}, &panel.gameObject());
+  Nest() { world.runner.Step(); }
+};
+
+struct LayoutCase {
+  const char* name;
+  std::function<void(Nest&)> change;
+  Vec2 cornerAt;  // the corner's local position after the next frame
+};
+
+const LayoutCase kLayoutCases[] = {
+    {"parent resized",
+     [](Nest& n) {
+       n.panel.SetSizeDelta({600, 300});
+     },
+     {300, 150}},
+    {"parent's pivot moved",
+     [](Nest& n) {
+       n.panel.SetPivot({0, 0});
+     },
+     {400, 200}},
+    {"moved under another parent",
+     [](Nest& n) { n.corner.transform().SetParent(&n.other.transform(), false); },
+     {50, 25}},
+    {"parent resized while the element was hidden",
+     [](Nest& n) {
+       n.corner.gameObject().SetActive(false);
+       n.panel.SetSizeDelta({600, 300});
+       n.world.runner.Step();
+       n.corner.gameObject().SetActive(true);
+     },
+     {300, 150}},
+    {"parent stretched over a screen of another shape",
+     [](Nest& n) {
+       n.panel.Fill();
+       n.world.runner.Step();
+       n.world.SetScreen(1080, 2340);
+     },
+     {1920.0f * 1080.0f / 2340.0f / 2, 960}},
+};
+
+TEST(RectTransform, ElementsFollowEveryChangeOfTheRectanglesTheyArePlacedIn) {
+  for (const LayoutCase& c : kLayoutCases) {
+    Nest n;
+    ASSERT_NEAR(n.corner.transform().localPosition().x, 200.0f, 1e-3f);
+    c.change(n);
+    n.world.runner.Step();
+    const engine::Vec3 at = n.corner.transform().localPosition();
+    EXPECT_NEAR(at.x, c.cornerAt.x, 1e-2f) << c.name;
+    EXPECT_NEAR(at.y, c.cornerAt.y, 1e-2f) << c.name;
+  }
+}
+
+TEST(RectTransform, ElementsArePlacedInARectangleAddedToTheirParentLater) {
+  ui_test::UiWorld world;
+  auto& holder = world.engine.CreateObject("Holder", &world.canvas->transform());
+  auto& corner = world.Element("Corner", {0, 0}, {20, 20}, {1, 1}, {1, 1}, &holder);
+  world.runner.Step();
+  EXPECT_EQ(corner.transform().localPosition().xy(), (Vec2{0, 0}));  // no rectangle to place it in
+  engine::RectTransform::Of(holder).SetSizeDelta({400, 200});
+  world.runner.Step();
+  EXPECT_EQ(corner.transform().localPosition().xy(), (Vec2{200, 100}));
 }
 
 }  // namespace
