@@ -46,6 +46,12 @@ bool TrackIndex::Describe(engine::GameObject& obj, TrackThing& out) {
   return true;
 }
 
+bool TrackIndex::Known(const engine::GameObject& obj) const {
+  const auto same = [&obj](const engine::Ref<engine::GameObject>& ref) { return ref.Get() == &obj; };
+  return std::any_of(lastSeen_.begin(), lastSeen_.end(), same) ||
+         std::any_of(companions_.begin(), companions_.end(), same);
+}
+
 bool TrackIndex::Update(engine::Engine& engine) {
   newestHazardX_ = 1e9f;
   ObstacleManager* spawner = ObstacleManager::Instance(engine);
@@ -55,10 +61,9 @@ bool TrackIndex::Update(engine::Engine& engine) {
   const std::size_t from = seenChildren_ > kRecheckBehind ? seenChildren_ - kRecheckBehind : 0;
   for (std::size_t i = from; i < children.size(); ++i) {
     engine::GameObject& obj = children[i]->gameObject();
-    if (known_.contains(&obj)) continue;
+    if (Known(obj)) continue;
     TrackThing shape;
     if (!Describe(obj, shape)) continue;
-    known_.insert(&obj);
     if (obj.GetComponent<Friend>() != nullptr) {
       companions_.emplace_back(&obj);
       continue;
@@ -71,6 +76,13 @@ bool TrackIndex::Update(engine::Engine& engine) {
     added = true;
   }
   seenChildren_ = children.size();
+  // A child read again later stands at most kRecheckBehind places before the last one
+  // seen now; twice that many are kept in case several companions left at once.
+  lastSeen_.clear();
+  for (std::size_t i = children.size() > 2 * kRecheckBehind ? children.size() - 2 * kRecheckBehind : 0;
+       i < children.size(); ++i) {
+    lastSeen_.emplace_back(children[i]->gameObject());
+  }
   return added;
 }
 

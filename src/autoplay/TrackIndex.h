@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <deque>
 #include <vector>
 
 #include "autoplay/RouteChooser.h"
@@ -30,11 +30,18 @@ class TrackIndex {
     TrackThing shape;  // the position is refreshed from the object when read
   };
   static bool Describe(engine::GameObject& obj, TrackThing& out);
+  // True for a child read by an earlier update (it stands among the last children seen
+  // then) and for a companion already followed.
+  bool Known(const engine::GameObject& obj) const;
 
-  std::vector<Entry> entries_;  // ordered by x
+  // Ordered by x. A deque: new things are placed ahead of the ball, so they go in near the
+  // end, and a deque grows without moving what it holds (a long level holds tens of
+  // thousands of things, and copying them all at a growth would stall one frame).
+  std::deque<Entry> entries_;
   // Companions follow the ball and go back to the pool to be placed again: read live.
   std::vector<engine::Ref<engine::GameObject>> companions_;
-  std::unordered_set<const engine::GameObject*> known_;
+  // The last children seen by the previous update: the only ones read again.
+  std::vector<engine::Ref<engine::GameObject>> lastSeen_;
   std::size_t seenChildren_ = 0;
   float newestHazardX_ = 1e9f;
 };
