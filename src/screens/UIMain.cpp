@@ -121,12 +121,25 @@ void UIMain::OpenSetUp() {
   if (UISetUp* panel = setUpPanel.Get()) panel->Active();
 }
 
+// A run-end window (and the gift panel after it) ends the run's wait on the start prompt:
+// the prompt would show through the shade and promise a start that the window's buttons
+// decide instead. A revive shows it again.
 void UIMain::OpenSettle(bool value) {
-  if (UISettlePanel* panel = settlePanel.Get()) panel->OpenSettlePanel(value);
+  UISettlePanel* panel = settlePanel.Get();
+  if (panel == nullptr) return;
+  HidePrompt();
+  panel->OpenSettlePanel(value);
 }
 
 void UIMain::OpenReborn() {
-  if (UIReborn* panel = rebornPanel.Get()) panel->Active();
+  UIReborn* panel = rebornPanel.Get();
+  if (panel == nullptr) return;
+  HidePrompt();
+  panel->Active();
+}
+
+void UIMain::HidePrompt() {
+  if (engine::GameObject* prompt = readyPanel.Get()) prompt->SetActive(false);
 }
 
 void UIMain::OpenFailView() {
@@ -138,7 +151,10 @@ void UIMain::OpenFailView() {
 }
 
 void UIMain::OpenGiftReward() {
-  if (UIGiftReward* panel = giftRewardPanel.Get()) panel->Active();
+  UIGiftReward* panel = giftRewardPanel.Get();
+  if (panel == nullptr) return;
+  HidePrompt();
+  panel->Active();
 }
 
 void UIMain::ShowHeart(int num) {

@@ -55,6 +55,8 @@ class UIMain : public Singleton<UIMain>,
   // it logs one line and the run goes on.
   void BackMain();
   void OpenSetUp();
+  // The run-end switch (true: level complete, false: level failed), the revive offer and
+  // the gift panel; each hides the start prompt while it shows.
   void OpenSettle(bool value);
   void OpenReborn();
   // After a death: the revive offer while a life is left, else the level-failed panel.
@@ -76,6 +78,7 @@ class UIMain : public Singleton<UIMain>,
  private:
   // Hooks the HUD onto the ball's progress, prompt, failure and finish.
   void ListenToBall();
+  void HidePrompt();
 };
 
 }  // namespace inkroll

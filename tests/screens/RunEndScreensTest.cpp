@@ -51,6 +51,39 @@ TEST_F(RunEnd, TheFailedPanelPopsInWithAWhooshAndCountsAnInterstitialChance) {
   EXPECT_FLOAT_EQ(FailPanel().transform().localScale().x, 1.0f);
 }
 
+// A window opened while the start prompt waits (a revived ball's prompt, or the way the
+// pictures open them), the gift panel too, hides the prompt: it would show through the shade. Confirming a
+// revive brings it back for the next touch.
+TEST_F(RunEnd, NoRunEndWindowShowsTheStartPromptBeneathIt) {
+  struct Case {
+    const char* window;
+    void (*open)(inkroll::UIMain&);
+  };
+  const Case cases[] = {
+      {"SettlePanel/SuccessPanel", [](inkroll::UIMain& hud) { hud.OpenSettle(true); }},
+      {"SettlePanel/FailPanel", [](inkroll::UIMain& hud) { hud.OpenSettle(false); }},
+      {"RebornPanel", [](inkroll::UIMain& hud) { hud.OpenReborn(); }},
+      {"GiftPanel", [](inkroll::UIMain& hud) { hud.OpenGiftReward(); }},
+  };
+  for (const Case& c : cases) {
+    OpenMap(1);
+    engine::GameObject& prompt = *Hud().readyPanel;
+    ASSERT_TRUE(prompt.activeInHierarchy()) << c.window;
+    c.open(Hud());
+    runner->Step();
+    SettleWindows();
+    EXPECT_TRUE(Element(c.window).activeInHierarchy()) << c.window;
+    EXPECT_FALSE(prompt.activeInHierarchy()) << c.window;
+  }
+  OpenMap(1);
+  Hud().OpenReborn();
+  SettleWindows();
+  Tap(Element("RebornPanel/Win/Confirm"));
+  runner->Step();
+  EXPECT_FALSE(Element("RebornPanel").activeSelf());
+  EXPECT_TRUE(Hud().readyPanel->activeInHierarchy()) << "the revived ball waits on the prompt";
+}
+
 // Networks that never find an ad.
 class RunEndWithoutAds : public RunEnd {
  protected:
@@ -156,6 +189,9 @@ TEST_F(RunEnd, ConfirmingTheLastLifeLeavesNoneAndTheNextDeathOffersOnlyTheAd) {
   EXPECT_EQ(Played("Whoosh", inkroll::UIFailPanel::kWhooshVolume), 0);  // the revive offer is silent
   SettleWindows();
   EXPECT_FLOAT_EQ(Element("RebornPanel/Win").transform().localScale().x, 1.0f);
+  OpenMap(1);
+  Hud().OpenReborn();
+  SettleWindows();
   Tap(Element("RebornPanel/Win/Confirm"));
   EXPECT_FALSE(RebornPanel().activeSelf());
   EXPECT_EQ(Hud().lives, 0);
