@@ -15,7 +15,7 @@ void UiArt::Register(ArtCatalog& catalog) {
   };
   add("ui/panel", 256, 256, UiPieces::Panel);
   add("ui/panel_inner", 160, 160, UiPieces::PanelInner);
-  add("ui/ribbon", 480, 140, UiPieces::Ribbon);
+  add("ui/ribbon", kRibbonWidth, kRibbonHeight, UiPieces::Ribbon);
   add("ui/shade", 16, 16,
       [](Canvas& c) { c.Fill(Shape::RoundRect(c.centre(), c.size(), 0), Hex(0x140a30, 0.6f)); });
   const std::pair<const char*, unsigned> buttons[] = {{"green", 0x4cd05a},  {"orange", 0xffa22e},

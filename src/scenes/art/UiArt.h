@@ -22,6 +22,16 @@ class UiArt {
  public:
   static constexpr int kPanelBorder = 48;   // pixels of corner on "ui/panel"
   static constexpr int kButtonBorder = 40;  // pixels of corner on the wide buttons and bars
+  // "ui/ribbon", in its pixels (y down): the band runs across the rows kRibbonBandTop to
+  // kRibbonBandBottom (fractions of the height), a star ornament sits on it at each end, its
+  // centre kRibbonOrnamentX from the end and its points within kRibbonOrnamentRadius. A
+  // title belongs on the band between the two ornaments.
+  static constexpr int kRibbonWidth = 480;
+  static constexpr int kRibbonHeight = 140;
+  static constexpr float kRibbonBandTop = 0.22f;
+  static constexpr float kRibbonBandBottom = 0.72f;
+  static constexpr float kRibbonOrnamentX = 72.0f;
+  static constexpr float kRibbonOrnamentRadius = 14.0f;
   static void Register(ArtCatalog& catalog);
 };
 

@@ -6,6 +6,7 @@
 #include "scenes/art/IconArt.h"
 #include "scenes/art/PickupArt.h"
 #include "scenes/art/Toon.h"
+#include "scenes/art/UiArt.h"
 
 namespace inkroll::art {
 namespace {
@@ -67,11 +68,12 @@ void UiPieces::Ribbon(Canvas& c) {
                                        {x - side * 22 + side * 30, h * 0.86f}});
     Toon::Body(c, tail, Hex(0xd02a4a), {.outline = 4, .shadow = 0, .gloss = 0, .shade = 0.2f});
   }
-  const Shape band =
-      Shape::Polygon({{40, h * 0.22f}, {w - 40, h * 0.22f}, {w - 58, h * 0.72f}, {58, h * 0.72f}}).Grown(6);
+  const float top = h * UiArt::kRibbonBandTop, bottom = h * UiArt::kRibbonBandBottom;
+  const Shape band = Shape::Polygon({{40, top}, {w - 40, top}, {w - 58, bottom}, {58, bottom}}).Grown(6);
   Toon::Body(c, band, Hex(0xff4a6a), {.outline = 4, .shadow = 4, .gloss = 0.4f, .shade = 0.25f});
   for (float side : {-1.0f, 1.0f}) {
-    c.Fill(Shape::Star({w / 2 + side * (w / 2 - 86), h * 0.47f}, 5, 14, 6), Hex(0xffe46a));
+    const Vec2 at{w / 2 + side * (w / 2 - UiArt::kRibbonOrnamentX), (top + bottom) * 0.5f};
+    c.Fill(Shape::Star(at, 5, UiArt::kRibbonOrnamentRadius, 6), Hex(0xffe46a));
   }
 }
 

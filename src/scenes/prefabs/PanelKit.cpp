@@ -1,9 +1,11 @@
 #include "scenes/prefabs/PanelKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/core/Color.h"
 #include "presentation/BackManager.h"
+#include "presentation/TextFontFitter.h"
 #include "scenes/art/UiArt.h"
 #include "screens/FailWait.h"
 
@@ -19,6 +21,23 @@ constexpr Color kMessageColor = Color::FromBytes(70, 52, 120);
 constexpr float kBarInset = 6.0f;
 
 }  // namespace
+
+UiPlace PanelKit::TitlePlace() {
+  using art::UiArt;
+  // Between the ornaments, with a gap, centred on the band's middle row (the sprite's rows
+  // run down). Its height is as much of the ribbon as that centre allows: a line's height
+  // counts the font's whole ascent and descent, which the Arabic font makes far taller than
+  // its letters, so the band's own height would shrink Arabic titles for nothing.
+  const float side =
+      (UiArt::kRibbonOrnamentX + UiArt::kRibbonOrnamentRadius + kTitleOrnamentGap) / UiArt::kRibbonWidth;
+  const float middle = 1.0f - (UiArt::kRibbonBandTop + UiArt::kRibbonBandBottom) * 0.5f;
+  const float half = std::min(middle, 1.0f - middle);
+  UiPlace place;
+  place.anchorMin = {side, middle - half};
+  place.anchorMax = {1.0f - side, middle + half};
+  place.size = {};
+  return place;
+}
 
 void PanelKit::Slice(engine::UIImage& image, float border) {
   image.type = engine::ImageType::Sliced;
@@ -46,7 +65,10 @@ engine::UIImage& PanelKit::Window(engine::Engine& e, art::ArtLibrary& art, engin
   ribbon.preserveAspect = false;
   TextLook look;
   look.fontSize = kTitleFontSize;
-  UiKit::Label(e, ribbon.transform(), "Title", UiPlace::Fill(24.0f), title, look, titleKey);
+  engine::Text& caption = UiKit::Label(e, ribbon.transform(), "Title", TitlePlace(), title, look, titleKey);
+  auto& fit = caption.gameObject().AddComponent<TextFontFitter>();
+  fit.maxFontSize = kTitleFontSize;
+  fit.minFontSize = kTitleMinFontSize;
   return window;
 }
 

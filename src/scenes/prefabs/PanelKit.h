@@ -21,9 +21,15 @@ class PanelKit {
   static constexpr float kRibbonFromTop = 30.0f;
   static constexpr float kRibbonHeight = 190.0f;
   static constexpr float kRibbonInset = 30.0f;  // on each side of the window
-  static constexpr float kTitleFontSize = 72.0f;
+  // The title keeps to the band between the ribbon's ornaments, kTitleOrnamentGap sprite
+  // pixels clear of them, at kTitleFontSize when it fits and smaller for a longer translation.
+  static constexpr float kTitleFontSize = 64.0f;
+  static constexpr float kTitleMinFontSize = 36.0f;
+  static constexpr float kTitleOrnamentGap = 10.0f;
   static constexpr float kMessageFontSize = 50.0f;
 
+  // Where a window's title sits on its ribbon: the band between the two ornaments.
+  static UiPlace TitlePlace();
   // Stretches a nine-sliced sprite over its rectangle without distorting its corners.
   static void Slice(engine::UIImage& image, float border);
   // A full-screen shade that also keeps presses off whatever lies beneath.
