@@ -5,10 +5,16 @@
 #include <string>
 
 #include "RunEndFixture.h"
+#include "economy/UIGiftReward.h"
+#include "foundation/LastTimeFormat.h"
+#include "platform/clock/ClockSystem.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InstallUi.h"
 #include "scenes/art/ContactSheet.h"
+#include "screens/UIBegin.h"
+#include "screens/UILoading.h"
+#include "screens/UISuccessPanel.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
@@ -115,5 +121,77 @@ TEST_F(ReviveAdPictures, TheButtonWaitsThenOffersTheAdWhichCoversTheScreen) {
   EXPECT_GT(Teal(ad), 200000);
   EXPECT_LT(Bright(ad, 140, 540, 940, 1380), 50000);
 }
+
+// Every other reward button, while the network is still loading (disabled, its spinner
+// turning) and once an ad is ready, each on the screen a player finds it on.
+struct RewardButton {
+  const char* name;
+  const char* button;  // under the canvas
+  const char* waitingFile;
+  const char* readyFile;
+};
+
+class RewardButtonPictures : public RunEndScreenshot, public ::testing::WithParamInterface<RewardButton> {
+ protected:
+  // Long enough for every screen to settle before the first ad is ready.
+  static constexpr float kLatency = 8.0f;
+  RewardButtonPictures() { ads.latency = kLatency; }
+
+  // Opens the screen of the button and waits until it is shown in full.
+  void OpenScreen() {
+    const std::string name = GetParam().name;
+    if (name == "Lives" || name == "StoreCoins") {
+      // Claimed today, so that the daily sign-in does not open over the buttons.
+      inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
+                     inkroll::FormatLastTime(clockservice::ClockOf(*engine).Today()));
+      ASSERT_TRUE(runner->LoadScene("Main"));
+      runner->StepSeconds(inkroll::UILoading::kLoadingSeconds + inkroll::UIBegin::kStartAt +
+                          inkroll::UIBegin::kStartSeconds + 0.1f);
+      if (name == "StoreCoins") {
+        inkroll::UIBegin::Instance(*engine)->OpenStore();
+        SettleWindows();
+      }
+    } else if (name == "Bonus") {
+      OpenMap(0);
+      Run().collectProps = 1;
+      Hud().OpenSettle(true);
+      runner->StepSeconds(inkroll::UISuccessPanel::kBonusSeconds + 0.1f);
+    } else {
+      OpenMap(0);
+      Hud().OpenGiftReward();
+      runner->StepSeconds(2 * inkroll::UIGiftReward::kFillSeconds + inkroll::UIGiftReward::kButtonSeconds +
+                          0.1f);
+    }
+  }
+  engine::GameObject& Button() {
+    engine::GameObject* found = engine->Find(std::string("Canvas/") + GetParam().button);
+    EXPECT_NE(found, nullptr) << GetParam().button;
+    return found != nullptr ? *found : Hud().gameObject();
+  }
+  bool SpinnerShown() { return Button().transform().Find("FailWait")->gameObject().activeSelf(); }
+};
+
+TEST_P(RewardButtonPictures, TheButtonWaitsSpinningThenOffersTheAd) {
+  OpenScreen();
+  ASSERT_LT(engine->time().unscaledTime(), kLatency);
+  EXPECT_FALSE(Button().GetComponent<engine::Button>()->interactable());
+  EXPECT_TRUE(SpinnerShown());
+  Shoot(GetParam().waitingFile);
+  runner->StepSeconds(kLatency + 0.3f - engine->time().unscaledTime());
+  EXPECT_TRUE(Button().GetComponent<engine::Button>()->interactable());
+  EXPECT_FALSE(SpinnerShown());
+  Shoot(GetParam().readyFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RewardButtonPictures,
+                         ::testing::Values(RewardButton{"Lives", "Main/LivesUpgrade", "lives-ad-waiting.png",
+                                                        "lives-ad-ready.png"},
+                                           RewardButton{"StoreCoins", "Main/StorePanel/Win/AdBtn",
+                                                        "store-ad-waiting.png", "store-ad-ready.png"},
+                                           RewardButton{"Bonus", "SettlePanel/SuccessPanel/Win/Bonus",
+                                                        "bonus-ad-waiting.png", "bonus-ad-ready.png"},
+                                           RewardButton{"Gift", "GiftPanel/Win/Ad", "gift-ad-waiting.png",
+                                                        "gift-ad-ready.png"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
