@@ -152,7 +152,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
   if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
   if (watchAdsGiven && !o.autoplay) alone = "--watch-ads needs --autoplay";
-  if (watchAdsGiven && levelsGiven) alone = "--watch-ads plays one level; it cannot go with --levels";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";
   if (o.scene && o.autoplay) alone = "--scene cannot go with --autoplay, which opens the map of --level";

@@ -77,6 +77,7 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
   loop.width = o.width;
   loop.height = o.height;
   loop.ads = o.ads;
+  loop.watchAds = o.watchAds;
   inkroll::autoplay::Replay recording;
   if (o.record) loop.record = &recording;
   const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/HeadlessGame.h"
 #include "autoplay/MenuPlayer.h"
@@ -60,6 +61,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     options.width = options.replay->width;
     options.height = options.replay->height;
     options.ads = options.replay->ads;
+    options.watchAds = options.replay->watchAds;
   }
   HeadlessGameOptions setup;
   setup.assets = options.assets;
@@ -82,6 +84,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     options.record->height = options.height;
     options.record->clock = clock;
     options.record->ads = options.ads;
+    options.record->watchAds = options.watchAds;
     session = std::make_unique<ReplaySession>(game, *options.record);
   } else if (options.replay != nullptr) {
     session = std::make_unique<ReplaySession>(game, *options.replay);
@@ -90,6 +93,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   engine::HeadlessRunner& runner = game.runner();
   MenuPlayer player(engine);
   player.SetShopping(options.shop);
+  AdWatcher watcher(engine);
   runner.LoadScene(scenes::OpeningScene());
 
   LevelLoopSummary summary;
@@ -99,6 +103,8 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   engine::Ref<GameManager> current;
   bool playing = false;       // a run is on, its outcome not yet known
   bool awaitingNext = false;  // a win whose payment ends when the next map opens
+  bool revivable = false;     // a death on the level-failed panel, which a revive ad may undo
+  int adsBefore = 0;          // the ads watched when the play began
   float playStart = 0.0f;
   std::uint64_t frameStart = 0;
   Clock::time_point wallStart = Clock::now();
@@ -113,17 +119,27 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     playing = false;
   };
   auto report = [&] {
+    // The ads of the play and of the panels after it, up to the next map.
+    play.run.watchAdsAsked = options.watchAds;
+    play.run.adsWatched = watcher.adsWatched() - adsBefore;
     summary.plays += 1;
     if (onPlay) onPlay(play);
   };
 
   while (summary.plays < options.levels) {
-    player.BeforeFrame();  // in a replay its pointer events are dropped, the recording's count
+    // In a replay their pointer events are dropped, the recording's count.
+    if (!options.watchAds || !watcher.BeforeFrame()) player.BeforeFrame();
     runner.Step();
     if (options.replay != nullptr && !session->mismatch().empty()) break;
     GameManager* run = RunOf(engine);
     if (run != current.Get()) {
       current = run;
+      if (revivable) {
+        // The level-failed panel's restart: the death stands.
+        revivable = false;
+        report();
+        if (summary.plays >= options.levels) break;
+      }
       if (awaitingNext) {
         awaitingNext = false;
         play.coinsAfter = CoinManager::totalCoin;
@@ -139,6 +155,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
         playStart = engine.time().time();
         frameStart = engine.time().frameCount();
         wallStart = Clock::now();
+        adsBefore = watcher.adsWatched();
         playing = true;
       }
     }
@@ -155,6 +172,11 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       // The panel works its reward out when it starts, a frame after it opens.
       if (const UISuccessPanel* panel = UISuccessPanel::Instance(engine)) play.rewardShown = panel->coins;
     }
+    if (revivable && player.screen() == Screen::Map && GameManager::isStart) {
+      // Revived by the ad: the same play goes on.
+      revivable = false;
+      playing = true;
+    }
     if (!playing) continue;
     play.run.trackLength = run->distance;
     play.run.furthestDistance = run->nowDistance;
@@ -165,7 +187,11 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       awaitingNext = true;
     } else if (screen == Screen::Failed) {
       finish(Outcome::Died);
-      report();
+      if (options.watchAds) {
+        revivable = true;  // reported when the panel's restart opens the map again
+      } else {
+        report();
+      }
     } else if (engine.time().time() - playStart > TimeLimit(run->distance)) {
       finish(Outcome::TimedOut);
       report();

@@ -26,6 +26,10 @@ struct LevelLoopOptions {
   // (MenuPlayer::SetShopping).
   bool shop = false;
   adsdk::AdNetworkSettings ads;  // how the simulated ad networks answer
+  // Takes every rewarded ad offered (the title's lives, the revive, the doubled coins, the
+  // gift progress) and watches it to the end instead of the panels' skip path; a death
+  // whose level-failed panel offers the revive ad then goes on as the same play.
+  bool watchAds = false;
   // Set: the session is recorded into it. Set instead: this recording of a session is played
   // (its levels, seed, size and save), stopping at the first frame that differs.
   Replay* record = nullptr;
@@ -59,7 +63,8 @@ struct LevelLoopSummary {
 // Plays the whole game headless, as a person does: the loading screen, the title's start
 // button, `levels` plays of the bot each followed by the panels a person goes through (the
 // level-complete reward's skip, the gift panel's skip or prize, the revive offer, the
-// level-failed panel's restart). A play that runs out of time goes back to the title
+// level-failed panel's restart), or with `watchAds` the ad of every panel that offers one.
+// A play that runs out of time goes back to the title
 // through the HUD's back button. `onPlay` hears of every play as it ends.
 LevelLoopSummary PlayLevels(const LevelLoopOptions& options,
                             const std::function<void(const LoopPlay&)>& onPlay);

@@ -78,7 +78,6 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
       {{"--level", "3"}, "--level needs --autoplay"},
       {{"--seed", "3"}, "--seed needs --autoplay"},
       {{"--headless", "--autoplay", "--shop"}, "--shop needs --levels"},
-      {{"--headless", "--autoplay", "--levels", "2", "--watch-ads"}, "--watch-ads plays one level"},
       {{"--autoplay", "--level", "-1"}, "--level wants a whole number of at least 1"},
       {{"--autoplay", "--shot-at", "3"}, "--shot-at needs --autoplay and --screenshot"},
       {{"--headless", "--shot-at", "3", "--screenshot", "x.png"}, "--shot-at needs --autoplay"},

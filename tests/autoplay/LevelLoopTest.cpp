@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autoplay/HeadlessGame.h"
+#include "support/AdNetworkParam.h"
 
 namespace {
 
@@ -43,5 +44,35 @@ TEST(LevelLoop, ThreePlaysPayWhatThePanelsShowedAndFillTheGiftBarByItsSteps) {
     EXPECT_EQ(summary.coins, plays.back().coinsAfter);
   }
 }
+
+// The same loop watching every ad offered (`--levels 1 --watch-ads`): the title's lives
+// offer, then the won level's doubled coins and the gift progress ad.
+class LevelLoopWatchingAds : public ::testing::TestWithParam<ads_test::AdNetwork> {
+ protected:
+  ads_test::AdNetworkLanguage language{GetParam()};
+};
+
+TEST_P(LevelLoopWatchingAds, AWinPaysTheDoubledRewardAndTheGiftAdItsQuarter) {
+  inkroll::autoplay::LevelLoopOptions options;
+  options.levels = 1;
+  options.seed = 5;
+  options.watchAds = true;
+  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  std::vector<LoopPlay> plays;
+  const auto summary =
+      inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) { plays.push_back(play); });
+  ASSERT_EQ(plays.size(), 1u);
+  const LoopPlay& play = plays.front();
+  ASSERT_EQ(play.run.outcome, Outcome::Finished) << play.ToJson();
+  EXPECT_GE(play.rewardShown, 2) << play.ToJson();
+  EXPECT_EQ(play.coinsAfter - play.coinsBefore, 2 * play.rewardShown) << play.ToJson();
+  EXPECT_FLOAT_EQ(play.giftProgress, 0.25f) << play.ToJson();
+  EXPECT_EQ(play.run.adsWatched, 2) << play.ToJson();
+  EXPECT_NE(play.ToJson().find("\"ads_watched\":2"), std::string::npos) << play.ToJson();
+  EXPECT_EQ(summary.level, 2);
+  EXPECT_EQ(summary.coins, play.coinsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, LevelLoopWatchingAds, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
 }  // namespace
