@@ -116,26 +116,33 @@ void SoftwareCompositor::ClassifyRows(Picture& picture) {
   picture.rows.clear();
   for (int y = 0; y < picture.height; ++y) {
     const std::uint32_t* row = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
-    int left = picture.width;
-    int right = 0;
-    bool allOpaque = true;
+    // Every pixel's alpha together first (a loop the compiler turns into SIMD code), the
+    // ends of a mixed row's shown pixels only then.
+    std::uint32_t all = 0xffffffffu;
+    std::uint32_t any = 0;
     for (int x = 0; x < picture.width; ++x) {
-      const std::uint32_t a = row[x] >> 24;
-      if (a != 0) {
-        left = std::min(left, x);
-        right = x + 1;
-      }
-      allOpaque = allOpaque && a == 255;
+      all &= row[x];
+      any |= row[x];
     }
-    const Coverage c = right == 0 ? Coverage::Clear : (allOpaque ? Coverage::Opaque : Coverage::Mixed);
+    int left = 0;
+    int right = picture.width;
+    Coverage c = Coverage::Mixed;
+    if ((any >> 24) == 0) {
+      c = Coverage::Clear;
+      right = 0;
+    } else if ((all >> 24) == 0xffu) {
+      c = Coverage::Opaque;
+    } else {
+      while ((row[left] >> 24) == 0) ++left;
+      while ((row[right - 1] >> 24) == 0) --right;
+    }
     if (!picture.rows.empty() && picture.rows.back().coverage == c) {
       RowRun& run = picture.rows.back();
       run.bottom = y + 1;
       run.left = std::min(run.left, left);
       run.right = std::max(run.right, right);
     } else {
-      picture.rows.push_back(
-          {y, y + 1, c == Coverage::Clear ? 0 : left, c == Coverage::Clear ? 0 : right, c});
+      picture.rows.push_back({y, y + 1, left, right, c});
     }
   }
 }
@@ -157,8 +164,10 @@ const SoftwareCompositor::Picture* SoftwareCompositor::SourceOf(const Image& ima
   source.fingerprint = fingerprint;
   source.picture = NewPicture(image.width, image.height);
   if (!source.picture) return nullptr;
-  for (std::size_t i = 0; i < source.picture->pixels.size(); ++i)
-    source.picture->pixels[i] = Premultiplied(&image.rgba[i * 4]);
+  std::vector<std::uint32_t>& pixels = source.picture->pixels;
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Premultiplied(&image.rgba[i * 4]);
+  source.picture->uniform =
+      std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t v) { return v == pixels[0]; });
   ClassifyRows(*source.picture);
   return source.picture.get();
 }
@@ -430,6 +439,7 @@ bool SoftwareCompositor::Draw(const Image& image, const Placement& p) {
   const int height = std::max(1, static_cast<int>(std::lround(p.rect.h)));
   const int left = static_cast<int>(std::lround(p.rect.x));
   const int top = static_cast<int>(std::lround(p.rect.y));
+  if (DrawUniform(*source, left, top, width, height, p)) return true;
   const Found copy = CopyOf(image, *source, width, height, left, top, p);
   const bool upright = HalfDegrees(p.degrees) % 720 == 0;
   if (copy.picture != nullptr) {
@@ -486,6 +496,41 @@ void SoftwareCompositor::Fill(SDL_Rect rect, Color color) {
   pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &c, 1, &box);
 }
 
+namespace {
+
+// The colour of a uniform picture's pixel once tinted, as a copy would hold it.
+std::uint32_t TintedPixel(std::uint32_t px, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const std::uint32_t pr = ((px >> 16) & 0xffu) * r / 255u;
+  const std::uint32_t pg = ((px >> 8) & 0xffu) * g / 255u;
+  const std::uint32_t pb = (px & 0xffu) * b / 255u;
+  return (px & 0xff000000u) | (pr << 16) | (pg << 8) | pb;
+}
+
+}  // namespace
+
+bool SoftwareCompositor::DrawUniform(const Picture& source, int left, int top, int width, int height,
+                                     const Placement& p) {
+  if (!source.uniform || source.pixels.empty() || ChannelByte(p.tint.a) < 255 ||
+      HalfDegrees(p.degrees) % 720 != 0)
+    return false;
+  const std::uint32_t px =
+      TintedPixel(source.pixels[0], ChannelByte(p.tint.r), ChannelByte(p.tint.g), ChannelByte(p.tint.b));
+  const std::uint32_t a = px >> 24;
+  if (a == 0) return true;
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, target_->w);
+  const int y1 = std::min(top + height, target_->h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  // pixman's colours are premultiplied, 16 bits a channel.
+  auto wide = [](std::uint32_t v) { return static_cast<std::uint16_t>(v * 257u); };
+  const pixman_color_t c{wide((px >> 16) & 0xffu), wide((px >> 8) & 0xffu), wide(px & 0xffu), wide(a)};
+  const pixman_rectangle16_t box{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
+                                 static_cast<std::uint16_t>(x1 - x0), static_cast<std::uint16_t>(y1 - y0)};
+  pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &c, 1, &box);
+  return true;
+}
+
 void SoftwareCompositor::BeginCover() {
   coverWindows_.clear();
 }
@@ -514,6 +559,12 @@ void SoftwareCompositor::Cover(const Image& image, const Placement& p, std::vect
   const Picture* picture = nullptr;
   int x = left;
   int y = top;
+  if (source.picture->uniform) {
+    // Drawn as the rectangle it fills (DrawUniform).
+    if ((TintedPixel(source.picture->pixels[0], r, g, b) >> 24) == 0xffu)
+      opaque.push_back({left, top, width, height});
+    return;
+  }
   if (plain && width == source.width && height == source.height) {
     picture = source.picture.get();
   } else {

@@ -87,6 +87,9 @@ class SoftwareCompositor {
     int width = 0;
     int height = 0;
     std::vector<RowRun> rows;
+    // Every pixel the same (a sky of one colour, the soil under the ground): drawn upright,
+    // however scaled, it is a rectangle of that colour, and needs no copy.
+    bool uniform = false;
   };
   using PicturePtr = std::unique_ptr<Picture, void (*)(Picture*)>;
   struct Source {
@@ -176,6 +179,9 @@ class SoftwareCompositor {
   PicturePtr MakeCopy(const Picture& source, int width, int height, SDL_Rect window,
                       const Placement& p) const;
   void DrawUpright(const Picture& picture, int x, int y, std::uint8_t alpha);
+  // A uniform picture drawn upright, opaque tint, as the rectangle it fills; false when it
+  // is not such a draw.
+  bool DrawUniform(const Picture& source, int left, int top, int width, int height, const Placement& p);
   // `picture` turned around the pivot's pixel (and mirrored when `mirror`), blended on.
   void DrawTransformed(const Picture& picture, const Placement& p, bool mirror);
   // `source` scaled to width x height (and mirrored) with its top left at (left, top).

@@ -131,6 +131,40 @@ TEST(SoftwareCompositor, CoversOnlyTheOpaqueRowsOfAnUprightUntintedDrawItHasACop
   SDL_FreeSurface(surface);
 }
 
+// A picture whose pixels are all alike is drawn as the rectangle it fills, scaled, tinted or
+// mirrored, without a copy; opaque, it covers that rectangle from its first frame on.
+TEST(SoftwareCompositor, APictureOfOneColourFillsItsRectangle) {
+  engine::Image one(3, 2);
+  for (std::size_t i = 0; i < 6; ++i) {
+    one.rgba[i * 4 + 0] = 200;
+    one.rgba[i * 4 + 1] = 100;
+    one.rgba[i * 4 + 2] = 50;
+    one.rgba[i * 4 + 3] = 255;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, 0xff102030u);
+  SoftwareCompositor compositor(surface);
+  compositor.EndFrame();
+  SoftwareCompositor::Placement p;
+  p.rect = {-4.0f, 20.0f, 10.0f, 30.0f};  // reaching beyond the left and bottom edges
+  p.flipX = true;
+  p.tint = Color{0.5f, 1.0f, 1.0f, 1.0f};
+  ASSERT_TRUE(compositor.Draw(one, p));
+  const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
+  EXPECT_EQ(px[20 * 32 + 0], 0xff646432u) << "red halved by the tint";
+  EXPECT_EQ(px[31 * 32 + 5], 0xff646432u);
+  EXPECT_EQ(px[20 * 32 + 6], 0xff102030u) << "beyond the rectangle";
+  EXPECT_EQ(px[19 * 32 + 0], 0xff102030u);
+  std::vector<SDL_Rect> opaque;
+  compositor.BeginCover();
+  compositor.Cover(one, p, opaque);
+  ASSERT_EQ(opaque.size(), 1u);
+  const SDL_Rect all{-4, 20, 10, 30};
+  EXPECT_TRUE(SDL_RectEquals(&opaque[0], &all));
+  SDL_FreeSurface(surface);
+}
+
 class CoveredFrameTest : public render_test::RenderFixture {};
 
 // A sky behind a picture whose top is translucent and whose bottom is opaque, moved a
