@@ -32,6 +32,35 @@ SpriteRecipe MissingRecipe() {
           }};
 }
 
+// The pixels of a baked file; when it cannot be read or is of another size than the
+// recipe draws (a file of another recipe), the recipe drawn in code, with one log line.
+std::shared_ptr<const engine::Image> ReadBaked(const std::filesystem::path& file,
+                                               const SpriteRecipe& recipe) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  SDL_Surface* rgba =
+      loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded != nullptr) SDL_FreeSurface(loaded);
+  if (rgba == nullptr || rgba->w != Canvas::Pixels(recipe.width, recipe.detail) ||
+      rgba->h != Canvas::Pixels(recipe.height, recipe.detail)) {
+    engine::Log::Error("ART",
+                       "cannot use " + file.string() + " (" +
+                           (rgba == nullptr ? std::string(IMG_GetError()) : std::string("wrong size")) +
+                           "); drawing \"" + recipe.name + "\" in code");
+    if (rgba != nullptr) SDL_FreeSurface(rgba);
+    return ArtLibrary::Draw(recipe)->image.shared();
+  }
+  auto image = std::make_shared<engine::Image>(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(&image->rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
 }  // namespace
 
 ArtLibrary::ArtLibrary(std::filesystem::path baked) : baked_(std::move(baked)) {
@@ -78,32 +107,13 @@ engine::SpriteRef ArtLibrary::LoadBaked(const SpriteRecipe& recipe) {
     }
     return nullptr;
   }
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  SDL_Surface* rgba =
-      loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (loaded != nullptr) SDL_FreeSurface(loaded);
-  // A file of another size than the recipe draws is of another recipe.
-  if (rgba == nullptr || rgba->w != Canvas::Pixels(recipe.width, recipe.detail) ||
-      rgba->h != Canvas::Pixels(recipe.height, recipe.detail)) {
-    engine::Log::Error("ART",
-                       "cannot use " + file.string() + " (" +
-                           (rgba == nullptr ? std::string(IMG_GetError()) : std::string("wrong size")) +
-                           "); drawing \"" + recipe.name + "\" in code");
-    if (rgba != nullptr) SDL_FreeSurface(rgba);
-    return nullptr;
-  }
-  engine::Image image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = recipe.name;
-  sprite->image = std::make_shared<const engine::Image>(std::move(image));
+  // The pixels are read when the sprite is first drawn: a scene asks for many pictures its
+  // first frame does not show (the store's balls, panels not open yet).
+  sprite->image = engine::SpriteImage(Canvas::Pixels(recipe.width, recipe.detail),
+                                      Canvas::Pixels(recipe.height, recipe.detail),
+                                      [file, recipe] { return ReadBaked(file, recipe); });
   sprite->pixelsPerUnit = recipe.pixelsPerUnit * recipe.detail;
   sprite->pivot = recipe.pivot;
   return sprite;

@@ -20,9 +20,10 @@ namespace inkroll::art {
 // Every sprite of the game, drawn in code and looked up by a stable name
 // ("ball/football", "map3/ground", "icon/settings"; docs/art.md lists them all).
 // The build draws every sprite once into a PNG file (`inkroll_art_bake`, under the
-// assets' "Art" folder); the library loads a sprite's file the first time it is asked for
-// and shares it afterwards, so start-up costs only what the first scene shows. A file that
-// is missing, unreadable or of the wrong size is drawn in code instead, with one log line.
+// assets' "Art" folder); the library gives a sprite the first time it is asked for and
+// shares it afterwards, and reads the sprite's file only when its pixels are first needed
+// (it is first drawn), so start-up costs only what the first frame shows. A file that is
+// missing, unreadable or of the wrong size is drawn in code instead, with one log line.
 class ArtLibrary : public engine::EngineSystem {
  public:
   // `baked`: the folder of the build's PNG files; empty, every sprite is drawn in code.

@@ -33,6 +33,10 @@ TEST(BakedArt, LoadsTheSamePixelsAsDrawingTheRecipe) {
     const engine::SpriteRef loaded = baked.Get(name);
     const engine::SpriteRef drawn = ArtLibrary::Draw(*baked.Recipe(name));
     ASSERT_TRUE(loaded && loaded->image);
+    // Its size is known before its file is read, which waits until the pixels are needed.
+    EXPECT_FLOAT_EQ(loaded->worldSize().x, drawn->worldSize().x);
+    EXPECT_FLOAT_EQ(loaded->worldSize().y, drawn->worldSize().y);
+    EXPECT_FALSE(loaded->image.loaded()) << "the file was read before its pixels were needed";
     EXPECT_EQ(loaded->image->width, drawn->image->width);
     EXPECT_EQ(loaded->image->height, drawn->image->height);
     EXPECT_TRUE(loaded->image->rgba == drawn->image->rgba) << "the baked file differs from the recipe";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,18 +36,58 @@ inline std::uint32_t Fingerprint(const Image& image) {
   return hash;
 }
 
+// A sprite's image, which may be read only when its pixels are first looked at: its size
+// is known at once (layout needs no pixels), and a picture that is never shown is never
+// decoded. Holds no image at all when empty.
+class SpriteImage {
+ public:
+  using Load = std::function<std::shared_ptr<const Image>()>;
+
+  SpriteImage() = default;
+  SpriteImage(std::shared_ptr<const Image> image) : image_(std::move(image)) {}  // NOLINT: implicit
+  SpriteImage(std::shared_ptr<Image> image) : image_(std::move(image)) {}        // NOLINT: implicit
+  // `load` gives the pixels, width x height of them, when they are first needed; it is
+  // called once, and must give an image of that size.
+  SpriteImage(int width, int height, Load load) : load_(std::move(load)), width_(width), height_(height) {}
+
+  explicit operator bool() const { return image_ != nullptr || load_ != nullptr; }
+  bool loaded() const { return image_ != nullptr; }
+  int width() const { return image_ ? image_->width : width_; }
+  int height() const { return image_ ? image_->height : height_; }
+
+  // The pixels, read first if they have not been yet; nullptr when empty.
+  const std::shared_ptr<const Image>& shared() const {
+    if (!image_ && load_) {
+      image_ = load_();
+      load_ = nullptr;
+    }
+    return image_;
+  }
+  const Image* get() const { return shared().get(); }
+  const Image& operator*() const { return *get(); }
+  const Image* operator->() const { return get(); }
+  operator std::shared_ptr<const Image>() const { return shared(); }  // NOLINT: implicit
+
+ private:
+  mutable std::shared_ptr<const Image> image_;
+  mutable Load load_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
 // A picture placed in the world: the image, how many of its pixels make one world unit,
 // and the pivot (0..1 in each axis, (0.5, 0.5) the centre, (0, 0) the bottom left).
 struct Sprite {
   std::string name;
-  std::shared_ptr<const Image> image;
+  SpriteImage image;
   float pixelsPerUnit = 100.0f;
   Vec2 pivot{0.5f, 0.5f};
 
   // Size in world units at scale 1.
   Vec2 worldSize() const {
     if (!image) return {};
-    return {image->width / pixelsPerUnit, image->height / pixelsPerUnit};
+    return {static_cast<float>(image.width()) / pixelsPerUnit,
+            static_cast<float>(image.height()) / pixelsPerUnit};
   }
 };
 

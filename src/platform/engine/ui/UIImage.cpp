@@ -59,7 +59,8 @@ SliceBorder FitBorder(SliceBorder b, Vec2 size) {
 void UIImage::SetNativeSize() {
   if (!sprite || !sprite->image) return;
   const float m = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
-  rectTransform().SetSize({sprite->image->width / m, sprite->image->height / m});
+  rectTransform().SetSize(
+      {static_cast<float>(sprite->image.width()) / m, static_cast<float>(sprite->image.height()) / m});
 }
 
 void UIImage::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
