@@ -81,6 +81,8 @@ void RawBox2DStep(benchmark::State& state, bool sharedStaticBody) {
   b2World world(b2Vec2(0.0f, -9.81f));
   b2BodyDef lineDef;
   b2Body* lineBody = world.CreateBody(&lineDef);
+  // The line as ours lays it, one two-sided segment per pair of points, but without the
+  // smoothing of its contacts that keeps a rolling ball from catching on the joints.
   const auto points = LinePoints();
   for (std::size_t i = 1; i < points.size(); ++i) {
     b2EdgeShape edge;
@@ -135,9 +137,10 @@ void BM_RawBox2DSharedBodyStep(benchmark::State& state) {
   RawBox2DStep(state, true);
 }
 
-BENCHMARK(BM_RawBox2DStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawBox2DSharedBodyStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsWorldStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+// Repeated: a step is a few microseconds, and the machine is shared.
+BENCHMARK(BM_RawBox2DStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_RawBox2DSharedBodyStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_PhysicsWorldStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 

@@ -113,8 +113,10 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<b2World> world_;
   // Colliders without a Rigidbody2D are fixtures of these static bodies. Box2D finds a
   // fixture to destroy by walking its body's list, so no body holds more than a few
-  // hundred: unloading a level of tens of thousands stays linear.
-  static constexpr int kFixturesPerGroundBody = 256;
+  // hundred: unloading a level of tens of thousands stays linear. Box2D also walks every
+  // body several times a step (about 4.5 ns each on this machine), so the bodies are not
+  // made smaller than that: 512 fixtures keep 20,000 static colliders to 40 bodies.
+  static constexpr int kFixturesPerGroundBody = 512;
   struct GroundBody {
     b2Body* body;
     int fixtures;
