@@ -30,7 +30,7 @@ void TextFontFitter::Update() {
 
 bool TextFontFitter::Fits(const engine::Text& text, engine::Vec2 room) const {
   const float outline = 2.0f * std::max(0.0f, text.outlineWidth);
-  return text.preferredWidth() + outline <= room.x && text.preferredHeight() <= room.y;
+  return text.preferredWidth() + outline <= room.x && (!fitHeight || text.preferredHeight() <= room.y);
 }
 
 void TextFontFitter::Fit() {
@@ -49,7 +49,7 @@ void TextFontFitter::Fit() {
   // step down from there, since glyph sizes round to whole pixels.
   const float outline = 2.0f * std::max(0.0f, text->outlineWidth);
   const float wide = text->preferredWidth() + outline;
-  const float tall = text->preferredHeight();
+  const float tall = fitHeight ? text->preferredHeight() : 0.0f;
   float ratio = 1.0f;
   if (wide > room.x && wide > 0.0f) ratio = std::min(ratio, std::max(0.0f, room.x) / wide);
   if (tall > room.y && tall > 0.0f) ratio = std::min(ratio, std::max(0.0f, room.y) / tall);

@@ -20,6 +20,10 @@ class TextFontFitter : public engine::Component {
  public:
   float maxFontSize = 0.0f;  // 0: the text's own font size when the fitter first runs
   float minFontSize = 20.0f;
+  // Whether the line's height (the font's whole ascent and descent) must fit too. Off where
+  // only the width is tight and the line box would shrink a script with tall marks (Arabic)
+  // far below what its letters need.
+  bool fitHeight = true;
 
   // Sets the text's font size for its current string and rectangle now.
   void Fit();

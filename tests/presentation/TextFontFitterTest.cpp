@@ -100,5 +100,15 @@ TEST_F(FontFitter, WithoutAMaximumItKeepsTheTextsOwnSizeAsTheMost) {
   EXPECT_LT(text->fontSize, 44.0f);
 }
 
+TEST_F(FontFitter, ALowRectangleShrinksTheTextOnlyWhenItsHeightCounts) {
+  rect->SetSizeDelta({300.0f, 30.0f});
+  text->SetText("Store");
+  runner->Step();
+  EXPECT_LT(text->fontSize, 30.0f) << "the line's height fits 30 units";
+  fitter->fitHeight = false;
+  fitter->Fit();
+  EXPECT_FLOAT_EQ(text->fontSize, 60.0f) << "only the width counts";
+}
+
 }  // namespace
 }  // namespace inkroll

@@ -44,9 +44,12 @@ void UiArt::Register(ArtCatalog& catalog) {
       [](Canvas& c) { UiPieces::ItemFrame(c, UiPieces::Frame::Selected); });
   add("ui/item_frame_locked", 200, 220, [](Canvas& c) { UiPieces::ItemFrame(c, UiPieces::Frame::Locked); });
   add("ui/price_tag", 176, 64, UiPieces::PriceTag);
-  add("ui/daily_slot", 160, 200, [](Canvas& c) { UiPieces::DailySlot(c, UiPieces::Day::Waiting); });
-  add("ui/daily_slot_today", 160, 200, [](Canvas& c) { UiPieces::DailySlot(c, UiPieces::Day::Today); });
-  add("ui/daily_slot_got", 160, 200, [](Canvas& c) { UiPieces::DailySlot(c, UiPieces::Day::Claimed); });
+  add("ui/daily_slot", kDailySlotWidth, kDailySlotHeight,
+      [](Canvas& c) { UiPieces::DailySlot(c, UiPieces::Day::Waiting); });
+  add("ui/daily_slot_today", kDailySlotWidth, kDailySlotHeight,
+      [](Canvas& c) { UiPieces::DailySlot(c, UiPieces::Day::Today); });
+  add("ui/daily_slot_got", kDailySlotWidth, kDailySlotHeight,
+      [](Canvas& c) { UiPieces::DailySlot(c, UiPieces::Day::Claimed); });
   add("ui/coin_badge", 280, 88, UiPieces::CoinBadge);
   add("ui/finger", 128, 160, UiPieces::Finger);
   add("ui/logo_plate", 640, 240, UiPieces::LogoPlate);

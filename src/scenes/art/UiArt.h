@@ -32,6 +32,15 @@ class UiArt {
   static constexpr float kRibbonBandBottom = 0.72f;
   static constexpr float kRibbonOrnamentX = 72.0f;
   static constexpr float kRibbonOrnamentRadius = 14.0f;
+  // "ui/daily_slot" (and its today and claimed looks), in its pixels (y down): the card's
+  // coloured face starts kDailySlotFaceInset from every edge (its dark rim outside), and the
+  // white inner card, which holds the coin, covers the rows from kDailySlotInnerTop to
+  // kDailySlotInnerBottom. The rows above the inner card are the slot's header.
+  static constexpr int kDailySlotWidth = 160;
+  static constexpr int kDailySlotHeight = 200;
+  static constexpr float kDailySlotFaceInset = 10.0f;
+  static constexpr float kDailySlotInnerTop = 66.0f;
+  static constexpr float kDailySlotInnerBottom = 154.0f;
   static void Register(ArtCatalog& catalog);
 };
 

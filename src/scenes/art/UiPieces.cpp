@@ -184,13 +184,16 @@ void UiPieces::PriceTag(Canvas& c) {
 }
 
 void UiPieces::DailySlot(Canvas& c, Day day) {
-  const Vec2 m = c.centre(), half = c.size() * 0.5f - Vec2{10, 10};
+  const Vec2 m = c.centre();
+  const Vec2 half = c.size() * 0.5f - Vec2{UiArt::kDailySlotFaceInset, UiArt::kDailySlotFaceInset};
   const Color color =
       day == Day::Today ? Hex(0xffa22e) : (day == Day::Claimed ? Hex(0x4cd05a) : Hex(0x7a9cff));
   const Shape card = Shape::RoundRect(m, half, 24);
   if (day == Day::Today) c.Glow(card, 10, Hex(0xffe04a, 0.9f));
   Slab(c, m, half, 24, color, 10);
-  c.Fill(Shape::RoundRect({m.x, m.y + 4}, half - Vec2{14, 40}, 16), Color{1, 1, 1, 0.9f});
+  const float innerTop = UiArt::kDailySlotInnerTop, innerBottom = UiArt::kDailySlotInnerBottom;
+  const Vec2 innerHalf{half.x - 14, (innerBottom - innerTop) * 0.5f};
+  c.Fill(Shape::RoundRect({m.x, (innerTop + innerBottom) * 0.5f}, innerHalf, 16), Color{1, 1, 1, 0.9f});
   PickupArt::Coin(c, {m.x, m.y + 4}, 30);
   if (day == Day::Claimed) {
     c.Fill(Shape::RoundRect({m.x, m.y - 3}, half, 24), Hex(0x1e4a2a, 0.35f));

@@ -4,6 +4,8 @@
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Ref.h"
+#include "presentation/TextFontFitter.h"
+#include "scenes/art/UiArt.h"
 #include "scenes/prefabs/PanelKit.h"
 #include "scenes/prefabs/UiKit.h"
 
@@ -22,6 +24,19 @@ Vec2 SlotPosition(int day) {
   const float columns = first ? 4.0f : 3.0f;
   return {(static_cast<float>(column) - (columns - 1.0f) * 0.5f) * L::kSlotSpacing,
           first ? L::kFirstRowY : L::kSecondRowY};
+}
+
+// The slot's header: the rows of its face above the white inner card (the sprite's rows run
+// down), kDayCaptionGap clear of the face's sides.
+UiPlace HeaderPlace() {
+  using art::UiArt;
+  const float side = (UiArt::kDailySlotFaceInset + L::kDayCaptionGap) / UiArt::kDailySlotWidth;
+  const float height = static_cast<float>(UiArt::kDailySlotHeight);
+  UiPlace place;
+  place.anchorMin = {side, 1.0f - UiArt::kDailySlotInnerTop / height};
+  place.anchorMax = {1.0f - side, 1.0f - UiArt::kDailySlotFaceInset / height};
+  place.size = {};
+  return place;
 }
 
 DailyReward& BuildSlot(engine::Engine& e, art::ArtLibrary& art, engine::Transform& window,
@@ -57,10 +72,14 @@ DailyReward& BuildSlot(engine::Engine& e, art::ArtLibrary& art, engine::Transfor
   slot.gotBg = &got.gameObject();
 
   TextLook title;
-  title.fontSize = 40.0f;
+  title.fontSize = L::kDayFontSize;
   const std::string key = "Day" + std::to_string(day + 1);
-  UiKit::Label(e, frame.transform(), "Title", UiPlace::At({0.5f, 1.0f}, {0.0f, -38.0f}, {180.0f, 56.0f}),
-               "Day " + std::to_string(day + 1), title, key);
+  engine::Text& caption = UiKit::Label(e, frame.transform(), "Title", HeaderPlace(),
+                                       "Day " + std::to_string(day + 1), title, key);
+  auto& fit = caption.gameObject().AddComponent<TextFontFitter>();
+  fit.maxFontSize = L::kDayFontSize;
+  fit.minFontSize = L::kDayMinFontSize;
+  fit.fitHeight = false;  // the header holds the font's size; the width is what translations change
   TextLook amount;
   amount.fontSize = 44.0f;
   slot.rewardCoinText = &UiKit::Label(e, frame.transform(), "Reward",

@@ -21,6 +21,11 @@ struct DailyLayout {
   static constexpr float kSlotSpacing = 206.0f;
   static constexpr float kFirstRowY = 150.0f;  // four slots, then three below
   static constexpr float kSecondRowY = -130.0f;
+  // The day's caption is centred in the slot's header, kDayCaptionGap slot pixels clear of
+  // the face's sides, at kDayFontSize when it fits and narrower for a longer translation.
+  static constexpr float kDayFontSize = 34.0f;
+  static constexpr float kDayMinFontSize = 24.0f;
+  static constexpr float kDayCaptionGap = 6.0f;
   static constexpr engine::Vec2 kTipSize{620.0f, 100.0f};
   static constexpr float kTipY = -330.0f;  // where the tip starts its rise
 };
