@@ -117,9 +117,18 @@ void AutoplayBot::BeforeFrame() {
                             state.velocity.x, climb, planner_.maxDropSlope, planner_.preferredHeight, push},
                            things);
     planX_ = planner_.HeadX();
+    planSlope_ = planner_.HeadSlope();
     ++plans_;
   }
-  planner_.slope = (profile_[1] - profile_[0]) / route_.columnWidth;
+  // The head follows a smooth curve through the planned heights.
+  const float nextX = state.position.x + planner_.lead;
+  if (nextX > planner_.HeadX()) {
+    planner_.slope =
+        (route_.SmoothHeightAt(profile_, planSlope_, nextX - planX_) - planner_.HeadBallHeight()) /
+        (nextX - planner_.HeadX());
+  } else {
+    planner_.slope = (profile_[1] - profile_[0]) / route_.columnWidth;
+  }
   if (FingerFor(planner_.NextPoint(state), screen)) {
     engine_.input().FeedMove(screen);
     last_ = screen;

@@ -46,6 +46,7 @@ class AutoplayBot {
   TrackIndex track_;
   std::vector<float> profile_;  // the planned heights from planX_, one per column
   float planX_ = 0.0f;
+  float planSlope_ = 0.0f;  // the head's slope when the plan was made
 };
 
 }  // namespace inkroll::autoplay

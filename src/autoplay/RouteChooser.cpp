@@ -13,8 +13,7 @@ constexpr float kMaxBendUp = 0.3f;     // steepest bend upward, slope per unit f
 constexpr float kNearCost = 4.0f;      // per unit of clearance under kNearBand
 constexpr float kNearBand = 0.6f;      // clearance beyond the margin that still costs a little
 constexpr float kChangeCost = 0.05f;   // per unit of height change
-constexpr float kHeightCost = 0.3f;  // per unit away from the preferred height, per column   // per unit away
-                                     // from the preferred height, per column
+constexpr float kHeightCost = 0.3f;    // per unit away from the preferred height, per column
 constexpr float kPickupReward = 3.0f;  // for passing through a pickup
 constexpr float kClimbShare = 0.5f;    // of the slope on which the ball would stall
 constexpr float kHoldShare = 0.8f;     // of gravity left to hold the ball on a straight descent
@@ -67,6 +66,29 @@ float RouteChooser::PointCost(engine::Vec2 p, const std::vector<TrackThing>& thi
     }
   }
   return cost;
+}
+
+float RouteChooser::SmoothHeightAt(const std::vector<float>& profile, float startSlope, float dx) const {
+  if (profile.empty()) return 0.0f;
+  const int last = static_cast<int>(profile.size()) - 1;
+  if (last == 0 || dx <= 0.0f) return profile.front() + startSlope * std::max(dx, 0.0f);
+  const float h = columnWidth;
+  const int i = std::min(static_cast<int>(dx / h), last - 1);
+  const float t = std::min(dx / h - static_cast<float>(i), 1.0f);
+  auto stretch = [&](int j) {
+    return (profile[static_cast<size_t>(j + 1)] - profile[static_cast<size_t>(j)]) / h;
+  };
+  auto slopeAt = [&](int j) {
+    if (j == 0) return startSlope;
+    if (j == last) return stretch(last - 1);
+    return 0.5f * (stretch(j - 1) + stretch(j));
+  };
+  // A cubic Hermite piece between columns i and i + 1.
+  const float t2 = t * t;
+  const float t3 = t2 * t;
+  return (2.0f * t3 - 3.0f * t2 + 1.0f) * profile[static_cast<size_t>(i)] +
+         (t3 - 2.0f * t2 + t) * h * slopeAt(i) +
+         (-2.0f * t3 + 3.0f * t2) * profile[static_cast<size_t>(i + 1)] + (t3 - t2) * h * slopeAt(i + 1);
 }
 
 float RouteChooser::SteepestClimb(float push, float friction) const {
@@ -139,11 +161,18 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
       if (std::fabs(t.position.x - x) <= t.radius + ballRadius + margin + kNearBand + columnWidth * 0.5f)
         near.push_back(t);
     }
+    // The column nearest to where the next group is placed.
+    bool spawnColumn = false;
+    if (spawnHeightCost > 0.0f && spawnInterval > 0.0f) {
+      const float k = std::round((x - spawnFirst) / spawnInterval);
+      spawnColumn = k >= 0.0f && std::fabs(spawnFirst + k * spawnInterval - x) <= 0.5f * columnWidth;
+    }
     for (int r = 0; r < rows; ++r) {
       const float h = heightOf(r);
       node[static_cast<size_t>(c * rows + r)] =
           (near.empty() ? 0.0f : PointCost({x, h}, near, secondsTo(x))) +
-          kHeightCost * std::fabs(h - preferredHeight);
+          kHeightCost * std::fabs(h - preferredHeight) +
+          (spawnColumn ? spawnHeightCost * (h - minHeight) : 0.0f);
     }
     for (int j = 1; j < kParts; ++j) {
       // The point j / kParts of the way from column c - 1 (row p) to column c (row r) lies

@@ -64,6 +64,11 @@ class RouteChooser {
   // fixed world height while the bottom of the view rises with the ball: past a height of
   // about 10 the finger would have to go below the drawing area. The bot stays under this.
   float maxHeight = 9.0f;
+  // Obstacle groups are placed relative to the ball's height when its progress passes
+  // spawnFirst, spawnFirst + spawnInterval, ...: each unit above the floor there costs this.
+  float spawnFirst = 7.7f;
+  float spawnInterval = 15.4f;
+  float spawnHeightCost = 3.0f;
 
   // The steepest climb on which a ball pushed along x with `push` and sliding with
   // `friction` still gains speed with room to spare: the push must beat gravity along the
@@ -73,6 +78,12 @@ class RouteChooser {
   // The planned ball heights at startX, startX + columnWidth, ..., starting from the
   // request's height and slope, for a ball rolling forward at its speed.
   std::vector<float> Plan(const RouteRequest& request, const std::vector<TrackThing>& things) const;
+
+  // The height `dx` past the start of `profile` (heights every columnWidth) on a smooth
+  // curve through them: it leaves the start with `startSlope` and crosses every later
+  // column with the mean slope of the stretches on either side. A line drawn along it bends
+  // over the whole column instead of at a corner, which a fast ball would fly off.
+  float SmoothHeightAt(const std::vector<float>& profile, float startSlope, float dx) const;
 
   // The cost of the ball's centre being at `p`, `seconds` from now (negative: not timed):
   // large inside an obstacle's reach (plus the margin), a little near it, negative inside a

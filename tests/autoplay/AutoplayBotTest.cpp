@@ -155,6 +155,34 @@ TEST(Planner, ClimbsOnlyAsSteeplyAsThePushCarriesTheBallUp) {
     EXPECT_NEAR(route.SteepestClimb(c.push, 0.3f), c.climb, 0.01f) << "push " << c.push;
 }
 
+TEST(Planner, TheLineBendsAlongACurveThroughThePlannedHeights) {
+  inkroll::autoplay::RouteChooser route;  // columns of 2
+  const std::vector<float> profile{1.0f, 1.4f, 1.4f, 0.6f};
+  // Through every planned height, leaving the start with the head's own slope.
+  for (size_t c = 0; c < profile.size(); ++c)
+    EXPECT_NEAR(route.SmoothHeightAt(profile, 0.1f, 2.0f * static_cast<float>(c)), profile[c], 1e-5f) << c;
+  auto slopeAt = [&](float x) {
+    return (route.SmoothHeightAt(profile, 0.1f, x + 0.01f) - route.SmoothHeightAt(profile, 0.1f, x - 0.01f)) /
+           0.02f;
+  };
+  EXPECT_NEAR(slopeAt(0.01f), 0.1f, 0.01f);
+  // No corner at a column: the slope crossing it is the mean of the stretches beside it.
+  EXPECT_NEAR(slopeAt(2.0f), 0.1f, 0.01f);
+  EXPECT_NEAR(slopeAt(4.0f), -0.2f, 0.01f);
+}
+
+TEST(Planner, MeetsTheNextGroupLowWhereItIsPlaced) {
+  // The next group is placed when the ball passes x = 7.7 (the column at 8), relative to
+  // its height then: the road is down at the floor there and free elsewhere.
+  inkroll::autoplay::RouteChooser route;
+  auto heightAtTheGroup = [&](float cost) {
+    route.spawnHeightCost = cost;
+    return route.Plan({0.0f, 1.0f, 0.0f, 5.0f, 0.32f, 0.4f, 0.5f}, {})[4];
+  };
+  EXPECT_LE(heightAtTheGroup(3.0f), -0.85f);
+  EXPECT_GE(heightAtTheGroup(0.0f), 0.3f);
+}
+
 TEST(Planner, AWallAcrossEveryHeightKeepsTheRoadLevel) {
   inkroll::autoplay::RouteChooser route;
   const auto profile =

@@ -89,8 +89,10 @@ TEST_F(DeathAndRevive, OneLifeOneReviveThreeSecondsOfRunningProtectionThenTheFai
   EXPECT_TRUE(touchedWhileProtected);
   // Three whole seconds counted in physics steps of running time.
   EXPECT_NEAR(protectedFor, PlayerControl::kRebornSeconds, 0.05f);
-  // The run lasted the protection out (to within the rounding of summed frame times).
-  EXPECT_GE(moving, PlayerControl::kRebornSeconds - 1e-3f);
+  // The run lasted the protection out (to within the rounding of summed frame times). A
+  // ball resting on the wall dies in the very step the protection ends, whose frame the
+  // sum above does not count, since the run has stopped when it is read.
+  EXPECT_GE(moving, PlayerControl::kRebornSeconds - runner->frameTime() - 1e-3f);
 
   // No life left: the level-failed panel, its ad button waiting for an ad that never loads.
   const int adCount = GameManager::AdCount;
