@@ -50,7 +50,7 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
     e.Frame(kFrame);
   }
   benchmark::DoNotOptimize(sink);
-  state.counters["tweens"] = static_cast<double>(tween::Tweens(e).activeCount());
+  state.counters["tweens"] = static_cast<double>(tween::Tweens(e)->activeCount());
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 

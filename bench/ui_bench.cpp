@@ -75,7 +75,7 @@ void BM_Frame200StaticTexts50Tweens(benchmark::State& state) {
   frame();  // every text painted once
   for (auto _ : state) frame();
   state.counters["graphics"] = static_cast<double>(list.items().size());
-  state.counters["tweens"] = static_cast<double>(tween::Tweens(e).activeCount());
+  state.counters["tweens"] = static_cast<double>(tween::Tweens(e)->activeCount());
 }
 BENCHMARK(BM_Frame200StaticTexts50Tweens)->Unit(benchmark::kMicrosecond);
 

@@ -57,8 +57,13 @@ void CoinManager::CoinCount(engine::Engine& engine, int coin) {
   const int old = Change(engine, coin);
   CoinManager* wallet = Instance(engine);
   if (wallet == nullptr) return;
+  tween::TweenSystem* tweens = tween::Tweens(engine);
+  if (tweens == nullptr) {
+    wallet->StartCount(static_cast<float>(old));  // no flight: the counter shows the total
+    return;
+  }
   // The sequence is bound to the wallet, so its callbacks never outlive it.
-  tween::Sequence sequence = tween::Tweens(engine).NewSequence(*wallet);
+  tween::Sequence sequence = tweens->NewSequence(*wallet);
   if (coin > 0) {
     sequence.InsertCallback(0.0f, [&engine] {
       const engine::Screen& screen = engine.screen();
@@ -78,9 +83,14 @@ void CoinManager::CoinCountNoAni(engine::Engine& engine, int coin) {
 }
 
 void CoinManager::StartCount(float from) {
-  tween::Tweens(engine())
-      .Float(*this, from, static_cast<float>(totalCoin), kCountDuration,
-             [this](float value) { ShowText(CountingText(value)); })
+  tween::TweenSystem* tweens = tween::Tweens(engine());
+  if (tweens == nullptr) {
+    ShowText(RestingText(totalCoin));
+    return;
+  }
+  tweens
+      ->Float(*this, from, static_cast<float>(totalCoin), kCountDuration,
+              [this](float value) { ShowText(CountingText(value)); })
       .OnComplete([this] { ShowText(RestingText(totalCoin)); });
 }
 

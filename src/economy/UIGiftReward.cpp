@@ -77,10 +77,15 @@ void UIGiftReward::AddProgress(float value) {
   const float newProgress = progress + value;
   Write(Prefs(engine()), PrefKeys::GiftProgress, newProgress);
   fill_.Kill();
-  tween::TweenSystem& tweens = tween::Tweens(engine());
-  fill_ = tweens.NewSequence(*this);
-  fill_.Append(
-      tweens.Float(*this, progress, newProgress, kFillSeconds, [this](float t) { ShowFill(t, true); }));
+  if (tween::TweenSystem* tweens = tween::Tweens(engine())) {
+    fill_ = tweens->NewSequence(*this);
+    fill_.Append(
+        tweens->Float(*this, progress, newProgress, kFillSeconds, [this](float t) { ShowFill(t, true); }));
+  } else {
+    // Without animation the bar shows its new fill and the buttons their full size at once.
+    fill_ = {};
+    ShowFill(newProgress, true);
+  }
   if (newProgress >= 1.0f) {
     OpenRewardGift();
     return;
@@ -102,8 +107,13 @@ void UIGiftReward::ADToProgress() {
   if (engine::Button* ad = AdBtn.Get()) ad->gameObject().SetActive(false);
   if (engine::Button* skip = noBtn.Get()) skip->gameObject().SetActive(false);
   AddProgress(kAdStep);
-  if (progress + kAdStep < 1.0f)
-    tween::Tweens(engine()).DelayedCall(*this, kCloseAfterAd, [this] { CloseAllWin(); });
+  if (progress + kAdStep < 1.0f) {
+    if (tween::TweenSystem* tweens = tween::Tweens(engine())) {
+      tweens->DelayedCall(*this, kCloseAfterAd, [this] { CloseAllWin(); });
+    } else {
+      CloseAllWin();
+    }
+  }
 }
 
 void UIGiftReward::OpenRewardGift() {
@@ -132,7 +142,7 @@ void UIGiftReward::CloseAllWin() {
   if (closed_) return;
   closed_ = true;
   BackManager::Instance(engine())->PlaySound("Active", 1.0f);
-  tween::Tweens(engine()).KillAll();
+  if (tween::TweenSystem* tweens = tween::Tweens(engine())) tweens->KillAll();
   gameObject().SetActive(false);
   GameManager::Instance(engine())->NextLevelMap();
 }

@@ -42,8 +42,10 @@ void UIBegin::UIInit() {
   if (engine::Transform* t = logo.Get()) t->SetLocalScale(engine::Vec3{});
   if (engine::Transform* t = gameStart.Get()) t->SetLocalScale(engine::Vec3{});
 
-  tween::TweenSystem& tweens = tween::Tweens(engine());
-  opening_ = tweens.NewSequence(*this);
+  // Without a tween system every element takes its end pose at once (the tween helpers do
+  // that) and the hearts show straight away.
+  tween::TweenSystem* tweens = tween::Tweens(engine());
+  opening_ = tweens != nullptr ? tweens->NewSequence(*this) : tween::Sequence{};
   if (engine::Transform* t = logo.Get()) opening_.Insert(0.0f, tween::DOScale(*t, 1.0f, kLogoSeconds));
   for (const auto* rect : {&store, &daily}) {
     if (engine::RectTransform* r = rect->Get())
@@ -62,16 +64,22 @@ void UIBegin::UIInit() {
         tween::DOScale(*s, kPulseScale, kPulseSeconds).SetLoops(tween::kInfiniteLoops, tween::LoopType::Yoyo);
     }));
   }
-  opening_.InsertCallback(kStartAt, [this] {
-    const int lives = Read(Prefs(engine()), PrefKeys::Lives);
-    engine::GameObject* offer = livesUpgrade.Get();
-    if (lives > 0) {
-      ShowHeart(lives);
-      if (offer != nullptr) offer->SetActive(false);
-    } else if (offer != nullptr) {
-      offer->SetActive(true);
-    }
-  });
+  if (tweens != nullptr) {
+    opening_.InsertCallback(kStartAt, [this] { ShowLivesOrOffer(); });
+  } else {
+    ShowLivesOrOffer();
+  }
+}
+
+void UIBegin::ShowLivesOrOffer() {
+  const int lives = Read(Prefs(engine()), PrefKeys::Lives);
+  engine::GameObject* offer = livesUpgrade.Get();
+  if (lives > 0) {
+    ShowHeart(lives);
+    if (offer != nullptr) offer->SetActive(false);
+  } else if (offer != nullptr) {
+    offer->SetActive(true);
+  }
 }
 
 void UIBegin::DataInit() {
@@ -104,7 +112,7 @@ void UIBegin::IsShowDaily() {
 void UIBegin::GameStart() {
   AdMiddleware::Instance(engine())->HideBannerAd();
   BackManager::Instance(engine())->PlaySound("Active", 1.0f);
-  tween::Tweens(engine()).KillAll();
+  if (tween::TweenSystem* tweens = tween::Tweens(engine())) tweens->KillAll();
   engine().LoadScene(GameManager::MapSceneFor(engine(), mapLevel));
 }
 

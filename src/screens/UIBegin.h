@@ -84,6 +84,9 @@ class UIBegin : public Singleton<UIBegin> {
   void Start() override;
 
  private:
+  // With saved lives, their hearts and no lives offer; without, the offer.
+  void ShowLivesOrOffer();
+
   tween::Sequence opening_;
 };
 

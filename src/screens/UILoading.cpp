@@ -14,12 +14,18 @@ void UILoading::Loading() {
   }
   if (AdBtnManager* buttons = engine().FindObjectOfType<AdBtnManager>()) buttons->holdRefresh = true;
   if (engine::Slider* bar = slider.Get()) bar->SetValue(0.0f);
+  tween::TweenSystem* tweens = tween::Tweens(engine());
+  if (tweens == nullptr) {
+    if (engine::Slider* bar = slider.Get()) bar->SetValue(1.0f);
+    Finish(true);
+    return;
+  }
   const engine::Ref<engine::Slider> bar = slider;
-  tween::Tweens(engine())
-      .Float(*this, 0.0f, 1.0f, kLoadingSeconds,
-             [bar](float value) {
-               if (engine::Slider* s = bar.Get()) s->SetValue(value);
-             })
+  tweens
+      ->Float(*this, 0.0f, 1.0f, kLoadingSeconds,
+              [bar](float value) {
+                if (engine::Slider* s = bar.Get()) s->SetValue(value);
+              })
       .OnComplete([this] { Finish(true); });
 }
 

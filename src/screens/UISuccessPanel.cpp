@@ -43,7 +43,11 @@ void UISuccessPanel::StarAndReward() {
   if (engine::Text* text = coinText.Get()) text->SetText(std::string("+").append(std::to_string(coins)));
   // The first levels always show three stars; the coins above kept the real count.
   if (level <= kAllStarsUpToLevel) run->collectProps = kStarsShownAtMost;
-  tween::Tweens(engine()).DelayedCall(*this, kStarsAfter, [this] { StarNum(); });
+  if (tween::TweenSystem* tweens = tween::Tweens(engine())) {
+    tweens->DelayedCall(*this, kStarsAfter, [this] { StarNum(); });
+  } else {
+    StarNum();
+  }
 }
 
 void UISuccessPanel::StarNum() {
@@ -64,19 +68,27 @@ int UISuccessPanel::PointsFor(int level) {
 void UISuccessPanel::LightPoint() {
   if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) vibration->PlaySuccess();
   const int count = PointsFor(GameManager::level);
-  tween::Sequence points = tween::Tweens(engine()).NewSequence(*this);
-  // A scene with fewer points than the level's place lights the ones it has.
+  tween::TweenSystem* tweens = tween::Tweens(engine());
+  tween::Sequence points = tweens != nullptr ? tweens->NewSequence(*this) : tween::Sequence{};
+  // A scene with fewer points than the level's place lights the ones it has; without a
+  // tween system they all light at once.
   for (int i = 0; i < count && i < static_cast<int>(pointList.size()); ++i) {
     const engine::Ref<engine::GameObject> point = pointList[static_cast<std::size_t>(i)];
-    points.AppendCallback([point] {
+    auto light = [point] {
       if (engine::GameObject* p = point.Get()) p->SetActive(true);
-    });
+    };
+    if (tweens == nullptr) {
+      light();
+      continue;
+    }
+    points.AppendCallback(light);
     points.AppendInterval(kPointSeconds);
   }
 }
 
 void UISuccessPanel::ShowBtn() {
-  sq = tween::Tweens(engine()).NewSequence(*this);
+  tween::TweenSystem* tweens = tween::Tweens(engine());
+  sq = tweens != nullptr ? tweens->NewSequence(*this) : tween::Sequence{};
   if (engine::Transform* b = bonus.Get())
     sq.Insert(0.0f, tween::DOScale(*b, 1.0f, kBonusSeconds).SetEase(tween::Ease::OutBounce));
   if (engine::Transform* n = no.Get()) sq.Insert(kSkipAt, tween::DOScale(*n, 1.0f, kSkipSeconds));
@@ -96,12 +108,20 @@ void UISuccessPanel::GetReward(bool isBonus) {
       isBonus ? (coins > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : coins * 2)
               : coins;
   engine::Engine& e = engine();
-  sq = tween::Tweens(e).NewSequence(*this);
-  sq.AppendCallback([&e, paid] { CoinManager::CoinCount(e, paid); });
-  sq.AppendInterval(kGiftAfter);
-  sq.AppendCallback([&e] {
+  auto pay = [&e, paid] { CoinManager::CoinCount(e, paid); };
+  auto openGift = [&e] {
     if (UIMain* hud = UIMain::Instance(e)) hud->OpenGiftReward();
-  });
+  };
+  tween::TweenSystem* tweens = tween::Tweens(e);
+  if (tweens == nullptr) {
+    pay();
+    openGift();
+    return;
+  }
+  sq = tweens->NewSequence(*this);
+  sq.AppendCallback(pay);
+  sq.AppendInterval(kGiftAfter);
+  sq.AppendCallback(openGift);
 }
 
 }  // namespace inkroll

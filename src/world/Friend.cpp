@@ -19,7 +19,13 @@ tween::Handle Friend::Fade(float alpha) {
   engine::SpriteRenderer* sprite = spriteRenderer.Get();
   if (sprite == nullptr) return {};
   fade_.Kill();
-  fade_ = tween::Tweens(engine()).To<float>(
+  tween::TweenSystem* tweens = tween::Tweens(engine());
+  if (tweens == nullptr) {
+    sprite->color.a = alpha;
+    fade_ = {};
+    return fade_;
+  }
+  fade_ = tweens->To<float>(
       *sprite, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, alpha,
       kFadeSeconds);
   return fade_;

@@ -150,7 +150,7 @@ TEST_F(CoinManagerTest, AChangeReachesTheStoreBeforeASceneLoadInTheSameFrame) {
   AddWalletScene("Map2", true);
 
   inkroll::CoinManager::CoinCount(e, 25);
-  tween::Tweens(e).KillAll();
+  tween::Tweens(e)->KillAll();
   Load("Map2");
   inkroll::CoinManager::CoinCount(e, -5);  // before the new wallet's first frame
   runner.Step();

@@ -11,17 +11,21 @@
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/PrefsSystem.h"
+#include "platform/tween/TweenSystem.h"
 #include "presentation/BackManager.h"
 #include "scenes/GameServices.h"
 
 namespace economy_test {
 
-// An engine on a 1080 x 1920 screen with an in-memory preference store, stepped at 50
-// frames a second. The wallet's total and the music service's guard are class-wide, so
-// every test starts and ends with them cleared.
+// An engine on a 1080 x 1920 screen with the tween system, stepped at 50 frames a second.
+// The wallet's total and the music service's guard are class-wide, so every test starts
+// and ends with them cleared.
 class EconomyFixture : public ::testing::Test {
  protected:
-  void SetUp() override { inkroll::scenes::ResetClassWideState(); }
+  void SetUp() override {
+    inkroll::scenes::ResetClassWideState();
+    tween::InstallTweens(e);
+  }
   void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
   // Registers a scene of that name built by `build`.

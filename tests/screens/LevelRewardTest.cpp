@@ -253,10 +253,10 @@ TEST_F(LevelReward, PanelsTheSceneDoesNotHoldDoNothing) {
 TEST_F(LevelReward, LeavingThePanelStopsEveryTweenAndMovesOnOnce) {
   UIGiftReward& gift = OpenGift(0.3f);
   const int level = GameManager::level;
-  ASSERT_GT(tween::Tweens(*engine).activeCount(), 0u);
+  ASSERT_GT(tween::Tweens(*engine)->activeCount(), 0u);
   gift.CloseAllWin();
   gift.CloseAllWin();
-  EXPECT_EQ(tween::Tweens(*engine).activeCount(), 0u);
+  EXPECT_EQ(tween::Tweens(*engine)->activeCount(), 0u);
   EXPECT_EQ(inkroll::Read(store(), inkroll::PrefKeys::Level), level + 1);
   runner->Step();
   EXPECT_EQ(engine->activeSceneName(), "Map1");

@@ -171,9 +171,9 @@ TEST_F(TitleScreen, ALevelAboveFiftyStartsOnMapsThatVary) {
 
 TEST_F(TitleScreen, StartHidesNothingButStopsEveryTween) {
   UIBegin& title = OpenTitle();
-  ASSERT_GT(tween::Tweens(*engine).activeCount(), 0u);
+  ASSERT_GT(tween::Tweens(*engine)->activeCount(), 0u);
   title.GameStart();
-  EXPECT_EQ(tween::Tweens(*engine).activeCount(), 0u);
+  EXPECT_EQ(tween::Tweens(*engine)->activeCount(), 0u);
 }
 
 TEST_F(TitleScreen, TheDailyPanelOpensByItselfOnALaterCalendarDay) {

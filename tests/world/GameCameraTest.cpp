@@ -4,6 +4,7 @@
 
 #include "WorldFixture.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/vcam/VirtualCameraSystem.h"
 
 namespace {
@@ -64,6 +65,7 @@ namespace {
 TEST(GameCameraShake, SecondShakeWithinTheFirstIsIgnored) {
   engine::Engine e;
   engine::HeadlessRunner runner(e);
+  tween::InstallTweens(e);
   auto& rig = e.CreateObject("CM vcam");
   auto& gc = rig.AddComponent<inkroll::GameCamera>();
   runner.Step();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/Log.h"
 #include "platform/haptics/SdlRumble.h"
 
 namespace haptics {
@@ -88,7 +87,7 @@ Haptics& InstallHaptics(engine::Engine& engine) {
 
 Haptics* HapticsOf(engine::Engine& engine) {
   if (auto* haptics = engine.GetSystem<Haptics>()) return haptics;
-  engine::Log::Error("HAPTICS", "no haptics were installed; nothing vibrates");
+  engine.ReportMissing("HAPTICS", "haptics", "no haptics were installed; nothing vibrates");
   return nullptr;
 }
 

@@ -82,7 +82,8 @@ class Haptics : public engine::EngineSystem {
 // Installs haptics on the engine with the SDL rumble backend (which does nothing when no
 // rumble device is present) and returns them.
 Haptics& InstallHaptics(engine::Engine& engine);
-// The installed haptics, or nullptr (after one logged line) when none were installed.
+// The installed haptics, or nullptr (after one logged line per engine) when none were
+// installed.
 // Nothing installs them on first use: a system joining the engine from inside a frame
 // phase (a contact call) would change the list being walked.
 Haptics* HapticsOf(engine::Engine& engine);

@@ -11,16 +11,21 @@ namespace {
 using engine::Transform;
 using engine::Vec3;
 
-TweenSystem& SystemOf(Transform& t) {
+TweenSystem* SystemOf(Transform& t) {
   return Tweens(t.gameObject().engine());
 }
 
 // One tween of a float or vector property of the transform, read and written through
-// member functions.
+// member functions. Without a tween system the property takes its end value at once.
 template <class T>
 Handle Property(Transform& t, T (Transform::*get)() const, void (Transform::*set)(T), T end, float duration,
                 bool snapping) {
-  Handle h = SystemOf(t).To<T>(
+  TweenSystem* tweens = SystemOf(t);
+  if (tweens == nullptr) {
+    (t.*set)(end);
+    return {};
+  }
+  Handle h = tweens->To<T>(
       t, [&t, get] { return (t.*get)(); }, [&t, set](T v) { (t.*set)(v); }, end, duration);
   if (snapping) h.SetSnapping();
   return h;
@@ -29,7 +34,14 @@ Handle Property(Transform& t, T (Transform::*get)() const, void (Transform::*set
 // One axis of a position: the other axes follow whatever else moves them meanwhile.
 Handle Axis(Transform& t, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), float Vec3::*axis,
             float end, float duration, bool snapping) {
-  Handle h = SystemOf(t).To<float>(
+  TweenSystem* tweens = SystemOf(t);
+  if (tweens == nullptr) {
+    Vec3 p = (t.*get)();
+    p.*axis = end;
+    (t.*set)(p);
+    return {};
+  }
+  Handle h = tweens->To<float>(
       t, [&t, get, axis] { return (t.*get)().*axis; },
       [&t, get, set, axis](float v) {
         Vec3 p = (t.*get)();
@@ -84,7 +96,10 @@ Handle DOShakePosition(Transform& t, float duration, Vec3 strength, int vibrato,
   s.randomness = randomness;
   s.snapping = snapping;
   s.fadeOut = fadeOut;
-  return SystemOf(t).Shake(
+  // Without a tween system there is no shake: the position stays where it is.
+  TweenSystem* tweens = SystemOf(t);
+  if (tweens == nullptr) return {};
+  return tweens->Shake(
       t, [&t] { return t.localPosition(); }, [&t](Vec3 p) { t.SetLocalPosition(p); }, s);
 }
 

@@ -86,8 +86,10 @@ TweenSystem& InstallTweens(engine::Engine& engine) {
   return engine.AddSystem(std::make_unique<TweenSystem>(engine));
 }
 
-TweenSystem& Tweens(engine::Engine& engine) {
-  return InstallTweens(engine);
+TweenSystem* Tweens(engine::Engine& engine) {
+  if (TweenSystem* system = engine.GetSystem<TweenSystem>()) return system;
+  engine.ReportMissing("TWEEN", "tween system", "no tween system was installed; nothing animates");
+  return nullptr;
 }
 
 }  // namespace tween

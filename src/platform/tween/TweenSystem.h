@@ -77,7 +77,10 @@ class TweenSystem : public engine::EngineSystem {
 
 // Installs the tween system on the engine; a second call returns the one installed.
 TweenSystem& InstallTweens(engine::Engine& engine);
-// The engine's tween system, installed on first use.
-TweenSystem& Tweens(engine::Engine& engine);
+// The installed tween system, or nullptr (after one logged line per engine) when none was
+// installed. Nothing installs it on first use: a system joining the engine from inside a
+// frame phase would change the list being walked. Callers then set the end value at once
+// and run what would have followed the animation.
+TweenSystem* Tweens(engine::Engine& engine);
 
 }  // namespace tween

@@ -138,6 +138,7 @@ TEST(HapticsDevice, WithoutInstalledHapticsTheLookupSaysSoAndGivesNothing) {
   engine::Engine engine;
   testing_support::LogCapture log;
   EXPECT_EQ(HapticsOf(engine), nullptr);
+  EXPECT_EQ(HapticsOf(engine), nullptr);            // asked every frame, it still says so once
   EXPECT_EQ(engine.GetSystem<Haptics>(), nullptr);  // nothing was installed behind the caller's back
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   EXPECT_TRUE(log.Contains("HAPTICS: no haptics were installed"));

@@ -4,6 +4,7 @@
 
 #include "TweenFixture.h"
 #include "platform/tween/TransformTweens.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -105,6 +106,29 @@ TEST_F(TransformTweens, AMoveToAPointTakenAtTheStartIgnoresLaterChangesOfThatPoi
   magnet = {100, 100, 0};
   runner.Step(12);
   EXPECT_EQ(transform.position(), (Vec3{4, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a tween system nothing installs one behind the caller's back: the lookup gives
+// nothing and says so once, and the transform helpers put their end value in place at once.
+TEST(TweensMissing, TheLookupGivesNothingLogsOnceAndHelpersSetTheEndAtOnce) {
+  engine::Engine bare;
+  testing_support::LogCapture log;
+  EXPECT_EQ(tween::Tweens(bare), nullptr);
+  EXPECT_EQ(tween::Tweens(bare), nullptr);
+  EXPECT_EQ(bare.GetSystem<tween::TweenSystem>(), nullptr);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"TWEEN: no tween system was installed; nothing animates"});
+
+  Transform& t = bare.CreateObject("Still").transform();
+  EXPECT_FALSE(tween::DOLocalMoveX(t, 3.0f, 1.0f).IsActive());
+  EXPECT_FALSE(tween::DOScale(t, 2.0f, 1.0f).IsActive());
+  EXPECT_FALSE(tween::DOShakePosition(t, 1.0f, {1, 1, 0}).IsActive());
+  EXPECT_EQ(t.localPosition(), (Vec3{3, 0, 0}));
+  EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ struct Engine::ConstructionScope {
 
 Engine::Engine() = default;
 
+bool Engine::ReportMissing(std::string_view subsystem, const std::string& what, std::string_view message) {
+  if (!reportedMissing_.insert(what).second) return false;
+  Log::Error(subsystem, message);
+  return true;
+}
+
 Engine::~Engine() {
   // Objects go before systems: components release what they hold in the systems.
   // Indexed: an OnDestroy may create objects and grow the table.

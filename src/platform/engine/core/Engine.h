@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -145,6 +146,10 @@ class Engine {
     }
     return nullptr;
   }
+  // Logs `message` as an error of `subsystem` the first time a lookup reports the missing
+  // service `what` to this engine; later reports of the same `what` stay silent, so a
+  // lookup made every frame logs one line. Returns true when it logged.
+  bool ReportMissing(std::string_view subsystem, const std::string& what, std::string_view message);
 
  private:
   friend class GameObject;
@@ -200,6 +205,7 @@ class Engine {
   Invoker invoker_;
   SceneRegistry scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_set<std::string> reportedMissing_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // every live object; nullptr holes
   std::size_t objectHoles_ = 0;

@@ -10,25 +10,36 @@ namespace engine {
 namespace {
 
 // One axis of the anchored position; the other follows whatever else moves it meanwhile.
+// Without a tween system (one logged line) each of these sets its end value at once.
 tween::Handle AnchorAxis(RectTransform& rect, float Vec2::*axis, float end, float duration) {
-  return tween::Tweens(rect.engine())
-      .To<float>(
-          rect, [&rect, axis] { return rect.anchoredPosition().*axis; },
-          [&rect, axis](float v) {
-            Vec2 p = rect.anchoredPosition();
-            p.*axis = v;
-            rect.SetAnchoredPosition(p);
-          },
-          end, duration);
+  tween::TweenSystem* tweens = tween::Tweens(rect.engine());
+  if (tweens == nullptr) {
+    Vec2 p = rect.anchoredPosition();
+    p.*axis = end;
+    rect.SetAnchoredPosition(p);
+    return {};
+  }
+  return tweens->To<float>(
+      rect, [&rect, axis] { return rect.anchoredPosition().*axis; },
+      [&rect, axis](float v) {
+        Vec2 p = rect.anchoredPosition();
+        p.*axis = v;
+        rect.SetAnchoredPosition(p);
+      },
+      end, duration);
 }
 
 }  // namespace
 
 tween::Handle DOAnchorPos(RectTransform& rect, Vec2 end, float duration) {
-  return tween::Tweens(rect.engine())
-      .To<Vec2>(
-          rect, [&rect] { return rect.anchoredPosition(); }, [&rect](Vec2 v) { rect.SetAnchoredPosition(v); },
-          end, duration);
+  tween::TweenSystem* tweens = tween::Tweens(rect.engine());
+  if (tweens == nullptr) {
+    rect.SetAnchoredPosition(end);
+    return {};
+  }
+  return tweens->To<Vec2>(
+      rect, [&rect] { return rect.anchoredPosition(); }, [&rect](Vec2 v) { rect.SetAnchoredPosition(v); },
+      end, duration);
 }
 
 tween::Handle DOAnchorPosX(RectTransform& rect, float end, float duration) {
@@ -40,16 +51,24 @@ tween::Handle DOAnchorPosY(RectTransform& rect, float end, float duration) {
 }
 
 tween::Handle DOFade(CanvasGroup& group, float end, float duration) {
-  return tween::Tweens(group.engine())
-      .To<float>(
-          group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, end, duration);
+  tween::TweenSystem* tweens = tween::Tweens(group.engine());
+  if (tweens == nullptr) {
+    group.alpha = end;
+    return {};
+  }
+  return tweens->To<float>(
+      group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, end, duration);
 }
 
 tween::Handle DOFade(Graphic& graphic, float end, float duration) {
-  return tween::Tweens(graphic.engine())
-      .To<float>(
-          graphic, [&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, end,
-          duration);
+  tween::TweenSystem* tweens = tween::Tweens(graphic.engine());
+  if (tweens == nullptr) {
+    graphic.color.a = end;
+    return {};
+  }
+  return tweens->To<float>(
+      graphic, [&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, end,
+      duration);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ TEST(UiTweens, FadesDriveTheGroupOrTheGraphicAndStopWithTheirTarget) {
   engine::DOAnchorPosY(gone, 500, 1.0f);
   w.engine.Destroy(gone.gameObject());
   w.runner.StepSeconds(1.0f);  // nothing to drive any more, and nothing breaks
-  EXPECT_EQ(tween::Tweens(w.engine).activeCount(), 0u);
+  EXPECT_EQ(tween::Tweens(w.engine)->activeCount(), 0u);
 }
 
 }  // namespace
