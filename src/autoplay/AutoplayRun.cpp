@@ -13,6 +13,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/render/RenderSystem.h"
@@ -110,6 +111,11 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     float deadFor = 0.0f;
     runner.Step();  // the run controller measures the track
     const GameManager* gm = GameManager::Instance(engine);
+    if (gm == nullptr) {
+      engine::Log::Error("AUTOPLAY",
+                         "scene \"" + result.scene + "\" has no run controller; nothing is played");
+      return result;
+    }
     result.trackLength = gm->distance;
     const float limit = options.maxSeconds > 0.0f ? options.maxSeconds : TimeLimit(gm->distance);
 
@@ -138,6 +144,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       if (options.afterFrame && !options.afterFrame(engine)) break;
       if (options.survey) LetThrough(engine, surveyed);
       gm = GameManager::Instance(engine);
+      if (gm == nullptr) break;  // a scene without a run took over
       result.furthestDistance = gm->nowDistance;
       if (options.replay != nullptr && !session->mismatch().empty()) break;
       const bool stopped = bot.started() && !GameManager::isStart;
@@ -162,7 +169,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     if (render != nullptr) result.framesDrawn = render->framesDrawn();
     if (options.survey) {
       // Obstacles within 3 units of the finish are removed when placed: the field ends there.
-      const float end = std::min(result.furthestDistance, gm->distance - 3.0f);
+      const float end = std::min(result.furthestDistance, result.trackLength - 3.0f);
       const auto field = bot.track().Between(0.0f, end);
       const RoadAnswer road = FindRoad(field, 0.0f, end);
       result.surveyed = true;

@@ -28,11 +28,10 @@ void PopIn(engine::GameObject& window, float seconds) {
 }  // namespace
 
 void UIGiftReward::Start() {
-  // A copy no scene provides (created by the accessor for a late ad reward) has no window:
-  // it must not move the player on or touch the saved fill.
+  // A panel built without its window must not move the player on or touch the saved fill.
   if (!win) return;
   if (LineIsFull()) {
-    GameManager::Instance(engine())->NextLevelMap();
+    if (GameManager* run = GameManager::Instance(engine())) run->NextLevelMap();
     return;
   }
   progress = Read(Prefs(engine()), PrefKeys::GiftProgress);
@@ -98,8 +97,8 @@ void UIGiftReward::AddProgress(float value) {
 }
 
 void UIGiftReward::ViewAd() {
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
-  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::AddProgress);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowRewardAd(AdType::AddProgress);
 }
 
 void UIGiftReward::ADToProgress() {
@@ -134,17 +133,17 @@ void UIGiftReward::RandomLineSkin() {
   SetIntArray(Prefs(engine()), PrefKeys::LineArray, lineArray);
   const GameManager* run = GameManager::Instance(engine());
   engine::UIImage* image = giftSprite.Get();
-  if (image != nullptr && static_cast<std::size_t>(index) < run->LineSpriteList.size())
+  if (image != nullptr && run != nullptr && static_cast<std::size_t>(index) < run->LineSpriteList.size())
     image->sprite = run->LineSpriteList[static_cast<std::size_t>(index)];
 }
 
 void UIGiftReward::CloseAllWin() {
   if (closed_) return;
   closed_ = true;
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
   if (tween::TweenSystem* tweens = tween::Tweens(engine())) tweens->KillAll();
   gameObject().SetActive(false);
-  GameManager::Instance(engine())->NextLevelMap();
+  if (GameManager* run = GameManager::Instance(engine())) run->NextLevelMap();
 }
 
 }  // namespace inkroll

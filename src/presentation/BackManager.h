@@ -49,8 +49,7 @@ class BackManager : public Singleton<BackManager> {
   void Start() override;
 
  private:
-  // The music source on this object; one is added when the object has none (a service
-  // that no scene provides is created empty).
+  // The music source on this object; one is added when the scene put none beside it.
   engine::AudioSource& Source();
   bool SoundSwitchOn() const;
 

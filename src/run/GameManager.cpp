@@ -59,7 +59,7 @@ void GameManager::NextLevelMap() {
 void GameManager::AddAdCount(engine::Engine& engine, bool isShow) {
   AdCount += 1;
   if (isShow && AdCount > kAdCountBeforeInterstitial) {
-    AdMiddleware::Instance(engine)->ShowInterstitialAd();
+    if (AdMiddleware* ads = AdMiddleware::Instance(engine)) ads->ShowInterstitialAd();
     AdCount = 0;
   }
 }

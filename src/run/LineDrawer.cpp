@@ -14,11 +14,12 @@ void LineDrawer::Start() {
   if (cantDrawOverLayerIndex < 0) {
     engine::Log::Error("RUN", "no layer is named \"CantDrawOver\"; finished lines keep their layer");
   }
-  const auto& templates = GameManager::Instance(engine())->LineList;
-  if (templates.empty()) {
+  const GameManager* run = GameManager::Instance(engine());
+  if (run == nullptr || run->LineList.empty()) {
     engine::Log::Error("RUN", "the map has no line templates; strokes draw nothing");
     return;
   }
+  const auto& templates = run->LineList;
   lineTemplate =
       templates[static_cast<std::size_t>(SavedSkin::Read(engine(), PrefKeys::LineSkin, templates.size()))];
 }

@@ -54,7 +54,7 @@ void PlayerControl::FixedUpdate() {
   const float velocity = body != nullptr ? body->velocity().Length() : 0.0f;
   transform().SetRotation(transform().rotation() + kSpinDegreesPerSpeed * velocity);
   GameManager* gm = GameManager::Instance(engine());
-  if (position.x > gm->nowDistance) {
+  if (gm != nullptr && position.x > gm->nowDistance) {
     gm->nowDistance = position.x;
     if (onProgress) onProgress(gm->nowDistance);
   }
@@ -113,7 +113,7 @@ void PlayerControl::Ready() {
 }
 
 void PlayerControl::Death() {
-  BackManager::Instance(engine())->PlaySound("Fail", 1.0f);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Fail", 1.0f);
   if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) vibration->PlayFailure();
   Stop();
   Invoke(&PlayerControl::ShowFailView, kFailViewDelay);
@@ -159,7 +159,7 @@ void PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void PlayerControl::Finish(engine::GameObject& finish) {
-  BackManager::Instance(engine())->PlaySound("Pass", 1.0f);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Pass", 1.0f);
   Stop();
   const End* end = finish.GetComponent<End>();
   engine::Transform* flag = end != nullptr ? end->flag.Get() : nullptr;

@@ -13,7 +13,9 @@ void FailWait::Start() {
 }
 
 void FailWait::IsLoading() {
-  const bool loaded = AdMiddleware::Instance(engine())->AdIsLoaded();
+  // A scene without the ad facade never has an ad loaded.
+  const AdMiddleware* ads = AdMiddleware::Instance(engine());
+  const bool loaded = ads != nullptr && ads->AdIsLoaded();
   engine::Transform* parent = transform().parent();
   engine::Button* button = parent != nullptr ? parent->gameObject().GetComponent<engine::Button>() : nullptr;
   if (button != nullptr) {

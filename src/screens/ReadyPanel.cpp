@@ -13,7 +13,7 @@ void ReadyPanel::Update() {
   // A press on a button of the HUD (the settings button) is the button's, not the start.
   engine::UiSystem* ui = engine::UiSystem::Find(engine());
   if (ui != nullptr && ui->IsPointerOverUi(engine())) return;
-  UIMain::Instance(engine())->StartGame();
+  if (UIMain* hud = UIMain::Instance(engine())) hud->StartGame();
 }
 
 }  // namespace inkroll

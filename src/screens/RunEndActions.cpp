@@ -15,7 +15,8 @@ void RunEndActions::PopIn(engine::Transform& window) {
 }
 
 void RunEndActions::Revive(engine::Engine& engine) {
-  engine::GameObject* ball = GameManager::Instance(engine)->player.Get();
+  const GameManager* run = GameManager::Instance(engine);
+  engine::GameObject* ball = run != nullptr ? run->player.Get() : nullptr;
   PlayerControl* control = ball != nullptr ? ball->GetComponent<PlayerControl>() : nullptr;
   if (control == nullptr) {
     engine::Log::Error("SCREENS", "no ball with a PlayerControl to revive");

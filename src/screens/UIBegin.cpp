@@ -34,11 +34,11 @@ void UIBegin::Start() {
   UIInit();
   DataInit();
   IsShowDaily();
-  AdMiddleware::Instance(engine())->ShowBannerAd();
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowBannerAd();
 }
 
 void UIBegin::UIInit() {
-  BackManager::Instance(engine())->ChangeMusic("Main", 1.0f);
+  if (BackManager* music = BackManager::Instance(engine())) music->ChangeMusic("Main", 1.0f);
   if (engine::Transform* t = logo.Get()) t->SetLocalScale(engine::Vec3{});
   if (engine::Transform* t = gameStart.Get()) t->SetLocalScale(engine::Vec3{});
 
@@ -110,8 +110,8 @@ void UIBegin::IsShowDaily() {
 }
 
 void UIBegin::GameStart() {
-  AdMiddleware::Instance(engine())->HideBannerAd();
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->HideBannerAd();
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
   if (tween::TweenSystem* tweens = tween::Tweens(engine())) tweens->KillAll();
   engine().LoadScene(GameManager::MapSceneFor(engine(), mapLevel));
 }
@@ -129,8 +129,8 @@ void UIBegin::OpenStore() {
 }
 
 void UIBegin::ViewAd() {
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
-  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::AddLives);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowRewardAd(AdType::AddLives);
 }
 
 void UIBegin::RewardLives() {
@@ -153,7 +153,7 @@ void UIBegin::Upgrade() {
   if (haptics::Haptics* vibration = haptics::HapticsOf(engine())) {
     vibration->PlayTransient(kUpgradeHapticIntensity, kUpgradeHapticSharpness);
   }
-  BackManager::Instance(engine())->PlaySound("upgrade", kUpgradeVolume);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("upgrade", kUpgradeVolume);
   const int price = upgradeCoin;
   if (upgradeLevel < std::numeric_limits<int>::max()) upgradeLevel += 1;
   upgradeCoin = UpgradePrice(upgradeLevel);

@@ -11,19 +11,19 @@ void UIFailPanel::Active() {
   // Two deadly contacts in one physics step each schedule the fail view; the panel is
   // opened, and the opening counted toward the interstitial, once.
   if (gameObject().activeInHierarchy()) return;
-  BackManager::Instance(engine())->PlaySound("Whoosh", kWhooshVolume);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Whoosh", kWhooshVolume);
   RunEndActions::PopIn(transform());
   gameObject().SetActive(true);
   GameManager::AddAdCount(engine(), true);
 }
 
 void UIFailPanel::ViewAd() {
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
-  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::Reborn);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowRewardAd(AdType::Reborn);
 }
 
 void UIFailPanel::Reborn() {
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
   UnActive();
   RunEndActions::Revive(engine());
 }

@@ -18,7 +18,7 @@ namespace inkroll {
 void UIMain::Start() {
   Init();
   ListenToBall();
-  AdMiddleware::Instance(engine())->HideBannerAd();
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->HideBannerAd();
 }
 
 void UIMain::OnEnable() {
@@ -49,13 +49,15 @@ void UIMain::Init() {
   ShowHeart(lives);
   // Two consecutive scenes of the build share one music track.
   const int track = static_cast<int>(std::ceil(static_cast<float>(engine().activeSceneBuildIndex()) * 0.5f));
-  BackManager::Instance(engine())->ChangeMusic("Map" + std::to_string(track), 1.0f);
+  if (BackManager* music = BackManager::Instance(engine()))
+    music->ChangeMusic("Map" + std::to_string(track), 1.0f);
   engine::Transform* found = transform().Find("Setup");
   setUp = found != nullptr ? &found->gameObject() : nullptr;
 }
 
 void UIMain::ListenToBall() {
-  engine::GameObject* ball = GameManager::Instance(engine())->player.Get();
+  const GameManager* run = GameManager::Instance(engine());
+  engine::GameObject* ball = run != nullptr ? run->player.Get() : nullptr;
   PlayerControl* control = ball != nullptr ? ball->GetComponent<PlayerControl>() : nullptr;
   if (control == nullptr) return;
   const engine::Ref<UIMain> self(this);
@@ -77,7 +79,8 @@ void UIMain::ListenToBall() {
 void UIMain::StartGame() {
   if (engine::GameObject* prompt = readyPanel.Get()) prompt->SetActive(false);
   GameManager::isStart = true;
-  engine::GameObject* ball = GameManager::Instance(engine())->player.Get();
+  const GameManager* run = GameManager::Instance(engine());
+  engine::GameObject* ball = run != nullptr ? run->player.Get() : nullptr;
   if (ball == nullptr) return;
   ball->SetActive(true);
   if (auto* control = ball->GetComponent<PlayerControl>()) control->StartMove();
@@ -99,12 +102,13 @@ void UIMain::ContinueGame() {
 void UIMain::SliderProgress(float value) {
   engine::Slider* bar = slider.Get();
   if (bar == nullptr) return;
-  const float distance = GameManager::Instance(engine())->distance;
+  const GameManager* run = GameManager::Instance(engine());
+  const float distance = run != nullptr ? run->distance : 0.0f;
   bar->SetValue(distance > 0.0f ? value / distance : 0.0f);
 }
 
 void UIMain::BackMain() {
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
   // Without a title scene to go to, the run carries on as it was rather than stopping
   // with no prompt to resume it.
   if (engine().scenes().FindByName(kTitleScene) == nullptr) {

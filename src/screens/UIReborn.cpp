@@ -13,7 +13,7 @@ void UIReborn::Active() {
 
 void UIReborn::ConfirmReborn() {
   UnActive();
-  UIMain::Instance(engine())->UseLives();
+  if (UIMain* hud = UIMain::Instance(engine())) hud->UseLives();
   RunEndActions::Revive(engine());
 }
 

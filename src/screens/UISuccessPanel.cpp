@@ -23,7 +23,7 @@ void UISuccessPanel::Active() {
 }
 
 void UISuccessPanel::ShowInfo() {
-  // A copy no scene provides (created by the accessor for a late ad reward) shows nothing.
+  // A panel built without its texts shows nothing.
   if (!coinText) return;
   if (EffectsManager* effects = EffectsManager::Instance(engine())) effects->ShowBoom();
   StarAndReward();
@@ -36,13 +36,13 @@ void UISuccessPanel::StarAndReward() {
   const int level = GameManager::level;
   // The engine's integer range: reversed bounds (a level below 30) mirror into level + 1 to 30.
   const int drawn = engine().random().Range(kRewardBase, level);
-  const long long total =
-      static_cast<long long>(drawn) + static_cast<long long>(kCoinsPerProp) * run->collectProps;
+  const long long total = static_cast<long long>(drawn) +
+                          static_cast<long long>(kCoinsPerProp) * (run != nullptr ? run->collectProps : 0);
   coins = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);
   // Appended rather than "+" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
   if (engine::Text* text = coinText.Get()) text->SetText(std::string("+").append(std::to_string(coins)));
   // The first levels always show three stars; the coins above kept the real count.
-  if (level <= kAllStarsUpToLevel) run->collectProps = kStarsShownAtMost;
+  if (level <= kAllStarsUpToLevel && run != nullptr) run->collectProps = kStarsShownAtMost;
   if (tween::TweenSystem* tweens = tween::Tweens(engine())) {
     tweens->DelayedCall(*this, kStarsAfter, [this] { StarNum(); });
   } else {
@@ -51,7 +51,8 @@ void UISuccessPanel::StarAndReward() {
 }
 
 void UISuccessPanel::StarNum() {
-  const int props = GameManager::Instance(engine())->collectProps;
+  const GameManager* run = GameManager::Instance(engine());
+  const int props = run != nullptr ? run->collectProps : 0;
   const int n = props <= kStarsShownAtMost - 1 ? props : kStarsShownAtMost;
   if (starFxController* stars = starFxController::myStarFxController.Get()) {
     stars->Reset(n);
@@ -95,12 +96,12 @@ void UISuccessPanel::ShowBtn() {
 }
 
 void UISuccessPanel::ViewAd() {
-  BackManager::Instance(engine())->PlaySound("Active", 1.0f);
-  AdMiddleware::Instance(engine())->ShowRewardAd(AdType::Bonus);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
+  if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowRewardAd(AdType::Bonus);
 }
 
 void UISuccessPanel::GetReward(bool isBonus) {
-  // Paid once; a copy no scene provides has no reward to pay.
+  // Paid once; a panel built without its texts has no reward to pay.
   if (rewarded_ || !coinText) return;
   rewarded_ = true;
   gameObject().SetActive(false);

@@ -27,7 +27,7 @@ void starFxController::Update() {
     return;
   }
   currentDelay = delay;
-  BackManager::Instance(engine())->PlaySound("star", kStarVolume);
+  if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("star", kStarVolume);
   if (engine::GameObject* star = starFX[static_cast<std::size_t>(currentEa)].Get()) star->SetActive(true);
   currentEa += 1;
 }

@@ -14,6 +14,7 @@ constexpr float kBrightenPerSecond = 0.005f;
 void EnvMap7::FixedUpdate() {
   if (!GameManager::isStart) return;
   const GameManager* gm = GameManager::Instance(engine());
+  if (gm == nullptr) return;
   const float dt = engine().time().deltaTime();
   if (engine::Transform* moon = Moon.Get()) kMoonrise.Step(*moon, gm->nowDistance, gm->distance, dt);
   if (engine::Light2D* light = light2D.Get(); light != nullptr && light->intensity < maxLight) {

@@ -8,6 +8,7 @@ namespace inkroll {
 void EnvMap9::FixedUpdate() {
   if (!GameManager::isStart) return;
   const GameManager* gm = GameManager::Instance(engine());
+  if (gm == nullptr) return;
   if (engine::Transform* moon = Moon.Get()) {
     SkyDrift{}.Step(*moon, gm->nowDistance, gm->distance, engine().time().deltaTime());
   }

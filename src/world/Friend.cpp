@@ -41,14 +41,14 @@ void Friend::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& ball = other.gameObject();
   if (!ball.CompareTag("Player")) return;
   engine::Engine& e = engine();
-  BackManager::Instance(e)->PlaySound("Fly", kSoundVolume);
+  if (BackManager* music = BackManager::Instance(e)) music->PlaySound("Fly", kSoundVolume);
   if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->sprite = fly;
   player = &other.transform();
   if (PlayerControl* control = ball.GetComponent<PlayerControl>()) {
     control->speed = Common::SpeedByMap(e.activeSceneName()) + kSpeedBonus;
   }
   isFollow = true;
-  ++GameManager::Instance(e)->collectProps;
+  if (GameManager* run = GameManager::Instance(e)) ++run->collectProps;
   Invoke(&Friend::Hide, kFollowSeconds);
 }
 
@@ -92,7 +92,11 @@ void Friend::GoBack() {
   }
   isFollow = false;
   CancelInvoke();
-  Pool::Instance(e)->PushObject(gameObject().name(), gameObject());
+  if (Pool* pool = Pool::Instance(e)) {
+    pool->PushObject(gameObject().name(), gameObject());
+  } else {
+    e.Destroy(gameObject());  // nothing would take it out again
+  }
 }
 
 }  // namespace inkroll

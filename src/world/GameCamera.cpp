@@ -32,7 +32,8 @@ void GameCamera::Start() {
 void GameCamera::Update() {
   vcam::VirtualCamera* cam = virtualCamera.Get();
   if (cam == nullptr) return;
-  if (const engine::GameObject* ball = GameManager::Instance(engine())->player.Get()) {
+  const GameManager* run = GameManager::Instance(engine());
+  if (const engine::GameObject* ball = run != nullptr ? run->player.Get() : nullptr) {
     cam->lens.orthographicSize = ball->transform().position().y - kLensBelowBall;
   }
   if (auto* framing = gameObject().GetComponent<vcam::FramingTransposer>()) {

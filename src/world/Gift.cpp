@@ -13,11 +13,15 @@ void Gift::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   engine::Engine& e = engine();
   const engine::Vec3 at = transform().position();
-  BackManager::Instance(e)->PlaySound("Gift", kSoundVolume);
-  EffectsManager::Instance(e)->GetGift(at);
+  if (BackManager* music = BackManager::Instance(e)) music->PlaySound("Gift", kSoundVolume);
+  if (EffectsManager* effects = EffectsManager::Instance(e)) effects->GetGift(at);
   gameObject().SetActive(false);
   // The burst decides its own number of coins; the count passed is not read.
-  BlastCoinCollect::Instance(e)->BoombToCollectCurrency(0, at, CoinManager::Instance(e)->CoinPosition());
+  // Without a counter in the scene the coins gather where they burst.
+  if (BlastCoinCollect* burst = BlastCoinCollect::Instance(e)) {
+    const CoinManager* wallet = CoinManager::Instance(e);
+    burst->BoombToCollectCurrency(0, at, wallet != nullptr ? wallet->CoinPosition() : at);
+  }
 }
 
 }  // namespace inkroll

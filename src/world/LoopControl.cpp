@@ -19,12 +19,14 @@ void LoopControl::LoopBG() {
   if (progress > intervalCount * kHalfLeap) {
     transform().SetLocalPosition({intervalCount * kHalfLeap, 0.0f, 0.0f});
     intervalCount += kIntervalStep;
-    if (progress < distance - kObstacleCutOff) ObstacleManager::Instance(engine())->SpawnObstacle();
+    if (progress < distance - kObstacleCutOff) {
+      if (ObstacleManager* spawner = ObstacleManager::Instance(engine())) spawner->SpawnObstacle();
+    }
   }
   if (!isSpawnGift && progress > static_cast<float>(giftCount) * kGiftSpacing) {
     isSpawnGift = true;
     ++giftCount;
-    ObstacleManager::Instance(engine())->SpawnGift();
+    if (ObstacleManager* spawner = ObstacleManager::Instance(engine())) spawner->SpawnGift();
   }
 }
 

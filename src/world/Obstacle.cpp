@@ -76,7 +76,7 @@ void Obstacle::Kill(const engine::Collision2D& collision) {
   const engine::Vec2 at = collision.contactCount() > 0
                               ? collision.GetContact(0).point
                               : engine::Vec2{other.transform().position().x, other.transform().position().y};
-  EffectsManager::Instance(engine())->Death({at.x, at.y, 0.0f});
+  if (EffectsManager* effects = EffectsManager::Instance(engine())) effects->Death({at.x, at.y, 0.0f});
   ball->Death();
 }
 

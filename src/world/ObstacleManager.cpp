@@ -25,6 +25,11 @@ TrackCuller& ObstacleManager::Culler() {
   return made;
 }
 
+engine::GameObject& ObstacleManager::Take(const engine::Template& recipe, engine::Transform* parent) {
+  if (Pool* pool = Pool::Instance(engine())) return pool->GetObject(recipe, parent);
+  return engine().Instantiate(recipe, parent, true);
+}
+
 void ObstacleManager::ReportOnce(const std::string& message) {
   if (reported_.insert(message).second) engine::Log::Error("WORLD", message);
 }
@@ -51,7 +56,7 @@ engine::GameObject* ObstacleManager::Place(const engine::TemplateRef& recipe, en
     ReportOnce(std::string("the spawner has no ") + what + " template; it is left out");
     return nullptr;
   }
-  engine::GameObject& obj = Pool::Instance(engine())->GetObject(*recipe, &transform());
+  engine::GameObject& obj = Take(*recipe, &transform());
   obj.transform().SetPosition(at);
   LimitVector(obj.transform());
   Culler().Track(obj);
@@ -75,7 +80,7 @@ void ObstacleManager::CreateObstacle(int index) {
     // A tip outside the canvas would be placed in world units and never seen.
     ReportOnce("the spawner has no tips panel; obstacles come unannounced");
   } else {
-    tip = &Pool::Instance(engine())->GetObject(*tips, tipsPanel.Get());
+    tip = &Take(*tips, tipsPanel.Get());
   }
 
   if (obstacleList.empty()) {
@@ -108,7 +113,7 @@ void ObstacleManager::SpawnGift() {
     const float y = engine().random().Range(p.y - kSpread, p.y + kSpread);
     Place(gift, {p.x + kGiftAhead, y, 0.0f}, "gift");
   }
-  LoopControl::Instance(engine())->isSpawnGift = false;
+  if (LoopControl* loop = LoopControl::Instance(engine())) loop->isSpawnGift = false;
   SpawnProp();
 }
 

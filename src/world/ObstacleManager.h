@@ -64,6 +64,8 @@ class ObstacleManager : public Singleton<ObstacleManager> {
   bool BallPosition(engine::Vec3& out);
   // A pooled object (or a copy) of `recipe` under this object, placed and clamped.
   engine::GameObject* Place(const engine::TemplateRef& recipe, engine::Vec3 at, const char* what);
+  // A copy of `recipe` from the scene's pool, or a fresh one when the scene has no pool.
+  engine::GameObject& Take(const engine::Template& recipe, engine::Transform* parent);
   // Logs a fault of the scene data once per scene, however often the spawner meets it.
   void ReportOnce(const std::string& message);
 

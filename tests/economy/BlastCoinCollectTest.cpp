@@ -14,7 +14,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-// Map scenes holding only the burst, with stage lengths that fall on whole frames.
+// Map scenes holding only the burst and the wallet, with stage lengths that fall on whole
+// frames.
 class BlastCoinCollectTest : public economy_test::InMemoryEconomyFixture {
  protected:
   void SetUp() override {
@@ -28,6 +29,7 @@ class BlastCoinCollectTest : public economy_test::InMemoryEconomyFixture {
         b.timeToCollect = 0.4f;
         b.coin = engine::MakeTemplate("BurstCoin", [](GameObject&) {});
         burst = &b;
+        en.CreateObject("Wallet").AddComponent<inkroll::CoinManager>();
       });
     }
   }

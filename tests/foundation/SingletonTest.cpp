@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/harness/HeadlessRunner.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -41,50 +45,59 @@ TEST_F(SingletonLookup, KeepsTheFirstListedCopyAndDestroysTheOthersObjects) {
   EXPECT_EQ(Radio::Instance(e), &first);
 }
 
-TEST_F(SingletonLookup, CreatesANamedHolderWhenThereIsNone) {
-  Radio* created = Radio::Instance(e);
-  ASSERT_NE(created, nullptr);
-  EXPECT_EQ(created->gameObject().name(), "[singleton]Radio");
-  EXPECT_EQ(Radio::Instance(e), created);
-  EXPECT_EQ(e.objectCount(), 1u);
+TEST_F(SingletonLookup, ASceneWithoutTheServiceGetsNothingAndOneLine) {
+  testing_support::LogCapture log;
+  runner.LoadScene("Map1");
+  const std::size_t objects = e.objectCount();
+  EXPECT_EQ(Radio::Instance(e), nullptr);
+  EXPECT_EQ(Radio::Instance(e), nullptr);  // asked every frame, it says so once
+  EXPECT_EQ(e.objectCount(), objects) << "nothing is made in its place";
+  EXPECT_EQ(log.lines(), std::vector<std::string>{
+                             "SERVICES: scene \"Map1\" has no active Radio; what asks for it does nothing"});
+
+  runner.LoadScene("Main");
+  EXPECT_NE(Radio::Instance(e), nullptr);
+  runner.LoadScene("Map1");
+  EXPECT_EQ(Radio::Instance(e), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u) << "one line per service and scene";
 }
 
 TEST_F(SingletonLookup, CopyOnAnInactiveObjectIsNotFound) {
   auto& hidden = e.CreateObject("Hidden");
-  auto& sleeping = hidden.AddComponent<Radio>();
+  hidden.AddComponent<Radio>();
   hidden.SetActive(false);
-  Radio* found = Radio::Instance(e);
-  EXPECT_NE(found, &sleeping);
-  EXPECT_EQ(found->gameObject().name(), "[singleton]Radio");
+  EXPECT_EQ(Radio::Instance(e), nullptr);
+  hidden.SetActive(true);
+  EXPECT_EQ(Radio::Instance(e), hidden.GetComponent<Radio>());
 }
 
 TEST_F(SingletonLookup, NeverReturnsTheInstanceOfAPreviousScene) {
   runner.LoadScene("Main");
   Radio* old = Radio::Instance(e);
-  old->station = 5;
+  ASSERT_NE(old, nullptr);
   EXPECT_EQ(old->gameObject().name(), "Host");
   runner.LoadScene("Map1");
+  EXPECT_EQ(Radio::Instance(e), nullptr);
+  runner.LoadScene("Main");
   Radio* fresh = Radio::Instance(e);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->station, 0);
-  EXPECT_EQ(fresh->gameObject().name(), "[singleton]Radio");
-  // The created holder belongs to the scene and dies with it too.
-  runner.LoadScene("Main");
-  EXPECT_EQ(Radio::Instance(e)->gameObject().name(), "Host");
 }
 
 TEST_F(SingletonLookup, AwakeMayAskForItsOwnInstance) {
-  Eager* eager = Eager::Instance(e);
-  EXPECT_EQ(eager->seenInAwake, eager);
-  EXPECT_EQ(e.FindObjectsOfType<Eager>().size(), 1u);
+  Eager& eager = e.CreateObject("Eager").AddComponent<Eager>();
+  EXPECT_EQ(eager.seenInAwake, &eager);
+  EXPECT_EQ(Eager::Instance(e), &eager);
 }
 
 TEST_F(SingletonLookup, InstancesOfAnotherEngineAreNotReturned) {
-  Radio* mine = Radio::Instance(e);
+  Radio& mine = e.CreateObject("Mine").AddComponent<Radio>();
+  EXPECT_EQ(Radio::Instance(e), &mine);
   engine::Engine other;
-  Radio* theirs = Radio::Instance(other);
-  EXPECT_NE(theirs, mine);
-  EXPECT_EQ(&theirs->engine(), &other);
+  EXPECT_EQ(Radio::Instance(other), nullptr);
+  Radio& theirs = other.CreateObject("Theirs").AddComponent<Radio>();
+  EXPECT_EQ(Radio::Instance(other), &theirs);
+  EXPECT_EQ(Radio::Instance(e), &mine);
 }
 
 }  // namespace

@@ -147,10 +147,11 @@ TEST_F(BackManagerTest, TheTitleSceneLoadedAgainKeepsTheFirstServiceAndItsMusic)
   EXPECT_EQ(engine.time().targetFrameRate(), 60) << "the discarded copy set the frame rate again";
 }
 
-TEST_F(BackManagerTest, AServiceNoSceneProvidesMakesItsOwnMusicSourceAndSurvivesMissingClips) {
+TEST_F(BackManagerTest, AServicePlacedWithoutASourceMakesItsOwnAndSurvivesMissingClips) {
   testing_support::LogCapture log;
-  BackManager& service = Service();
-  EXPECT_EQ(service.gameObject().name(), "[singleton]BackManager");
+  BackManager& service = engine.CreateObject("Music").AddComponent<BackManager>();
+  EXPECT_EQ(&Service(), &service);
+  EXPECT_EQ(service.gameObject().GetComponent<engine::AudioSource>(), nullptr);
   // Asked for a track before it has started: it finds (here, makes) its source at once.
   service.ChangeMusic("Main", 1.0f);
   EXPECT_TRUE(Music().isPlaying());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/device/DeviceLanguage.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/l10n/Localizer.h"
 #include "run/GameManager.h"
@@ -109,8 +110,9 @@ TEST_F(SetUpPanel, TheSavedVibrationSwitchHoldsFromTheStartOfTheGame) {
 }
 
 TEST_F(SetUpPanel, TheLanguageIconShowsTheLanguageTheInterfaceShows) {
-  Localization::currentLanguage = LanguageType::Chinese;  // the device's choice, nothing stored
+  device::SetLanguageOverride(std::string("Chinese"));  // the device's choice, nothing stored
   OpenSettings();
+  device::SetLanguageOverride(std::nullopt);
   EXPECT_EQ(IconShown(), "Chinese");
 }
 

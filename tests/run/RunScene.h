@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdMiddleware.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/AppPaths.h"
@@ -217,6 +218,9 @@ class RunScene : public ::testing::Test {
     prompt = &en.CreateObject("Ready", &canvas.transform());
     prompt->AddComponent<inkroll::ReadyPanel>();
     hud->readyPanel = prompt;
+    // The services the run's callers reach: the music (silent here) and the ad facade.
+    en.CreateObject("BackManager").AddComponent<inkroll::BackManager>();
+    en.CreateObject("Ads").AddComponent<inkroll::AdMiddleware>();
     Decorate(en);
   }
 };

@@ -23,6 +23,7 @@
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/CoinFlightPrefab.h"
 #include "scenes/prefabs/DailyPrefab.h"
+#include "scenes/prefabs/ServicesPrefab.h"
 #include "scenes/prefabs/SetUpPrefab.h"
 #include "scenes/prefabs/StorePrefab.h"
 
@@ -44,7 +45,7 @@ struct FakeDays {
 
 // The title screen's panels, each built as the game builds it, in a scene of their own
 // ("PanelsMain": its name holds "Main", as the title scene's does), with the wallet's
-// counter and the music service. A finger taps their controls.
+// counter, the music service and the language service. A finger taps their controls.
 class PanelsFixture : public GameFixture {
  protected:
   void SetUp() override {
@@ -57,9 +58,7 @@ class PanelsFixture : public GameFixture {
 
   void Build(engine::Engine& e) {
     auto& art = *e.GetSystem<inkroll::art::ArtLibrary>();
-    engine::GameObject& music = e.CreateObject("BackManager");
-    music.AddComponent<engine::AudioSource>().loop = true;
-    music.AddComponent<inkroll::BackManager>();
+    inkroll::scenes::BuildSceneServices(e);  // music and languages, as the title scene has them
     engine::GameObject& root = e.CreateObject("Canvas");
     root.AddComponent<engine::Canvas>();
     engine::RectTransform& canvas = engine::RectTransform::Of(root);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "RunEndFixture.h"
+#include "ads/AdRewardTable.h"
 #include "economy/CoinManager.h"
 #include "economy/UIGiftReward.h"
 #include "foundation/IntArrayPrefs.h"
 #include "platform/tween/TweenSystem.h"
+#include "scenes/prefabs/AdRewards.h"
 #include "screens/UISuccessPanel.h"
 #include "screens/starFxController.h"
 
@@ -236,13 +238,16 @@ TEST_F(LevelReward, ADamagedOrShortLineArrayKeepsEveryOwnedLine) {
 }
 
 TEST_F(LevelReward, PanelsTheSceneDoesNotHoldDoNothing) {
-  // A late ad reward reaches the panels through their accessors once they are hidden: the
-  // empty services that the accessors then create must neither pay nor move on.
+  // A late ad reward for panels that are hidden: their lookups give nothing and the reward
+  // dispatch finds no receiver, so nothing is paid and the run does not move on.
   OpenMap(0);
   const int level = inkroll::Read(store(), inkroll::PrefKeys::Level);
   const int coins = inkroll::CoinManager::totalCoin;
-  UIGiftReward::Instance(*engine)->ADToProgress();
-  UISuccessPanel::Instance(*engine)->GetReward(true);
+  EXPECT_EQ(UIGiftReward::Instance(*engine), nullptr);
+  EXPECT_EQ(UISuccessPanel::Instance(*engine), nullptr);
+  const inkroll::AdRewardTable rewards = inkroll::scenes::GameAdRewards();
+  EXPECT_FALSE(rewards.Dispatch(*engine, "AddProgress"));
+  EXPECT_FALSE(rewards.Dispatch(*engine, "Bonus"));
   runner->StepSeconds(2.0f);
   EXPECT_EQ(inkroll::Read(store(), inkroll::PrefKeys::Level), level);
   EXPECT_EQ(inkroll::CoinManager::totalCoin, coins);

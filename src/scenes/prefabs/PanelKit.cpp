@@ -128,7 +128,7 @@ engine::Slider& PanelKit::Bar(engine::Engine& e, art::ArtLibrary& art, engine::T
 
 std::function<void()> PanelKit::Pressed(engine::Engine& e, std::function<void()> action) {
   return [&e, action = std::move(action)] {
-    BackManager::Instance(e)->PlaySound("Active", 1.0f);
+    if (BackManager* music = BackManager::Instance(e)) music->PlaySound("Active", 1.0f);
     action();
   };
 }
