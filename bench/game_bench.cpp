@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/HeadlessGame.h"
@@ -66,8 +67,10 @@ struct FrameStats {
   long frames = 0;
   double simulatedSeconds = 0.0;
   bool finished = false;
+  std::vector<float> cpuPerFrame;  // each frame's processor time, in microseconds
 
   void Add(double us, double cpuUs) {
+    cpuPerFrame.push_back(static_cast<float>(cpuUs));
     totalUs += us;
     worstUs = std::max(worstUs, us);
     worstCpuUs = std::max(worstCpuUs, cpuUs);
@@ -97,6 +100,10 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
     inkroll::autoplay::AutoplayBot bot(engine);
     runner.Step();  // the run controller measures the track
     const float limit = 30.0f + inkroll::GameManager::Instance(engine)->distance * 0.5f;
+    // Room for every frame up front: growing the record in the middle of a run would itself
+    // stall a frame (a copy of megabytes into new pages).
+    const auto mostFrames = static_cast<std::size_t>(limit * 61.0f);
+    stats.cpuPerFrame.reserve(maxFrames > 0 ? static_cast<std::size_t>(maxFrames) : mostFrames);
     while (engine.time().time() < limit && (maxFrames <= 0 || stats.frames < maxFrames)) {
       const auto start = Clock::now();
       const double cpuStart = ThreadCpuMicros();
@@ -134,16 +141,19 @@ void Report(benchmark::State& state, const FrameStats& stats) {
   state.counters["speed_x"] = stats.wallMs > 0.0 ? stats.simulatedSeconds * 1000.0 / stats.wallMs : 0.0;
 }
 
-void PlayToFinish(benchmark::State& state, int level) {
+// Plays the level to the finish once per iteration and reports the last run (not reported,
+// and not finished, when the bot did not reach the finish).
+FrameStats PlayToFinish(benchmark::State& state, int level) {
   FrameStats stats;
   for (auto _ : state) {
     stats = PlayTimed(level, false, 0);
   }
   if (!stats.finished) {
     state.SkipWithError(("the bot did not reach the finish of level " + std::to_string(level)).c_str());
-    return;
+    return stats;
   }
   Report(state, stats);
+  return stats;
 }
 
 // Level 50 headless without rendering: the mean and worst frame of the whole run, and the
@@ -163,10 +173,44 @@ void BM_Level50Rendered(benchmark::State& state) {
 }
 BENCHMARK(BM_Level50Rendered)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The worst frame of the game's own work, with the machine's hitches taken out: a seeded
+// headless run plays the same frames every time, so each frame's processor time is taken
+// as the least over kSteadyRuns runs. A frame slow in every run is slow because of what it
+// does; a hitch of the machine (a thread preempted and coming back to cold caches, a
+// virtual processor held up by its host) lands on one run's frame, seldom on the same frame
+// of each (on this shared machine such hitches reach 2-4 ms inside calls that do nothing).
+constexpr int kSteadyRuns = 3;
+
+struct SteadyFrames {
+  double worstUs = 0.0;  // zero when the runs did not play the same frames
+  long over1ms = 0;
+};
+
+SteadyFrames LeastOverRuns(const std::vector<FrameStats>& runs) {
+  SteadyFrames out;
+  for (const FrameStats& run : runs) {
+    if (run.cpuPerFrame.size() != runs.front().cpuPerFrame.size()) return out;
+  }
+  for (std::size_t i = 0; i < runs.front().cpuPerFrame.size(); ++i) {
+    float least = runs.front().cpuPerFrame[i];
+    for (const FrameStats& run : runs) least = std::min(least, run.cpuPerFrame[i]);
+    out.worstUs = std::max(out.worstUs, static_cast<double>(least));
+    if (least > 1000.0f) ++out.over1ms;
+  }
+  return out;
+}
+
 // Longer levels headless, and the process's peak resident memory after each (it only
 // grows, so the levels run from shortest to longest and each figure covers the ones before).
+// The level is played again, outside the timing, for the steady worst frame.
 void BM_LongLevelHeadless(benchmark::State& state) {
-  PlayToFinish(state, static_cast<int>(state.range(0)));
+  const int level = static_cast<int>(state.range(0));
+  std::vector<FrameStats> runs{PlayToFinish(state, level)};
+  if (!runs.front().finished) return;
+  while (runs.size() < kSteadyRuns) runs.push_back(PlayTimed(level, false, 0));
+  const SteadyFrames steady = LeastOverRuns(runs);
+  state.counters["steady_worst_frame_cpu_us"] = steady.worstUs;
+  state.counters["steady_frames_over_1ms_cpu"] = static_cast<double>(steady.over1ms);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
