@@ -187,51 +187,82 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
   }
 
   constexpr float kUnreached = std::numeric_limits<float>::infinity();
+  // For each slope of a step, the slopes of the step before that can bend into it, ascending.
+  std::vector<std::vector<int>> bendsInto(static_cast<size_t>(slopes));
+  for (int pk = -down; pk <= up; ++pk) {
+    const int maxBendDown = maxBendDownAt[static_cast<size_t>(pk + down)];
+    for (int k = std::max(-down, pk - maxBendDown); k <= std::min(up, pk + maxBendUp); ++k)
+      bendsInto[static_cast<size_t>(k + down)].push_back(pk);
+  }
+  // The search's nodes: a row reached at a slope, laid out slope by slope (node (r, k) at
+  // (k + down) × rows + r), so that the rows of one slope lie side by side.
   const size_t layer = static_cast<size_t>(rows * slopes);
+  auto nodeAt = [&](int r, int k) { return static_cast<size_t>((k + down) * rows + r); };
   std::vector<float> cost(layer, kUnreached);
   std::vector<float> next(layer);
   std::vector<int> from(layer * static_cast<size_t>(columns), -1);
-  cost[static_cast<size_t>(startRow * slopes + startK + down)] = 0.0f;
+  std::vector<float> along(static_cast<size_t>((kParts - 1) * rows));
+  cost[nodeAt(startRow, startK)] = 0.0f;
   for (int c = 1; c < columns; ++c) {
-    std::fill(next.begin(), next.end(), kUnreached);
-    for (int p = 0; p < rows; ++p) {
-      for (int pk = -down; pk <= up; ++pk) {
-        const float before = cost[static_cast<size_t>(p * slopes + pk + down)];
-        if (before == kUnreached) continue;
-        const int maxBendDown = maxBendDownAt[static_cast<size_t>(pk + down)];
-        for (int k = std::max(-down, pk - maxBendDown); k <= std::min(up, pk + maxBendUp); ++k) {
-          const int r = p + k;
-          if (r < 0 || r >= rows) continue;
-          float total = before + node[static_cast<size_t>(c * rows + r)] +
-                        kChangeCost * rowHeight * static_cast<float>(std::abs(k));
-          for (int j = 1; j < kParts; ++j) total += partAt(c, j, (kParts - j) * p + j * r);
-          const size_t at = static_cast<size_t>(r * slopes + k + down);
-          if (total < next[at]) {
-            next[at] = total;
-            from[static_cast<size_t>(c) * layer + at] = p * slopes + pk + down;
-          }
+    const float* here = &node[static_cast<size_t>(c * rows)];
+    for (int k = -down; k <= up; ++k) {
+      // Row r is entered at slope k from row r - k of the column before.
+      const int lo = std::max(0, k);
+      const int hi = std::min(rows, rows + k);
+      float* best = &next[nodeAt(0, k)];
+      int* origin = &from[static_cast<size_t>(c) * layer + nodeAt(0, k)];
+      std::fill(best, best + rows, kUnreached);
+      const float change = kChangeCost * rowHeight * static_cast<float>(std::abs(k));
+      for (int j = 1; j < kParts; ++j) {
+        float* points = &along[static_cast<size_t>((j - 1) * rows)];
+        for (int r = lo; r < hi; ++r) points[r] = partAt(c, j, (kParts - j) * (r - k) + j * r);
+      }
+      // Every slope the step may be entered from, in ascending order; for each node the
+      // first of equal totals wins. An unreached origin (an infinite cost) never wins.
+      static_assert(kParts == 4, "the step below adds three points along it");
+      const float* quarter = &along[0];
+      const float* half = &along[static_cast<size_t>(rows)];
+      const float* threeQuarters = &along[static_cast<size_t>(2 * rows)];
+      for (int pk : bendsInto[static_cast<size_t>(k + down)]) {
+        const float* before = &cost[nodeAt(0, pk)];
+        const int originBase = (pk + down) * rows - k;
+        for (int r = lo; r < hi; ++r) {
+          float total = before[r - k] + here[r] + change;
+          total += quarter[r];
+          total += half[r];
+          total += threeQuarters[r];
+          // Written without a branch, so that the compiler can do several rows at once:
+          // the minimum keeps the earlier of equal totals, and the mask is all ones where
+          // this slope is cheaper.
+          const float held = best[r];
+          const int cheaper = -static_cast<int>(total < held);
+          best[r] = std::min(held, total);
+          origin[r] = (cheaper & (originBase + r)) | (~cheaper & origin[r]);
         }
       }
     }
     cost.swap(next);
   }
-  size_t best = 0;
-  for (size_t i = 0; i < layer; ++i) {
-    if (cost[i] < cost[best]) best = i;
+  // The cheapest end, the first of equal ones by row, then slope.
+  size_t end = nodeAt(0, -down);
+  for (int r = 0; r < rows; ++r) {
+    for (int k = -down; k <= up; ++k) {
+      if (cost[nodeAt(r, k)] < cost[end]) end = nodeAt(r, k);
+    }
   }
   std::vector<float> profile(static_cast<size_t>(columns));
   bool walledOff = true;
   for (int r = 0; r < rows && walledOff; ++r)
     walledOff = node[static_cast<size_t>(rows + r)] >= kCollisionCost;
-  if (walledOff || cost[best] == kUnreached) {
+  if (walledOff || cost[end] == kUnreached) {
     // Something ahead spans every height the road can reach: no steering passes it, so
     // keep rolling level rather than contort.
     std::fill(profile.begin(), profile.end(), heightOf(startRow));
     return profile;
   }
-  int at = static_cast<int>(best);
+  int at = static_cast<int>(end);
   for (int c = columns - 1; c >= 0; --c) {
-    profile[static_cast<size_t>(c)] = heightOf(at / slopes);
+    profile[static_cast<size_t>(c)] = heightOf(at % rows);
     if (c > 0) at = from[static_cast<size_t>(c) * layer + static_cast<size_t>(at)];
   }
   profile[0] = startHeight;
