@@ -276,6 +276,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     engine::SdlPointerFeed pointer;
     bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 due = last;  // when the next frame should start, at the target frame rate
     while (running) {
       int winW = 0;
       int winH = 0;
@@ -304,12 +305,20 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
                     static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());
         std::fflush(stdout);
       }
+      // Frames are due at fixed steps of the frame time, so the time spent outside the
+      // frame (events, the bot) and a sleep that ends late do not slow the rate down; a
+      // loop that fell more than a frame behind starts afresh instead of hurrying.
       const int fps = engine.time().targetFrameRate();
       if (fps > 0) {
-        const float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) /
-                            static_cast<float>(SDL_GetPerformanceFrequency());
-        const float budget = 1.0f / static_cast<float>(fps);
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0f));
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 step = frequency / static_cast<Uint64>(fps);
+        due += step;
+        const Uint64 end = SDL_GetPerformanceCounter();
+        if (end + step < due || end > due + step) {
+          due = end;
+        } else if (end < due) {
+          SDL_Delay(static_cast<Uint32>((due - end) * 1000 / frequency));
+        }
       }
     }
   }
