@@ -360,15 +360,92 @@ pixman_image_t* AlphaMask(std::uint8_t alpha) {
 
 }  // namespace
 
+namespace {
+
+// Rows of the target composited together when a turned picture is drawn as it is turned:
+// each band covers only the columns the turned picture's shown pixels reach in it.
+constexpr int kTurnBand = 16;
+
+struct Point {
+  double x;
+  double y;
+};
+
+// The columns [left, right] a convex polygon reaches between rows y0 and y1; false when it
+// does not reach them.
+bool SpanBetween(const Point (&quad)[4], double y0, double y1, double& left, double& right) {
+  left = 1e30;
+  right = -1e30;
+  auto take = [&](double x) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+  };
+  for (int i = 0; i < 4; ++i) {
+    const Point a = quad[i];
+    const Point b = quad[(i + 1) % 4];
+    if (a.y >= y0 && a.y <= y1) take(a.x);
+    for (const double y : {y0, y1}) {
+      if ((a.y < y && b.y > y) || (a.y > y && b.y < y)) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+    }
+  }
+  return left <= right;
+}
+
+}  // namespace
+
 void SoftwareCompositor::DrawTransformed(const Picture& picture, const Placement& p, bool mirror) {
-  const TurnedBounds b = TurnAround(picture.width, picture.height, p, HalfDegrees(p.degrees), mirror);
+  const int halfDegrees = HalfDegrees(p.degrees);
+  const TurnedBounds b = TurnAround(picture.width, picture.height, p, halfDegrees, mirror);
   pixman_image_set_transform(picture.image, &b.transform);
   pixman_image_set_filter(picture.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_set_repeat(picture.image, PIXMAN_REPEAT_NONE);
   pixman_image_t* mask = AlphaMask(ChannelByte(p.tint.a));
-  pixman_image_composite32(PIXMAN_OP_OVER, picture.image, mask, targetImage_, 0, 0, 0, 0,
-                           PivotPixel(p.rect.x, p.pivot.x) + b.x0, PivotPixel(p.rect.y, p.pivot.y) + b.y0,
-                           b.width, b.height);
+  const int originX = PivotPixel(p.rect.x, p.pivot.x) + b.x0;
+  const int originY = PivotPixel(p.rect.y, p.pivot.y) + b.y0;
+  // The picture's shown pixels (not its clear rows and columns), one pixel wider on each
+  // side for the filter, turned into the drawn bounds: only that quad is composited.
+  int shownX0 = picture.width;
+  int shownX1 = 0;
+  int shownY0 = picture.height;
+  int shownY1 = 0;
+  for (const RowRun& run : picture.rows) {
+    if (run.coverage == Coverage::Clear) continue;
+    shownX0 = std::min(shownX0, run.left);
+    shownX1 = std::max(shownX1, run.right);
+    shownY0 = std::min(shownY0, run.top);
+    shownY1 = std::max(shownY1, run.bottom);
+  }
+  if (shownX1 > shownX0 && shownY1 > shownY0) {
+    const double radians = halfDegrees * 0.5 * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double toRectX = static_cast<double>(p.rect.w) / picture.width;
+    const double toRectY = static_cast<double>(p.rect.h) / picture.height;
+    Point quad[4];
+    const double us[2] = {shownX0 - 1.0, shownX1 + 1.0};
+    const double vs[2] = {shownY0 - 1.0, shownY1 + 1.0};
+    for (int k = 0; k < 4; ++k) {
+      double u = us[k == 1 || k == 2 ? 1 : 0];
+      double v = vs[k >= 2 ? 1 : 0];
+      if (mirror && p.flipX) u = picture.width - u;
+      if (mirror && p.flipY) v = picture.height - v;
+      // Into the drawn rectangle, from the pivot, turned as TurnAround turns the corners.
+      const double qx = u * toRectX - static_cast<double>(p.pivot.x);
+      const double qy = v * toRectY - static_cast<double>(p.pivot.y);
+      quad[k] = {c * qx + s * qy - b.x0, -s * qx + c * qy - b.y0};
+    }
+    for (int y = 0; y < b.height; y += kTurnBand) {
+      const int rows = std::min(kTurnBand, b.height - y);
+      double left = 0.0;
+      double right = 0.0;
+      if (!SpanBetween(quad, y, y + rows, left, right)) continue;
+      const int x0 = std::clamp(static_cast<int>(std::floor(left)) - 1, 0, b.width);
+      const int x1 = std::clamp(static_cast<int>(std::ceil(right)) + 1, 0, b.width);
+      if (x1 <= x0) continue;
+      pixman_image_composite32(PIXMAN_OP_OVER, picture.image, mask, targetImage_, x0, y, 0, 0, originX + x0,
+                               originY + y, x1 - x0, rows);
+    }
+  }
   if (mask != nullptr) pixman_image_unref(mask);
   pixman_image_set_transform(picture.image, nullptr);
 }

@@ -58,8 +58,8 @@ SoftwareCompositor::Placement At(float x, float y, float w, float h, float degre
 
 // Draws `placement` on three frames after a scene's first one: the first draws from the
 // source, the later ones from kept copies. Every frame's pixels must match.
-void ExpectTheSameOnEveryFrame(const SoftwareCompositor::Placement& placement) {
-  const Image image = Pattern(8, 6);
+void ExpectTheSameOnEveryFrame(const SoftwareCompositor::Placement& placement,
+                               const Image& image = Pattern(8, 6)) {
   Target target;
   SoftwareCompositor compositor(target.surface());
   ASSERT_TRUE(compositor.valid());
@@ -88,6 +88,26 @@ TEST(SoftwareCompositor, AMirroredPictureLooksTheSameFromTheSourceAndFromItsCopy
 
 TEST(SoftwareCompositor, ATurnedPictureLooksTheSameTurnedAsDrawnAndFromAKeptTurn) {
   ExpectTheSameOnEveryFrame(At(14.2f, 12.9f, 24.0f, 18.0f, 33.0f));
+}
+
+TEST(SoftwareCompositor, ATurnedPictureWithClearMarginsLosesNoneOfItsPixelsAtAnyAngle) {
+  // Turned as drawn, only the columns its shown pixels reach are composited, band by band;
+  // the kept turn is composited whole. Clear rows and columns around the shown ones.
+  Image framed = Pattern(12, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      if (x < 3 || x > 9 || y < 2 || y > 7) framed.rgba[(static_cast<std::size_t>(y) * 12 + x) * 4 + 3] = 0;
+    }
+  }
+  for (const float degrees : {10.0f, 45.0f, 100.0f, 213.0f, 300.5f}) {
+    for (const bool flip : {false, true}) {
+      SCOPED_TRACE(testing::Message() << degrees << " degrees" << (flip ? ", mirrored" : ""));
+      SoftwareCompositor::Placement p = At(14.2f, 12.9f, 36.0f, 30.0f, degrees);
+      p.flipX = flip;
+      p.pivot = {9.0f, 20.0f};
+      ExpectTheSameOnEveryFrame(p, framed);
+    }
+  }
 }
 
 TEST(SoftwareCompositor, APictureFarLargerThanTheTargetShowsTheSameWhereverItsCopyWasMade) {
