@@ -31,13 +31,22 @@ void UIStorePanel::Start() {
   StoreInit();
 }
 
+// The store's window reaches down to the bottom of the screen, where the title's banner
+// runs: the banner goes while the store is open, so that it never covers the Buy button and
+// the ad button, and comes back when the store closes.
 void UIStorePanel::Active() {
   PlaySound(engine(), "Active");
+  if (!gameObject().activeSelf()) {
+    if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->HideBannerAd();
+  }
   gameObject().SetActive(true);
 }
 
 void UIStorePanel::UnActive() {
   PlaySound(engine(), "UnActive");
+  if (gameObject().activeSelf()) {
+    if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowBannerAd();
+  }
   gameObject().SetActive(false);
 }
 

@@ -65,6 +65,23 @@ TEST_P(TitleAds, TheBannerShowsOnTheTitleAndGoesWithTheStart) {
   EXPECT_EQ(Stage().visibleBanners(), 0);
 }
 
+// The store's window reaches the bottom of the screen: the banner would cover its Buy
+// button, so it goes while the store is open and comes back when the store closes.
+TEST_P(TitleAds, TheBannerMakesWayForTheStoreAndReturnsWhenItCloses) {
+  UIBegin& title = OpenTitle();
+  ASSERT_EQ(Stage().visibleBanners(), 1);
+  Tap(title.store->gameObject());
+  runner->StepSeconds(1.0f);
+  ASSERT_TRUE(title.storePanel->gameObject().activeSelf());
+  EXPECT_EQ(Stage().visibleBanners(), 0);
+  engine::Transform* close = title.storePanel->transform().Find("Win/Close");
+  ASSERT_NE(close, nullptr);
+  Tap(close->gameObject());
+  runner->StepSeconds(2.0f);
+  EXPECT_FALSE(title.storePanel->gameObject().activeSelf());
+  EXPECT_EQ(Stage().visibleBanners(), 1);
+}
+
 TEST_P(TitleAds, ALoadCompletedUnderTheLoadingScreenRefreshesTheButtonsOnlyWhenItGoes) {
   ASSERT_TRUE(runner->LoadScene("Main"));
   runner->Step(2);
