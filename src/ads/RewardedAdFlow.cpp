@@ -11,7 +11,7 @@ void RewardedAdFlow::Earn(AdType purpose, std::string& status) {
 }
 
 void RewardedAdFlow::Close(engine::Engine& engine, std::string& status, const AdRewardTable& rewards) {
-  if (Prefs(engine).GetInt(PrefKeys::Voice.key, PrefKeys::Voice.defaultValue) == 1) {
+  if (Read(Prefs(engine), PrefKeys::Voice) == 1) {
     if (BackManager* music = BackManager::Instance(engine)) music->PlayAudio();
   }
   const std::string earned = status;

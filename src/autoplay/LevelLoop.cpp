@@ -198,7 +198,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       player.GoBackToTitle();
     }
   }
-  const prefs::PreferenceStore& store = Prefs(engine);
+  const prefs::PreferenceStore* store = Prefs(engine);
   summary.coins = Read(store, PrefKeys::TotalCoin);
   summary.level = Read(store, PrefKeys::Level);
   summary.skins = StoreShopper::OwnedJson(store);

@@ -11,7 +11,9 @@ namespace inkroll::autoplay {
 
 ReplaySession::ReplaySession(HeadlessGame& game, Replay& recording) : game_(game), recording_(&recording) {
   engine::Engine& engine = game.engine();
-  for (const auto& [key, value] : Prefs(engine).values()) recording.save.emplace_back(key, value);
+  if (const prefs::PreferenceStore* store = Prefs(engine)) {
+    for (const auto& [key, value] : store->values()) recording.save.emplace_back(key, value);
+  }
   engine.input().SetObserver([this, &engine](engine::Input::Feed feed, engine::Vec2 at) {
     recording_->events.push_back({engine.time().frameCount(), feed, at.x, at.y});
     return true;
@@ -23,8 +25,9 @@ ReplaySession::ReplaySession(HeadlessGame& game, Replay& recording) : game_(game
 
 ReplaySession::ReplaySession(HeadlessGame& game, const Replay& playing) : game_(game), playing_(&playing) {
   engine::Engine& engine = game.engine();
-  prefs::PreferenceStore& store = Prefs(engine);
-  for (const auto& [key, value] : playing.save) store.Set(key, value);
+  if (prefs::PreferenceStore* store = Prefs(engine)) {
+    for (const auto& [key, value] : playing.save) store->Set(key, value);
+  }
   engine.input().SetObserver([this](engine::Input::Feed, engine::Vec2) { return feeding_; });
   game.runner().beforeFrame = [this, &engine] { Feed(engine); };
   game.runner().afterFrame = [this, &engine] {

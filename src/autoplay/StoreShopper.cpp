@@ -53,7 +53,7 @@ engine::GameObject* StoreShopper::NextTap(UIStorePanel& store) {
   return Control(store, ItemStatusType::Lock);
 }
 
-bool StoreShopper::CanAffordABall(const prefs::PreferenceStore& saved) {
+bool StoreShopper::CanAffordABall(const prefs::PreferenceStore* saved) {
   for (const int index : SkinInventory::LoadBalls(saved).Locked()) {
     if (scenes::BallPrice(index) <= CoinManager::totalCoin) return true;
   }
@@ -83,7 +83,7 @@ std::vector<int> StoreShopper::Owned(const SkinInventory& inventory) {
   return owned;
 }
 
-std::string StoreShopper::OwnedJson(const prefs::PreferenceStore& store) {
+std::string StoreShopper::OwnedJson(const prefs::PreferenceStore* store) {
   const SkinInventory balls = SkinInventory::LoadBalls(store);
   const SkinInventory lines = SkinInventory::LoadLines(store);
   std::ostringstream out;

@@ -21,7 +21,7 @@ class StoreShopper {
   static engine::GameObject* NextTap(UIStorePanel& store);
   // True when the wallet affords a ball the save shows as locked, at the store's prices
   // (scenes::BallPrice); no store need be open.
-  static bool CanAffordABall(const prefs::PreferenceStore& saved);
+  static bool CanAffordABall(const prefs::PreferenceStore* saved);
 
   // Taps through NextTap until it is done; returns how many balls it bought.
   static int BuyAffordable(engine::HeadlessRunner& runner, UIStorePanel& store);
@@ -30,7 +30,7 @@ class StoreShopper {
   static std::vector<int> Owned(const SkinInventory& inventory);
   // `"ownedBalls":[0,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0`: the saved skins as JSON
   // members, for the bot's last line.
-  static std::string OwnedJson(const prefs::PreferenceStore& store);
+  static std::string OwnedJson(const prefs::PreferenceStore* store);
 
  private:
   static Item* CheapestLockedBall(const UIStorePanel& store);

@@ -28,7 +28,10 @@ std::chrono::year_month_day UIDailyPanel::LastClaimDate(engine::Engine& engine) 
 }
 
 bool UIDailyPanel::IsNewDay(engine::Engine& engine) {
-  const std::chrono::sys_days today{clockservice::ClockOf(engine).Today()};
+  // Without the trusted clock there is no today to compare: no day is a new one.
+  clockservice::TrustedClock* clock = clockservice::ClockOf(engine);
+  if (clock == nullptr) return false;
+  const std::chrono::sys_days today{clock->Today()};
   return today > std::chrono::sys_days{LastClaimDate(engine)};
 }
 

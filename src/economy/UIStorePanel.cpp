@@ -71,7 +71,7 @@ void UIStorePanel::StoreInit() {
 }
 
 void UIStorePanel::InitKind(bool isBall) {
-  prefs::PreferenceStore& store = Prefs(engine());
+  prefs::PreferenceStore* store = Prefs(engine());
   const SkinInventory inventory = isBall ? SkinInventory::LoadBalls(store) : SkinInventory::LoadLines(store);
   const IntArrayPref key = isBall ? PrefKeys::BallArray : PrefKeys::LineArray;
   if (!inventory.problem.empty()) {

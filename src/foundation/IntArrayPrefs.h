@@ -45,5 +45,13 @@ inline bool SetIntArray(prefs::PreferenceStore& store, IntArrayPref pref, std::s
 inline std::vector<int> GetIntArray(const prefs::PreferenceStore& store, IntArrayPref pref) {
   return GetIntArray(store, pref.key);
 }
+// The same through the store's lookup (Prefs.h): without a store nothing is written (false)
+// and every array reads as absent.
+inline bool SetIntArray(prefs::PreferenceStore* store, IntArrayPref pref, std::span<const int> values) {
+  return store != nullptr && SetIntArray(*store, pref.key, values);
+}
+inline std::vector<int> GetIntArray(const prefs::PreferenceStore* store, IntArrayPref pref) {
+  return store != nullptr ? GetIntArray(*store, pref.key) : std::vector<int>{};
+}
 
 }  // namespace inkroll

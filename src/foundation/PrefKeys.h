@@ -75,4 +75,24 @@ void Delete(prefs::PreferenceStore& store, Pref pref) {
   store.DeleteKey(pref.key);
 }
 
+// The same through the store's lookup (Prefs.h): without a store, reads give the key's
+// default, Has is false and writes are dropped.
+template <class Pref>
+auto Read(const prefs::PreferenceStore* store, Pref pref) -> decltype(Read(*store, pref)) {
+  if (store == nullptr) return decltype(Read(*store, pref))(pref.defaultValue);
+  return Read(*store, pref);
+}
+template <class Pref, class Value>
+void Write(prefs::PreferenceStore* store, Pref pref, const Value& value) {
+  if (store != nullptr) Write(*store, pref, value);
+}
+template <class Pref>
+bool Has(const prefs::PreferenceStore* store, Pref pref) {
+  return store != nullptr && Has(*store, pref);
+}
+template <class Pref>
+void Delete(prefs::PreferenceStore* store, Pref pref) {
+  if (store != nullptr) Delete(*store, pref);
+}
+
 }  // namespace inkroll

@@ -6,9 +6,10 @@
 
 namespace inkroll {
 
-// The game's preference store. When the app did not install one (a test, a tool), an
-// in-memory store is installed on first use and one line is logged.
-inline prefs::PreferenceStore& Prefs(engine::Engine& engine) {
+// The game's preference store, or nullptr (after one logged line) when none was installed.
+// The readers and writers of PrefKeys.h and IntArrayPrefs.h take the pointer as it is: with
+// no store every value reads as its default and every write is dropped.
+inline prefs::PreferenceStore* Prefs(engine::Engine& engine) {
   return prefs::StoreOf(engine);
 }
 

@@ -43,18 +43,18 @@ void Note(std::string& problem, const std::string& what) {
 
 }  // namespace
 
-SkinInventory SkinInventory::Load(const prefs::PreferenceStore& store, IntArrayPref arrayPref,
+SkinInventory SkinInventory::Load(const prefs::PreferenceStore* store, IntArrayPref arrayPref,
                                   IntPref skinPref, std::size_t count) {
   SkinInventory inventory;
   inventory.states.assign(count, kLock);
   if (count == 0) return inventory;
-  inventory.stored = store.HasKey(arrayPref.key);
+  inventory.stored = store != nullptr && store->HasKey(arrayPref.key);
   if (!inventory.stored) {
     inventory.states[0] = kUse;
     return inventory;
   }
 
-  const std::string text = store.GetString(arrayPref.key);
+  const std::string text = store->GetString(arrayPref.key);
   const std::vector<std::string_view> pieces = Pieces(text);
   bool badPiece = false;
   std::vector<std::size_t> marked;  // entries stored as in use
@@ -82,8 +82,8 @@ SkinInventory SkinInventory::Load(const prefs::PreferenceStore& store, IntArrayP
     Note(inventory.problem, "the starter skin was locked");
   }
 
-  const bool savedPresent = store.HasKey(skinPref.key);
-  const int saved = store.GetInt(skinPref.key, skinPref.defaultValue);
+  const bool savedPresent = store->HasKey(skinPref.key);
+  const int saved = store->GetInt(skinPref.key, skinPref.defaultValue);
   const bool savedOwned = savedPresent && saved >= 0 && static_cast<std::size_t>(saved) < count &&
                           inventory.states[static_cast<std::size_t>(saved)] != kLock;
   if (savedOwned) {
@@ -107,11 +107,11 @@ SkinInventory SkinInventory::Load(const prefs::PreferenceStore& store, IntArrayP
   return inventory;
 }
 
-SkinInventory SkinInventory::LoadBalls(const prefs::PreferenceStore& store) {
+SkinInventory SkinInventory::LoadBalls(const prefs::PreferenceStore* store) {
   return Load(store, PrefKeys::BallArray, PrefKeys::BallSkin, kBallCount);
 }
 
-SkinInventory SkinInventory::LoadLines(const prefs::PreferenceStore& store) {
+SkinInventory SkinInventory::LoadLines(const prefs::PreferenceStore* store) {
   return Load(store, PrefKeys::LineArray, PrefKeys::LineSkin, kLineCount);
 }
 

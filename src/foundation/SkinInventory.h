@@ -34,10 +34,13 @@ struct SkinInventory {
   // entries past the list are kept aside. The skin in use is the saved index when it is stored
   // and that skin is owned (it is written first when the player picks a skin), else the last entry marked
   // in use, else skin 0; every other entry marked in use becomes owned.
-  static SkinInventory Load(const prefs::PreferenceStore& store, IntArrayPref arrayPref, IntPref skinPref,
+  // Without a store (nullptr: none was installed) every array reads as absent.
+  static SkinInventory Load(const prefs::PreferenceStore* store, IntArrayPref arrayPref, IntPref skinPref,
                             std::size_t count);
-  static SkinInventory LoadBalls(const prefs::PreferenceStore& store);
-  static SkinInventory LoadLines(const prefs::PreferenceStore& store);
+  static SkinInventory LoadBalls(const prefs::PreferenceStore* store);
+  static SkinInventory LoadLines(const prefs::PreferenceStore* store);
+  static SkinInventory LoadBalls(const prefs::PreferenceStore& store) { return LoadBalls(&store); }
+  static SkinInventory LoadLines(const prefs::PreferenceStore& store) { return LoadLines(&store); }
 
   ItemStatusType StatusOf(std::size_t index) const;
   bool Owns(std::size_t index) const { return StatusOf(index) != ItemStatusType::Lock; }

@@ -34,7 +34,7 @@ engine::AudioSource& BackManager::Source() {
 }
 
 bool BackManager::SoundSwitchOn() const {
-  return Prefs(engine()).GetInt(PrefKeys::Voice.key, PrefKeys::Voice.defaultValue) == 1;
+  return Read(Prefs(engine()), PrefKeys::Voice) == 1;
 }
 
 void BackManager::InitControl() {

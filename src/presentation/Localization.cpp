@@ -8,7 +8,7 @@
 namespace inkroll {
 
 void Localization::LanguageInit() {
-  const prefs::PreferenceStore& store = Prefs(engine());
+  const prefs::PreferenceStore* store = Prefs(engine());
   if (!Has(store, PrefKeys::LanguageType)) {
     GetLanguage(engine());
     return;

@@ -53,7 +53,7 @@ void UISetUp::StopListening() {
 }
 
 void UISetUp::InitSetting() {
-  const prefs::PreferenceStore& store = Prefs(engine());
+  const prefs::PreferenceStore* store = Prefs(engine());
   isVoice = Read(store, PrefKeys::Voice) == 1;
   isShock = Read(store, PrefKeys::Shock) == 1;
   VoiceStatus();
@@ -77,7 +77,7 @@ void UISetUp::ShowCheck(engine::Button* button, bool shown) {
 }
 
 void UISetUp::VoiceStatus() {
-  prefs::PreferenceStore& store = Prefs(engine());
+  prefs::PreferenceStore* store = Prefs(engine());
   BackManager* music = BackManager::Instance(engine());
   ShowCheck(voice.Get(), isVoice);
   if (isVoice) {

@@ -9,11 +9,11 @@
 namespace inkroll {
 
 int SavedSkin::Read(engine::Engine& engine, IntPref pref, std::size_t skinCount) {
-  const prefs::PreferenceStore& store = Prefs(engine);
+  const prefs::PreferenceStore* store = Prefs(engine);
   // With the store's array saved, the skin in use is the one it shows in use (the saved
   // index unless that skin is not owned), so a damaged save never plays a skin not owned.
   const IntArrayPref array = pref.key == PrefKeys::BallSkin.key ? PrefKeys::BallArray : PrefKeys::LineArray;
-  if (store.HasKey(array.key)) {
+  if (store != nullptr && store->HasKey(array.key)) {
     const SkinInventory owned = SkinInventory::Load(store, array, pref, skinCount);
     return owned.used;
   }

@@ -83,7 +83,7 @@ void UIBegin::ShowLivesOrOffer() {
 }
 
 void UIBegin::DataInit() {
-  prefs::PreferenceStore& prefs = Prefs(engine());
+  prefs::PreferenceStore* prefs = Prefs(engine());
   mapLevel = Read(prefs, PrefKeys::Level);
   if (mapLevel < 1) {
     engine::Log::Error("TITLE", "saved Level " + std::to_string(mapLevel) + " is below 1; starting level 1");

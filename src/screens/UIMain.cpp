@@ -42,7 +42,7 @@ void UIMain::OnEvent(Tool::SetUpCloseInMapEvent /*eventType*/) {
 }
 
 void UIMain::Init() {
-  prefs::PreferenceStore& store = Prefs(engine());
+  prefs::PreferenceStore* store = Prefs(engine());
   const int level = std::max(1, Read(store, PrefKeys::Level));
   if (engine::Text* text = levelText.Get()) text->SetText(Common::MapLevel(level));
   lives = Read(store, PrefKeys::Lives);

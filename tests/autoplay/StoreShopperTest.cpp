@@ -36,7 +36,7 @@ TEST_F(StoreShopperTest, BuysTheCheapestLockedBallsItAffordsAndUsesTheLast) {
     Open(*store);
     EXPECT_EQ(StoreShopper::BuyAffordable(*runner, *store), c.bought) << c.coins;
     EXPECT_EQ(inkroll::CoinManager::totalCoin, c.left) << c.coins;
-    EXPECT_EQ(StoreShopper::OwnedJson(prefs()), c.saved) << c.coins;
+    EXPECT_EQ(StoreShopper::OwnedJson(&prefs()), c.saved) << c.coins;
     EXPECT_EQ(StoreShopper::BuyAffordable(*runner, *store), 0) << c.coins;
   }
 }

@@ -34,7 +34,7 @@ class EconomyFixture : public ::testing::Test {
   }
   void Load(const std::string& name) { ASSERT_TRUE(runner.LoadScene(name)); }
 
-  prefs::PreferenceStore& store() { return prefs::StoreOf(e); }
+  prefs::PreferenceStore& store() { return *prefs::StoreOf(e); }
   int savedTotal() { return store().GetInt("TotalCoin", 0); }
 
   engine::Engine e;

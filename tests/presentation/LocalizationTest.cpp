@@ -33,7 +33,7 @@ class LocalizationTest : public ::testing::Test {
     inkroll::scenes::ResetClassWideState();
   }
   Localization& StartService() { return e.CreateObject("Localization").AddComponent<Localization>(); }
-  prefs::PreferenceStore& store() { return Prefs(e); }
+  prefs::PreferenceStore& store() { return *Prefs(e); }
 
   engine::Engine e;
   l10n::Localizer* library = nullptr;

@@ -82,7 +82,7 @@ class RunScene : public ::testing::Test {
   }
   void TearDown() override { inkroll::scenes::ResetClassWideState(); }
 
-  prefs::PreferenceStore& store() { return inkroll::Prefs(e); }
+  prefs::PreferenceStore& store() { return *inkroll::Prefs(e); }
   // Loads the map and runs its first frame (every Start).
   void Load(const std::string& scene = "Map1") {
     body = nullptr;

@@ -78,7 +78,7 @@ class PanelsFixture : public GameFixture {
     inkroll::Write(prefs(), inkroll::PrefKeys::TotalCoin, coins);
     inkroll::CoinManager::totalCoin = coins;
   }
-  prefs::PreferenceStore& prefs() { return inkroll::Prefs(*engine); }
+  prefs::PreferenceStore& prefs() { return *inkroll::Prefs(*engine); }
 
   // The element at `path` under `panel`; fails the test when absent.
   engine::GameObject& Element(engine::Component& panel, const std::string& path) {

@@ -27,7 +27,7 @@ class LoopScreens : public screens_test::RunEndFixture, public ::testing::WithPa
     RunEndFixture::SetUp();
     // Claimed today: the daily sign-in stays closed over the title.
     inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
-                   inkroll::FormatLastTime(clockservice::ClockOf(*engine).Today()));
+                   inkroll::FormatLastTime(clockservice::ClockOf(*engine)->Today()));
   }
   void Load(const std::string& scene) {
     ASSERT_TRUE(runner->LoadScene(scene));

@@ -25,7 +25,7 @@ using inkroll::UISuccessPanel;
 // the gift progress that follows it.
 class LevelReward : public RunEndFixture {
  protected:
-  prefs::PreferenceStore& store() { return inkroll::Prefs(*engine); }
+  prefs::PreferenceStore& store() { return *inkroll::Prefs(*engine); }
   // Opens the map of `level` and finishes the run there with `props` companions collected.
   UISuccessPanel& Win(int level, int props) {
     inkroll::Write(store(), inkroll::PrefKeys::Level, level);

@@ -143,7 +143,7 @@ class RewardButtonPictures : public RunEndScreenshot, public ::testing::WithPara
     if (name == "Lives" || name == "StoreCoins") {
       // Claimed today, so that the daily sign-in does not open over the buttons.
       inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
-                     inkroll::FormatLastTime(clockservice::ClockOf(*engine).Today()));
+                     inkroll::FormatLastTime(clockservice::ClockOf(*engine)->Today()));
       ASSERT_TRUE(runner->LoadScene("Main"));
       runner->StepSeconds(inkroll::UILoading::kLoadingSeconds + inkroll::UIBegin::kStartAt +
                           inkroll::UIBegin::kStartSeconds + 0.1f);

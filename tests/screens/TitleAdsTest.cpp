@@ -38,7 +38,7 @@ class TitleAds : public scenes_test::GameFixture, public ::testing::WithParamInt
   UIBegin& OpenTitle() {
     // Claimed today, so that the daily sign-in does not open over the buttons.
     inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
-                   inkroll::FormatLastTime(clockservice::ClockOf(*engine).Today()));
+                   inkroll::FormatLastTime(clockservice::ClockOf(*engine)->Today()));
     EXPECT_TRUE(runner->LoadScene("Main"));
     runner->StepSeconds(inkroll::UILoading::kLoadingSeconds + UIBegin::kStartAt + UIBegin::kStartSeconds +
                         0.1f);

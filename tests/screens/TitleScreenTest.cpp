@@ -28,9 +28,9 @@ class TitleScreen : public scenes_test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     // Claimed today, so that the daily sign-in does not open over the buttons.
-    Write(store(), PrefKeys::LastTime, FormatLastTime(clockservice::ClockOf(*engine).Today()));
+    Write(store(), PrefKeys::LastTime, FormatLastTime(clockservice::ClockOf(*engine)->Today()));
   }
-  prefs::PreferenceStore& store() { return Prefs(*engine); }
+  prefs::PreferenceStore& store() { return *Prefs(*engine); }
 
   // Loads "Main" and waits out the loading screen and the opening sequence.
   UIBegin& OpenTitle() {
@@ -177,7 +177,7 @@ TEST_F(TitleScreen, StartHidesNothingButStopsEveryTween) {
 }
 
 TEST_F(TitleScreen, TheDailyPanelOpensByItselfOnALaterCalendarDay) {
-  const std::chrono::year_month_day today = clockservice::ClockOf(*engine).Today();
+  const std::chrono::year_month_day today = clockservice::ClockOf(*engine)->Today();
   const std::chrono::year_month_day lastMonthsEnd{std::chrono::sys_days{today.year() / today.month() / 1} -
                                                   std::chrono::days{1}};
   struct Case {

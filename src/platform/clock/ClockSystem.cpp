@@ -13,9 +13,11 @@ TrustedClock& InstallClock(engine::Engine& engine, ClockSources sources) {
   return engine.AddSystem(std::make_unique<ClockSystem>(std::move(clock))).clock();
 }
 
-TrustedClock& ClockOf(engine::Engine& engine) {
-  if (auto* system = engine.GetSystem<ClockSystem>()) return system->clock();
-  return InstallClock(engine);
+TrustedClock* ClockOf(engine::Engine& engine) {
+  if (auto* system = engine.GetSystem<ClockSystem>()) return &system->clock();
+  engine.ReportMissing("CLOCK", "trusted clock",
+                       "no trusted clock was installed; no day counts as a new one");
+  return nullptr;
 }
 
 }  // namespace clockservice

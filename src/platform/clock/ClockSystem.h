@@ -21,10 +21,12 @@ class ClockSystem : public engine::EngineSystem {
   std::unique_ptr<TrustedClock> clock_;
 };
 
-// Installs a clock on the engine's preference store (installing prefs first if needed).
+// Installs a clock that keeps its anchor in the engine's preference store; install the
+// store first (without one the anchor lasts for this run only).
 TrustedClock& InstallClock(engine::Engine& engine, ClockSources sources = ClockSources::System());
 
-// The installed clock; installs one on the machine's own clocks when there is none.
-TrustedClock& ClockOf(engine::Engine& engine);
+// The installed clock, or nullptr (after one logged line per engine) when none was
+// installed; nothing installs one on first use.
+TrustedClock* ClockOf(engine::Engine& engine);
 
 }  // namespace clockservice

@@ -19,7 +19,7 @@ constexpr const char* kNoBootId = "-";
 
 }  // namespace
 
-TrustedClock::TrustedClock(prefs::PreferenceStore& store, ClockSources sources)
+TrustedClock::TrustedClock(prefs::PreferenceStore* store, ClockSources sources)
     : store_(store), sources_(std::move(sources)) {
   assert(sources_.wall && sources_.sinceBoot && sources_.bootId && "every clock source must be set");
 }
@@ -49,8 +49,8 @@ std::chrono::year_month_day TrustedClock::Today() {
 }
 
 bool TrustedClock::Restore() {
-  if (!store_.HasKey(kAnchorKey)) return false;
-  std::istringstream in(store_.GetString(kAnchorKey));
+  if (store_ == nullptr || !store_->HasKey(kAnchorKey)) return false;
+  std::istringstream in(store_->GetString(kAnchorKey));
   std::string tag;
   std::string boot;
   long long since = 0;
@@ -85,7 +85,7 @@ void TrustedClock::Save() {
   std::ostringstream out;
   out << kFormatTag << ' ' << (anchor_.bootId.empty() ? kNoBootId : anchor_.bootId) << ' '
       << anchor_.sinceBoot.count() << ' ' << anchor_.wall.count() << ' ' << anchor_.latest.count();
-  store_.SetString(kAnchorKey, out.str());
+  if (store_ != nullptr) store_->SetString(kAnchorKey, out.str());
   savedLatest_ = anchor_.latest;
 }
 

@@ -27,7 +27,8 @@ class TrustedClock {
   // again (one store write per this much play at most).
   static constexpr std::chrono::seconds kProgressSaveInterval{60};
 
-  TrustedClock(prefs::PreferenceStore& store, ClockSources sources = ClockSources::System());
+  // Without a store (nullptr) the anchor lasts for this run only.
+  TrustedClock(prefs::PreferenceStore* store, ClockSources sources = ClockSources::System());
 
   TimePoint Now();
   // Today's date in the device's time zone, from Now().
@@ -45,7 +46,7 @@ class TrustedClock {
   void Reanchor(std::chrono::nanoseconds sinceBoot);
   void Save();
 
-  prefs::PreferenceStore& store_;
+  prefs::PreferenceStore* store_;
   ClockSources sources_;
   Anchor anchor_;
   std::string bootId_;                        // read once: it cannot change while we run

@@ -86,7 +86,7 @@ Localizer& InstallLocalization(engine::Engine& engine, const engine::AppPaths& p
   if (Localizer* existing = Localizer::Find(engine)) return *existing;
   engine::UiSystem& ui = engine::InstallUi(engine, paths);
   auto& localizer = engine.AddSystem(std::make_unique<Localizer>(
-      paths.Asset(std::string(Localizer::kTablesFolder)), &prefs::StoreOf(engine)));
+      paths.Asset(std::string(Localizer::kTablesFolder)), prefs::StoreOf(engine)));
   ui.SetTranslator(&localizer);
   return localizer;
 }

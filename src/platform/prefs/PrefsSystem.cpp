@@ -17,10 +17,12 @@ PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::pat
   return engine.AddSystem(std::make_unique<PrefsSystem>(PreferenceStore::Open(saveDir))).store();
 }
 
-PreferenceStore& StoreOf(engine::Engine& engine) {
-  if (auto* system = engine.GetSystem<PrefsSystem>()) return system->store();
-  engine::Log::Error("PREFS", "no preference store was installed; using one in memory, nothing will be kept");
-  return engine.AddSystem(std::make_unique<PrefsSystem>(PreferenceStore::InMemory())).store();
+PreferenceStore* StoreOf(engine::Engine& engine) {
+  if (auto* system = engine.GetSystem<PrefsSystem>()) return &system->store();
+  engine.ReportMissing(
+      "PREFS", "preference store",
+      "no preference store was installed; saved values read as their defaults and nothing is kept");
+  return nullptr;
 }
 
 }  // namespace prefs

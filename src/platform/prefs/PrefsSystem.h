@@ -27,8 +27,10 @@ class PrefsSystem : public engine::EngineSystem {
 // before anything reads a preference.
 PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir);
 
-// The installed store; when none is installed, installs an in-memory one and logs one line
-// (values then last only as long as the process).
-PreferenceStore& StoreOf(engine::Engine& engine);
+// The installed store, or nullptr (after one logged line per engine) when none was
+// installed. Nothing installs one on first use: the app, a headless game or a test fixture
+// installs it before anything reads a preference. Readers then take their defaults and
+// nothing is kept.
+PreferenceStore* StoreOf(engine::Engine& engine);
 
 }  // namespace prefs

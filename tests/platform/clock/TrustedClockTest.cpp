@@ -6,10 +6,12 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock/ClockSystem.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/PrefsSystem.h"
 #include "support/LogCapture.h"
 
 namespace clockservice {
@@ -40,7 +42,7 @@ struct FakeMachine {
 class TrustedClockTest : public ::testing::Test {
  protected:
   std::unique_ptr<TrustedClock> Launch() {
-    return std::make_unique<TrustedClock>(*store_, machine_.Sources());
+    return std::make_unique<TrustedClock>(store_.get(), machine_.Sources());
   }
   FakeMachine machine_;
   std::unique_ptr<prefs::PreferenceStore> store_ = prefs::PreferenceStore::InMemory();
@@ -141,11 +143,33 @@ TEST_F(TrustedClockTest, TodayIsTheLocalCalendarDate) {
 
 TEST(ClockSystem, TheInstalledClockKeepsItsAnchorInTheEnginesStore) {
   engine::Engine engine;
-  testing_support::LogCapture log;  // no store installed: one line, then an in-memory store
+  prefs::PreferenceStore& store =
+      engine.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::InMemory())).store();
   FakeMachine machine;
   TrustedClock& clock = InstallClock(engine, machine.Sources());
-  EXPECT_EQ(&ClockOf(engine), &clock);
+  EXPECT_EQ(ClockOf(engine), &clock);
   EXPECT_EQ(clock.Now(), machine.wall);
+  EXPECT_TRUE(store.HasKey(TrustedClock::kAnchorKey));
+}
+
+TEST(ClockSystem, WithoutAnInstalledClockTheLookupGivesNothingAndSaysSoOnce) {
+  engine::Engine engine;
+  testing_support::LogCapture log;
+  EXPECT_EQ(ClockOf(engine), nullptr);
+  EXPECT_EQ(ClockOf(engine), nullptr);
+  EXPECT_EQ(engine.GetSystem<ClockSystem>(), nullptr);
+  EXPECT_EQ(log.lines(),
+            std::vector<std::string>{"CLOCK: no trusted clock was installed; no day counts as a new one"});
+}
+
+TEST(ClockSystem, AClockWithoutAStoreKeepsItsAnchorForTheRun) {
+  FakeMachine machine;
+  TrustedClock clock(nullptr, machine.Sources());
+  const TrustedClock::TimePoint first = clock.Now();
+  EXPECT_EQ(first, machine.wall);
+  machine.wall -= std::chrono::hours{48};  // the device clock set back
+  machine.sinceBoot += std::chrono::minutes{1};
+  EXPECT_EQ(clock.Now(), first + std::chrono::minutes{1});
 }
 
 TEST(ClockSources, TheMachinesClocksRun) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/core/Engine.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -14,17 +17,18 @@ TEST(PrefsSystem, InstalledStoreIsTheOneEveryoneReaches) {
   engine::Engine engine;
   PreferenceStore& installed = InstallPrefs(engine, dir.path());
   EXPECT_TRUE(installed.persistent());
-  EXPECT_EQ(&StoreOf(engine), &installed);
+  EXPECT_EQ(StoreOf(engine), &installed);
 }
 
-TEST(PrefsSystem, WithoutInstallAMemoryStoreIsInstalledOnceWithOneLine) {
+TEST(PrefsSystem, WithoutInstallTheLookupGivesNothingAndSaysSoOnce) {
   testing_support::LogCapture log;
   engine::Engine engine;
-  PreferenceStore& first = StoreOf(engine);
-  first.SetInt("Level", 5);
-  EXPECT_EQ(StoreOf(engine).GetInt("Level"), 5);
-  EXPECT_FALSE(first.persistent());
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_EQ(StoreOf(engine), nullptr);
+  EXPECT_EQ(StoreOf(engine), nullptr);
+  EXPECT_EQ(engine.GetSystem<PrefsSystem>(), nullptr);  // nothing was installed behind the caller's back
+  EXPECT_EQ(log.lines(),
+            std::vector<std::string>{"PREFS: no preference store was installed; saved values read "
+                                     "as their defaults and nothing is kept"});
 }
 
 }  // namespace
