@@ -26,23 +26,11 @@ mkdir -p "$out"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 start=$(date +%s)
-"$build/inkroll" --headless --autoplay --levels "$levels" --seed "$seed" --save-dir "$out/save" \
-  >"$out/plays.jsonl" 2>"$out/stderr.log" &
-pid=$!
-
-rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0; }
-samples=()
-next=$every
-while kill -0 "$pid" 2>/dev/null; do
-  plays=$(grep -c '"outcome"' "$out/plays.jsonl" || true)
-  if [ "$plays" -ge "$next" ]; then
-    samples+=("$next $(rss_kib)")
-    next=$((next + every))
-  fi
-  sleep 0.2
-done
+# Every play's line carries the process's resident memory as that play ended ("resident_kib"),
+# so the samples come from the lines, the one after the last play included.
 set +e
-wait "$pid"
+"$build/inkroll" --headless --autoplay --levels "$levels" --seed "$seed" --save-dir "$out/save" \
+  >"$out/plays.jsonl" 2>"$out/stderr.log"
 code=$?
 set -e
 seconds=$(($(date +%s) - start))
@@ -52,6 +40,10 @@ finished=$(grep -c '"outcome":"finished"' "$out/plays.jsonl" || true)
 died=$(grep -c '"outcome":"died"' "$out/plays.jsonl" || true)
 timed=$(grep -c '"outcome":"timed out"' "$out/plays.jsonl" || true)
 reports=$(grep -cE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$out/stderr.log" || true)
+samples=()
+while read -r n kib; do samples+=("$n $kib"); done < <(grep '"outcome"' "$out/plays.jsonl" |
+  awk -v every="$every" '{ if (NR % every == 0 && match($0, /"resident_kib":[0-9]+/))
+    print NR, substr($0, RSTART + 15, RLENGTH - 15) }')
 first=0
 last=0
 if [ ${#samples[@]} -gt 0 ]; then

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/ResidentMemory.h"
 #include "app/WindowOutput.h"
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
@@ -80,8 +81,12 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
   loop.watchAds = o.watchAds;
   inkroll::autoplay::Replay recording;
   if (o.record) loop.record = &recording;
+  // Each play's line also carries the process's resident memory as the play ended, so a soak
+  // samples it after the last play too, not only while the process still runs.
   const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
-    std::printf("%s\n", play.ToJson().c_str());
+    std::string line = play.ToJson();
+    line.pop_back();  // the closing brace
+    std::printf("%s,\"resident_kib\":%ld}\n", line.c_str(), app::ResidentMemoryKib());
     std::fflush(stdout);
   });
   std::printf("%s\n", summary.ToJson().c_str());
