@@ -3,6 +3,8 @@
 #include "autoplay/StoreShopper.h"
 #include "economy/CoinManager.h"
 #include "foundation/Prefs.h"
+#include "platform/adsdk/AdSdkSystem.h"
+#include "platform/adsdk/AdStage.h"
 #include "screens/UIBegin.h"
 
 #include "platform/engine/ui/Button.h"
@@ -83,6 +85,18 @@ void MenuPlayer::BeforeFrame() {
   if (held_) {
     engine_.input().FeedUp(*held_);
     held_.reset();
+    return;
+  }
+  // A full-screen ad (the game shows an interstitial every few levels) covers everything:
+  // the player waits out its countdown and closes it.
+  if (adsdk::AdSdkSystem* sdk = adsdk::AdSdkSystem::Find(engine_); sdk != nullptr && sdk->stage().showing()) {
+    if (sdk->stage().completed() && engine_.time().unscaledTime() >= nextPress_) {
+      const engine::ScreenArea close = adsdk::AdStage::CloseButtonArea(engine_.screen());
+      const engine::Vec2 centre{close.x + close.width * 0.5f, close.y + close.height * 0.5f};
+      engine_.input().FeedDown(centre);
+      held_ = centre;
+      nextPress_ = engine_.time().unscaledTime() + kAnswerSeconds;
+    }
     return;
   }
   // A new map scene brings a new run: a fresh bot plays it.

@@ -27,7 +27,8 @@ enum class Screen {
 // drawn by the AutoplayBot, and the panels after it, each button pressed with the primary
 // pointer once it has settled on screen. It takes the skip path of every reward panel (the
 // ads are not watched), confirms a revive when a life is left and restarts from the
-// level-failed panel.
+// level-failed panel. A full-screen ad the game shows by itself is closed once its
+// countdown ends.
 class MenuPlayer {
  public:
   explicit MenuPlayer(engine::Engine& engine) : engine_(engine) {}
