@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/ReplayWindow.h"
 #include "app/ResidentMemory.h"
 #include "app/WindowOutput.h"
 #include "autoplay/AdWatcher.h"
@@ -97,7 +99,7 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
       return 1;
     }
   }
-  return summary.stuck ? 1 : 0;
+  return summary.stuck.empty() ? 0 : 1;
 }
 
 int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
@@ -139,7 +141,8 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
 }
 
 // Plays a recording again, headless or in a window at the recording's pace (one fixed
-// frame time per frame), and prints its result line.
+// frame time per frame), and prints its result line: for a whole-loop session, every play's
+// line and then the session's.
 int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   std::string error;
   const auto replay = inkroll::autoplay::Replay::Read(*o.replay, error);
@@ -147,84 +150,38 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
     std::fprintf(stderr, "inkroll: %s\n", error.c_str());
     return 1;
   }
+  app::ReplayWindow window;
+  if (!o.headless && !window.Open(o.width, o.height, replay->width, replay->height)) return 1;
+  std::function<bool(engine::Engine&)> show;
+  if (!o.headless) show = [&window](engine::Engine& engine) { return window.ShowFrame(engine); };
+  std::string mismatch;
   if (replay->levels > 0) {
-    // A whole-loop session, headless: every play's line, then the session's.
     inkroll::autoplay::LevelLoopOptions loop;
     loop.assets = paths.assets;
     if (o.saveDir) loop.saveDir = *o.saveDir;
     loop.replay = &*replay;
-    const auto summary = inkroll::autoplay::PlayLevels(
-        loop, [](const inkroll::autoplay::LoopPlay& play) { std::printf("%s\n", play.ToJson().c_str()); });
+    loop.render = !o.headless;
+    loop.afterFrame = show;
+    const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
+      std::printf("%s\n", play.ToJson().c_str());
+      std::fflush(stdout);
+    });
     std::printf("%s\n", summary.ToJson().c_str());
-    if (summary.replayMismatch.empty()) return 0;
-    std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n",
-                 summary.replayMismatch.c_str());
-    return 3;
+    mismatch = summary.replayMismatch;
+  } else {
+    inkroll::autoplay::AutoplayOptions play;
+    play.assets = paths.assets;
+    if (o.saveDir) play.saveDir = *o.saveDir;
+    play.replay = &*replay;
+    play.render = !o.headless;
+    play.afterFrame = show;
+    const auto result = inkroll::autoplay::PlayLevel(play);
+    std::printf("%s\n", result.ToJson().c_str());
+    mismatch = result.replayMismatch;
   }
-  inkroll::autoplay::AutoplayOptions play;
-  play.assets = paths.assets;
-  if (o.saveDir) play.saveDir = *o.saveDir;
-  play.replay = &*replay;
-  // In a window the run is drawn exactly as headless, at the recording's screen size (the
-  // pointer's pixels mean the same there), and each frame is shown scaled into the window.
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;
-  if (!o.headless) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "inkroll: cannot start SDL video: %s\n", SDL_GetError());
-      return 1;
-    }
-    window = SDL_CreateWindow("Inkroll replay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                              o.height, SDL_WINDOW_RESIZABLE);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer != nullptr) {
-      frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, replay->width,
-                                replay->height);
-    }
-    if (frame == nullptr) {
-      std::fprintf(stderr, "inkroll: cannot open a window: %s\n", SDL_GetError());
-      if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-      if (window != nullptr) SDL_DestroyWindow(window);
-      SDL_Quit();
-      return 1;
-    }
-    SDL_RenderSetLogicalSize(renderer, replay->width, replay->height);
-    play.render = true;
-    play.afterFrame = [renderer, frame](engine::Engine& engine) {
-      const Uint64 start = SDL_GetPerformanceCounter();
-      if (auto* render = engine.GetSystem<engine::RenderSystem>()) {
-        const engine::Image image = render->ReadFrame();
-        if (!image.empty()) SDL_UpdateTexture(frame, nullptr, image.rgba.data(), image.width * 4);
-      }
-      SDL_RenderClear(renderer);
-      SDL_RenderCopy(renderer, frame, nullptr, nullptr);
-      SDL_RenderPresent(renderer);
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) return false;
-      }
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-      const double budget = static_cast<double>(engine::HeadlessRunner::kDefaultFrameTime);
-      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-      return true;
-    };
-  }
-  const auto result = inkroll::autoplay::PlayLevel(play);
-  if (renderer != nullptr) {
-    SDL_DestroyTexture(frame);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-  std::printf("%s\n", result.ToJson().c_str());
-  if (!result.replayMismatch.empty()) {
-    std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n",
-                 result.replayMismatch.c_str());
-    return 3;
-  }
-  return 0;
+  if (mismatch.empty()) return 0;
+  std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n", mismatch.c_str());
+  return 3;
 }
 
 int RunHeadless(const engine::AppPaths& paths, const AppOptions& o) {

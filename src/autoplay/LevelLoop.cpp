@@ -47,9 +47,9 @@ std::string LoopPlay::ToJson() const {
 
 std::string LevelLoopSummary::ToJson() const {
   char buf[128];
-  std::snprintf(buf, sizeof buf, "{\"plays\":%d,\"coins\":%d,\"level\":%d%s", plays, coins, level,
-                stuck ? ",\"stuck\":\"the title never offered its start button\"" : "");
-  return std::string(buf) + (skins.empty() ? "" : "," + skins) + "}";
+  std::snprintf(buf, sizeof buf, "{\"plays\":%d,\"coins\":%d,\"level\":%d", plays, coins, level);
+  return std::string(buf) + (stuck.empty() ? "" : ",\"stuck\":\"" + stuck + "\"") +
+         (skins.empty() ? "" : "," + skins) + "}";
 }
 
 LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
@@ -62,6 +62,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     options.height = options.replay->height;
     options.ads = options.replay->ads;
     options.watchAds = options.replay->watchAds;
+    options.shop = options.replay->shop;
   }
   HeadlessGameOptions setup;
   setup.assets = options.assets;
@@ -70,6 +71,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   setup.services.width = options.width;
   setup.services.height = options.height;
   setup.services.ads = options.ads;
+  setup.services.render = options.render;
   // A recorded or replayed session runs on a clock standing still at the recording's time.
   const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
   if (options.record != nullptr || options.replay != nullptr)
@@ -85,6 +87,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     options.record->clock = clock;
     options.record->ads = options.ads;
     options.record->watchAds = options.watchAds;
+    options.record->shop = options.shop;
     session = std::make_unique<ReplaySession>(game, *options.record);
   } else if (options.replay != nullptr) {
     session = std::make_unique<ReplaySession>(game, *options.replay);
@@ -109,6 +112,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   std::uint64_t frameStart = 0;
   Clock::time_point wallStart = Clock::now();
   float offMapSince = 0.0f;
+  float endedAt = 0.0f;  // the game clock's real seconds when the last play ended
 
   auto finish = [&](Outcome outcome) {
     play.run.outcome = outcome;
@@ -117,6 +121,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     if (const AutoplayBot* bot = player.bot()) play.run.strokes = bot->strokes();
     play.run.wallMilliseconds = MillisecondsSince(wallStart);
     playing = false;
+    endedAt = engine.time().unscaledTime();
   };
   auto report = [&] {
     // The ads of the play and of the panels after it, up to the next map.
@@ -130,6 +135,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     // In a replay their pointer events are dropped, the recording's count.
     if (!options.watchAds || !watcher.BeforeFrame()) player.BeforeFrame();
     runner.Step();
+    if (options.afterFrame && !options.afterFrame(engine)) break;
     if (options.replay != nullptr && !session->mismatch().empty()) break;
     GameManager* run = RunOf(engine);
     if (run != current.Get()) {
@@ -162,7 +168,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     if (run == nullptr) {
       // The title: it must offer its start button within a reasonable time.
       if (engine.time().time() - offMapSince > options.titleSeconds) {
-        summary.stuck = true;
+        summary.stuck = "the title never offered its start button";
         break;
       }
       continue;
@@ -177,7 +183,16 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       revivable = false;
       playing = true;
     }
-    if (!playing) continue;
+    if (!playing) {
+      // A play is over; the map must give way (to the next map, the title or a restart). An
+      // ad on screen holds it up for as long as the ad lasts.
+      if (watcher.adOnScreen()) endedAt = engine.time().unscaledTime();
+      if (engine.time().unscaledTime() - endedAt > options.titleSeconds) {
+        summary.stuck = "the map stayed on after its play ended";
+        break;
+      }
+      continue;
+    }
     play.run.trackLength = run->distance;
     play.run.furthestDistance = run->nowDistance;
     const Screen screen = player.screen();

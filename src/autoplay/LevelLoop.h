@@ -9,6 +9,7 @@
 
 #include "autoplay/AutoplayResult.h"
 #include "autoplay/Replay.h"
+#include "platform/engine/core/Engine.h"
 
 namespace inkroll::autoplay {
 
@@ -20,7 +21,9 @@ struct LevelLoopOptions {
   int width = 1080;
   int height = 1920;
   // Simulated seconds the title may take to show its start button before the session
-  // stops (a title that never offers it would otherwise hang the loop).
+  // stops (a title that never offers it would otherwise hang the loop); the same real
+  // seconds of the game's clock a map may stay on after a play has ended without the next
+  // map, the title or a restart of the level coming.
   float titleSeconds = 30.0f;
   // Whenever a fresh map's coins afford a locked ball, go to the title's store and buy
   // (MenuPlayer::SetShopping).
@@ -34,6 +37,11 @@ struct LevelLoopOptions {
   // (its levels, seed, size and save), stopping at the first frame that differs.
   Replay* record = nullptr;
   const Replay* replay = nullptr;
+  // Draws every frame (software rendering, at the session's screen size).
+  bool render = false;
+  // Set: runs after every frame (with `render`, to show the drawn frame in a window and pace
+  // it); when it returns false (the window closed) the session ends there.
+  std::function<bool(engine::Engine&)> afterFrame;
 };
 
 // One play of the loop: the run's outcome, and around a win the reward the level-complete
@@ -53,7 +61,7 @@ struct LevelLoopSummary {
   int plays = 0;
   int coins = 0;               // the saved "TotalCoin"
   int level = 1;               // the saved "Level"
-  bool stuck = false;          // the title never offered its start button
+  std::string stuck;           // why the session stopped before its plays; empty when it did not
   std::string skins;           // the saved skins as JSON members (StoreShopper::OwnedJson)
   std::string replayMismatch;  // a replay that went another way: the first frame that differs
 

@@ -80,6 +80,7 @@ bool Replay::Write(const std::filesystem::path& file, std::string& error) const 
       << seed << "\nscreen " << width << " " << height << "\nclock " << clock << "\n";
   if (ads != adsdk::AdNetworkSettings{}) out << "ads " << ads.ToText() << "\n";
   if (watchAds) out << "watch-ads\n";
+  if (shop) out << "shop\n";
   for (const auto& [key, value] : save) {
     out << "pref " << Encode(key) << " ";
     std::visit(
@@ -161,6 +162,8 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
       replay.ads = *settings;
     } else if (what == "watch-ads") {
       replay.watchAds = true;
+    } else if (what == "shop") {
+      replay.shop = true;
     } else if (what == "pref") {
       std::string key;
       std::string kind;

@@ -21,8 +21,8 @@ namespace inkroll::autoplay {
 //   inkroll-replay 1
 //   level 12 (one level) or levels 5 (the whole loop) / seed 3 / screen 1080 1920 / clock <unix seconds the
 //   run's clock stood at> / ads <the ad networks' settings, as --ads takes them> (only when not the
-//   defaults) / watch-ads (only when the bot took the ads) / pref <key> int|float|text <value>     (keys
-//   and texts percent-encoded) event
+//   defaults) / watch-ads (only when the bot took the ads) / shop (a whole-loop session whose
+//   player shopped) / pref <key> int|float|text <value>     (keys and texts percent-encoded) event
 //   <frame> down|move|up <x> <y>    (screen pixels, before that frame runs) state <frame> <what the game
 //   showed after it> result <the result line>
 struct Replay {
@@ -49,6 +49,9 @@ struct Replay {
   // with other ad settings loads, shows and pays its ads at other frames.
   adsdk::AdNetworkSettings ads;
   bool watchAds = false;
+  // A whole-loop session whose player shopped at the title: its replay is played by a player
+  // that shops too, as the recording's own pointer events show it did.
+  bool shop = false;
   std::vector<std::pair<std::string, prefs::PrefValue>> save;
   std::vector<Event> events;
   std::vector<State> states;

@@ -25,7 +25,7 @@ TEST(LevelLoop, ThreePlaysPayWhatThePanelsShowedAndFillTheGiftBarByItsSteps) {
 
   ASSERT_EQ(summary.plays, 3);
   ASSERT_EQ(plays.size(), 3u);
-  EXPECT_FALSE(summary.stuck);
+  EXPECT_EQ(summary.stuck, "");
   int wins = 0;
   int level = 1;
   for (const LoopPlay& play : plays) {

@@ -11,6 +11,8 @@
 
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/HeadlessGame.h"
+#include "autoplay/LevelLoop.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 using inkroll::autoplay::AutoplayOptions;
 using inkroll::autoplay::PlayLevel;
+using inkroll::autoplay::PlayLevels;
 using inkroll::autoplay::Replay;
 
 AutoplayOptions Options() {
@@ -162,6 +165,64 @@ TEST(Replay, AFileThatIsNotARecordingIsRefusedWithItsLine) {
   std::string error;
   EXPECT_FALSE(Replay::Read(dir.path() / "missing.replay", error));
   EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+// One play of the whole loop by a player with 1000 coins who shops at the title before the
+// run.
+Replay RecordShoppingSession() {
+  testing_support::TempDir save;
+  prefs::PreferenceStore::Open(save.path())->SetInt("TotalCoin", 1000);
+  inkroll::autoplay::LevelLoopOptions o;
+  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.saveDir = save.path();
+  o.shop = true;
+  Replay recording;
+  o.record = &recording;
+  PlayLevels(o, nullptr);
+  return recording;
+}
+
+TEST(Replay, AShoppingSessionOfTheWholeLoopIsKeptAsOneAndPlaysAgainExactly) {
+  const Replay recording = RecordShoppingSession();
+  ASSERT_NE(recording.result.find(R"("ownedBalls":[0,1,2,3])"), std::string::npos) << recording.result;
+  testing_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(recording.Write(dir.path() / "loop.replay", error)) << error;
+  const auto read = Replay::Read(dir.path() / "loop.replay", error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_TRUE(read->shop);
+  EXPECT_EQ(read->levels, 1);
+  inkroll::autoplay::LevelLoopOptions o;
+  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.replay = &*read;
+  const auto summary = PlayLevels(o, nullptr);
+  EXPECT_EQ(summary.replayMismatch, "");
+  EXPECT_EQ(summary.ToJson(), recording.result);
+}
+
+// A whole-loop replay watched in a window: every frame is drawn at the recording's size
+// before it is shown, and closing the window ends the session there.
+TEST(Replay, AWholeLoopReplayForAWindowDrawsEveryFrameAndStopsWhenItCloses) {
+  const Replay recording = RecordShoppingSession();
+  inkroll::autoplay::LevelLoopOptions o;
+  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.replay = &recording;
+  o.render = true;
+  int shown = 0;
+  std::uint64_t undrawn = 0;
+  o.afterFrame = [&](engine::Engine& engine) {
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    const engine::Image image = render != nullptr ? render->ReadFrame() : engine::Image{};
+    shown += 1;
+    if (render == nullptr || render->framesDrawn() != static_cast<std::uint64_t>(shown) ||
+        image.width != 1080 || image.height != 1920)
+      undrawn += 1;
+    return shown < 120;
+  };
+  const auto summary = PlayLevels(o, nullptr);
+  EXPECT_EQ(shown, 120);
+  EXPECT_EQ(undrawn, 0u);
+  EXPECT_EQ(summary.plays, 0);
 }
 
 }  // namespace
