@@ -75,4 +75,23 @@ TEST_P(LevelLoopWatchingAds, AWinPaysTheDoubledRewardAndTheGiftAdItsQuarter) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, LevelLoopWatchingAds, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
+// The game shows a full-screen ad at every eighth opening of a map or of the level-failed
+// panel (the loading screen counts as one): the eighth play begins under it. The player
+// closes it once its countdown ends and plays on.
+TEST(LevelLoop, ThePlayerClosesTheAdShownBetweenLevelsAndPlaysTheNextLevel) {
+  inkroll::autoplay::LevelLoopOptions options;
+  options.levels = 8;
+  options.seed = 1;
+  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  std::vector<LoopPlay> plays;
+  const auto summary =
+      inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) { plays.push_back(play); });
+  EXPECT_EQ(summary.stuck, "");
+  ASSERT_EQ(plays.size(), 8u);
+  for (const LoopPlay& play : plays) {
+    EXPECT_NE(play.run.outcome, Outcome::TimedOut) << play.ToJson();
+    EXPECT_GE(play.run.strokes, 1) << play.ToJson();
+  }
+}
+
 }  // namespace
