@@ -311,6 +311,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s", AppOptions::Usage());
     return 2;
   }
+  // Headless, nothing reads the window events SDL turns SIGINT and SIGTERM into: without its
+  // handlers those signals end the run as they end any program.
+  if (options->headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (options->language) device::SetLanguageOverride(*options->language);
   // The executable's own path, also when it was started through PATH.
   std::error_code ec;

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,10 +36,10 @@ std::string Slurp(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Ran RunGame(const std::vector<std::string>& args) {
-  testing_support::TempDir dir;
-  const fs::path out = dir.path() / "out";
-  const fs::path err = dir.path() / "err";
+// Starts the game in a child process with its output in `dir`/out and `dir`/err.
+pid_t StartGame(const std::vector<std::string>& args, const fs::path& dir) {
+  const fs::path out = dir / "out";
+  const fs::path err = dir / "err";
   const std::string exe = Executable().string();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -45,10 +47,18 @@ Ran RunGame(const std::vector<std::string>& args) {
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
-    setenv("INKROLL_SAVE_DIR", dir.path().c_str(), 1);
+    setenv("INKROLL_SAVE_DIR", dir.c_str(), 1);
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+Ran RunGame(const std::vector<std::string>& args) {
+  testing_support::TempDir dir;
+  const fs::path out = dir.path() / "out";
+  const fs::path err = dir.path() / "err";
+  const pid_t pid = StartGame(args, dir.path());
   int status = 0;
   waitpid(pid, &status, 0);
   Ran ran;
@@ -136,6 +146,31 @@ TEST(CommandLine, APictureThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(ran.err.find("inkroll: the picture could not be written to /nonexistent/shot.png"),
             std::string::npos)
       << ran.err;
+}
+
+// A headless run ends on the signals a terminal or a job runner sends to stop a program.
+TEST(CommandLine, AHeadlessRunEndsOnTheSignalsThatStopAProgram) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    testing_support::TempDir dir;
+    const pid_t pid = StartGame({"--headless", "--autoplay", "--levels", "1000"}, dir.path());
+    // The services log their first lines once they (and SDL's subsystems) are installed.
+    for (int i = 0; i < 600 && Slurp(dir.path() / "err").empty(); ++i) usleep(50'000);
+    usleep(200'000);
+    kill(pid, signal);
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; ++i) {
+      ended = waitpid(pid, &status, WNOHANG) == pid;
+      if (!ended) usleep(50'000);
+    }
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "still running 10 s after the signal";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+  }
 }
 
 }  // namespace
