@@ -12,6 +12,7 @@
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "run/GameManager.h"
 #include "scenes/GameServices.h"
+#include "scenes/map/MapScene.h"
 #include "screens/UIFailPanel.h"
 #include "screens/UILoading.h"
 #include "support/LogCapture.h"
@@ -30,6 +31,7 @@ struct Case {
 
 std::string LineFor(const std::string& service) {
   if (service == "tweens") return "TWEEN: no tween system was installed; nothing animates";
+  if (service == "art") return "ART: no art library was installed; the game's scenes are built empty";
   if (service == "prefs") {
     return "PREFS: no preference store was installed; saved values read as their defaults and nothing is "
            "kept";
@@ -90,6 +92,14 @@ TEST(MissingServices, CallersCarryOnWithoutThemAndEachLookupLogsOneLine) {
          EXPECT_FALSE(gift.gameObject().activeSelf()) << "without a delay to wait out it closes at once";
        },
        {"tweens", "prefs", "BackManager", "GameManager"}},
+      {"a map scene's build",
+       [](engine::Engine& en, engine::HeadlessRunner& r) {
+         en.scenes().Register({"Map1", 1, [](engine::Engine& x) { inkroll::scenes::BuildMapScene(x, 1); }});
+         ASSERT_TRUE(r.LoadScene("Map1"));
+         r.Step(2);
+         EXPECT_EQ(en.objectCount(), 0u) << "without pictures the scene is left empty";
+       },
+       {"art"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caller);

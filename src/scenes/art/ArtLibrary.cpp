@@ -141,6 +141,13 @@ std::vector<std::string> ArtLibrary::Names() const {
   return names;
 }
 
+ArtLibrary* ArtOf(engine::Engine& engine) {
+  if (ArtLibrary* art = engine.GetSystem<ArtLibrary>()) return art;
+  engine.ReportMissing("ART", "art library",
+                       "no art library was installed; the game's scenes are built empty");
+  return nullptr;
+}
+
 ArtLibrary& InstallArt(engine::Engine& engine, const std::filesystem::path& assets) {
   if (ArtLibrary* existing = engine.GetSystem<ArtLibrary>()) return *existing;
   return engine.AddSystem(

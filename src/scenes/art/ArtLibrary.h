@@ -60,8 +60,10 @@ class ArtLibrary : public engine::EngineSystem {
 };
 
 // Adds the art library to the engine, reading the baked pictures under the assets folder
-// `assets` (empty: drawn in code); game code reaches it with
-// engine.GetSystem<inkroll::art::ArtLibrary>().
+// `assets` (empty: drawn in code); game code reaches it with ArtOf.
 ArtLibrary& InstallArt(engine::Engine& engine, const std::filesystem::path& assets = {});
+// The installed art library, or nullptr (after one logged line per engine) when none was
+// installed; nothing installs it on first use. A scene built without it is left empty.
+ArtLibrary* ArtOf(engine::Engine& engine);
 
 }  // namespace inkroll::art

@@ -30,11 +30,6 @@ namespace {
 
 constexpr float kFingerMarkerSize = 0.45f;
 
-art::ArtLibrary& Art(engine::Engine& e) {
-  if (auto* art = e.GetSystem<art::ArtLibrary>()) return *art;
-  return art::InstallArt(e);
-}
-
 engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
   engine::GameObject& marker = e.CreateObject("FingerMarker");
   marker.transform().SetLocalScale({kFingerMarkerSize / 0.16f, kFingerMarkerSize / 0.16f, 1.0f});
@@ -50,7 +45,9 @@ engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
 
 void BuildMapScene(engine::Engine& e, int map) {
   ProjectLayers::Configure(e);
-  art::ArtLibrary& art = Art(e);
+  art::ArtLibrary* library = art::ArtOf(e);
+  if (library == nullptr) return;
+  art::ArtLibrary& art = *library;
   BuildSceneServices(e);
 
   const SkyObjects sky = BuildSky(e, art, map);

@@ -43,11 +43,6 @@ constexpr Color kLoadingBack = Color::FromBytes(44, 30, 92);
 constexpr float kLogoFontSize = 140.0f;
 constexpr float kCaptionFontSize = 40.0f;
 
-art::ArtLibrary& Art(engine::Engine& e) {
-  if (auto* art = e.GetSystem<art::ArtLibrary>()) return *art;
-  return art::InstallArt(e);
-}
-
 // The first map's sky and ground behind the interface, seen by a camera that stays put.
 void BuildBackdrop(engine::Engine& e, art::ArtLibrary& art) {
   BuildSky(e, art, kBackdropMap);
@@ -208,7 +203,9 @@ void BuildLoading(engine::Engine& e, art::ArtLibrary& art, engine::Transform& ca
 
 void BuildTitleScene(engine::Engine& e) {
   ProjectLayers::Configure(e);
-  art::ArtLibrary& art = Art(e);
+  art::ArtLibrary* library = art::ArtOf(e);
+  if (library == nullptr) return;
+  art::ArtLibrary& art = *library;
   BuildSceneServices(e);
   BuildBackdrop(e, art);
   engine::GameObject& root = e.CreateObject("Canvas");
