@@ -48,14 +48,19 @@ bool MenuPlayer::IsPressable(engine::GameObject& element) {
   if (!element.activeInHierarchy()) return false;
   const auto* button = element.GetComponent<engine::Button>();
   if (button == nullptr || !button->IsInteractable()) return false;
+  // Measured against the canvas, whose own scale fits the reference layout to the screen.
   const engine::Vec3 scale = element.transform().lossyScale();
-  return scale.x >= kFullScale && scale.y >= kFullScale;
+  const engine::Vec3 canvas = element.transform().root().lossyScale();
+  return scale.x >= kFullScale * canvas.x && scale.y >= kFullScale * canvas.y;
 }
 
 Screen MenuPlayer::screen() const {
   if (Shown(engine_, "Loading")) return Screen::Loading;
   if (Shown(engine_, "Main")) {
-    return Pressable(engine_, kCanvas, kStartButton) != nullptr ? Screen::Title : Screen::Loading;
+    // The daily sign-in that opens by itself on a new day holds the start button back.
+    const bool ready = Pressable(engine_, kCanvas, kStartButton) != nullptr ||
+                       Pressable(engine_, kCanvas, kDailyClose) != nullptr;
+    return ready ? Screen::Title : Screen::Loading;
   }
   if (Shown(engine_, "GiftPanel")) return Screen::Gift;
   if (Shown(engine_, "SettlePanel/SuccessPanel")) return Screen::Success;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "autoplay/HeadlessGame.h"
@@ -42,6 +43,29 @@ TEST(LevelLoop, ThreePlaysPayWhatThePanelsShowedAndFillTheGiftBarByItsSteps) {
   EXPECT_EQ(summary.level, 1 + wins);
   if (plays.back().run.outcome == Outcome::Finished) {
     EXPECT_EQ(summary.coins, plays.back().coinsAfter);
+  }
+}
+
+// The player presses buttons wherever the canvas puts them: on a screen other than the
+// reference 1080 x 1920 the canvas scales every window down (or up), and the daily sign-in
+// that opens by itself on a first launch holds the start button back until it is closed.
+TEST(LevelLoop, PlaysFromTheTitleOnScreensOfEverySize) {
+  struct Size {
+    int width;
+    int height;
+  };
+  for (const Size size : {Size{540, 960}, Size{720, 1600}, Size{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    inkroll::autoplay::LevelLoopOptions options;
+    options.levels = 1;
+    options.seed = 5;
+    options.width = size.width;
+    options.height = size.height;
+    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    int played = 0;
+    const auto summary = inkroll::autoplay::PlayLevels(options, [&](const LoopPlay&) { played += 1; });
+    EXPECT_EQ(summary.stuck, "");
+    EXPECT_EQ(played, 1);
   }
 }
 
