@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "platform/engine/core/Vec2.h"
 
@@ -45,7 +45,10 @@ class LinePlanner {
 
  private:
   engine::Vec2 head_{};
-  std::vector<engine::Vec2> points_;  // the stroke's points, in x order
+  // The stroke's points, in x order: one a frame over a whole level, so half a million on
+  // level 1,000. A deque grows without moving them (a vector's doubling copied megabytes into
+  // new pages in one frame).
+  std::deque<engine::Vec2> points_;
 };
 
 }  // namespace inkroll::autoplay
