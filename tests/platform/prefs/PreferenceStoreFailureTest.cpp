@@ -293,6 +293,33 @@ TEST(PreferenceStoreFailure, AReadOnlyDirectoryRunsOnTheSavedValuesAndTouchesNot
   EXPECT_TRUE(ReadBytes(StoreFile(dir)) == bytes) << "the file must be left untouched";
 }
 
+TEST(PreferenceStoreFailure, ADamagedFileThatCannotBeMovedAsideIsLeftUntouchedAndTheRunIsInMemory) {
+  TempDir dir;
+  WriteBytes(StoreFile(dir), "not a database, and more than a header's worth of bytes to read");
+  const auto before = Listing(dir.path());
+  const std::string bytes = ReadBytes(StoreFile(dir));
+
+  // In a child: without write access to the folder the file cannot be renamed.
+  const int result = prefs_test::RunInChild([&] {
+    if (!LoseWriteAccess(dir.path())) return 10;
+    LogCapture log;
+    auto store = PreferenceStore::Open(dir.path());
+    if (log.Count(engine::LogLevel::Error) != 1) return 11;
+    if (store->persistent()) return 12;
+    if (store->HasKey("Level")) return 13;
+    store->SetInt("Level", 8);
+    if (store->GetInt("Level") != 8) return 14;
+    if (log.Count(engine::LogLevel::Error) != 1) return 15;
+    return 0;
+  });
+  EXPECT_EQ(result, 0) << "10 no access change, 11 log lines, 12 persistent, 13 values, 14 memory write, "
+                          "15 noise";
+  std::error_code ec;
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  EXPECT_EQ(Listing(dir.path()), before);
+  EXPECT_TRUE(ReadBytes(StoreFile(dir)) == bytes) << "the file must be left untouched";
+}
+
 // A save whose last writes are only in the write-ahead journal: the game was killed after
 // them, and the journal's index file is gone (a copy, a clean-up tool).
 void SaveLevelNineInTheJournalOnly(const TempDir& dir) {
