@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -180,18 +181,20 @@ TEST_P(NotAFile, IsMovedAsideAndProgressIsKeptAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, NotAFile,
-    ::testing::Values(Obstruction{"Folder",
-                                  [](const fs::path& file) {
-                                    fs::create_directory(file);
-                                    WriteBytes(file / "inside", "kept");
-                                  }},
-                      Obstruction{"DanglingLink",
-                                  [](const fs::path& file) { fs::create_symlink("gone", file); }},
-                      Obstruction{"LinkToAFolder",
-                                  [](const fs::path& file) {
-                                    fs::create_directory(file.string() + ".target");
-                                    fs::create_directory_symlink(file.string() + ".target", file);
-                                  }}),
+    ::testing::Values(
+        Obstruction{"Folder",
+                    [](const fs::path& file) {
+                      fs::create_directory(file);
+                      WriteBytes(file / "inside", "kept");
+                    }},
+        Obstruction{"DanglingLink", [](const fs::path& file) { fs::create_symlink("gone", file); }},
+        Obstruction{"LinkToAFolder",
+                    [](const fs::path& file) {
+                      fs::create_directory(file.string() + ".target");
+                      fs::create_directory_symlink(file.string() + ".target", file);
+                    }},
+        // Opened as a file, a pipe would hold the game until something wrote to it.
+        Obstruction{"Pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- a value edited by hand into another kind: read as the number it says, or logged ---
