@@ -37,7 +37,7 @@ record_loop() {
 }
 
 record finished-level finished --level 1 --seed 3
-record died died --level 31 --seed 2
+record died died --level 31 --seed 3
 record_loop level-loop 3 --seed 1
 
 # A death with revives: a save with two lives at level 31, where the bot dies; the loop takes
@@ -47,4 +47,4 @@ trap 'rm -rf "$save"' EXIT
 sqlite3 "$save/inkroll-prefs.sqlite3" \
   "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
    INSERT INTO prefs VALUES ('Level', 31), ('Lives', 2);"
-record_loop died-after-revives 1 --seed 2 --save-dir "$save"
+record_loop died-after-revives 1 --seed 3 --save-dir "$save"

@@ -81,7 +81,10 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* oldManifold)
   // contact was not touching): it tells whether this contact touched until now.
   const bool wasTouching = oldManifold->pointCount > 0;
   const bool touching = EdgeContactSmoother::Smooth(*contact, *oldManifold);
-  if (!touching) contact->SetEnabled(false);
+  if (!touching) {
+    contact->SetEnabled(false);
+    smoothedOut_.push_back(contact);
+  }
   if (touching == wasTouching) return;
   // As Box2D does when its own contact starts or stops touching.
   contact->GetFixtureA()->GetBody()->SetAwake(true);
@@ -91,6 +94,22 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* oldManifold)
   } else {
     Untouch(contact);
   }
+}
+
+void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* /*impulse*/) {
+  if (smoothedOut_.empty()) return;
+  const b2Body* a = contact->GetFixtureA()->GetBody();
+  const b2Body* b = contact->GetFixtureB()->GetBody();
+  // Only contacts of this island's moving bodies: an island not yet solved must not meet a
+  // contact without points.
+  std::erase_if(smoothedOut_, [&](b2Contact* c) {
+    const b2Body* ca = c->GetFixtureA()->GetBody();
+    const b2Body* cb = c->GetFixtureB()->GetBody();
+    const bool ours = (a->GetType() != b2_staticBody && (ca == a || cb == a)) ||
+                      (b->GetType() != b2_staticBody && (ca == b || cb == b));
+    if (ours) c->SetEnabled(true);
+    return ours;
+  });
 }
 
 void ContactTracker::Touch(b2Contact* contact) {

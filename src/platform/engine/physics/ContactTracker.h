@@ -27,6 +27,12 @@ class ContactTracker : public b2ContactListener {
   // Smooths the contacts of drawn lines (EdgeContactSmoother); such a contact touches when its
   // smoothed manifold has points, which may change while Box2D's own stays the same.
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  // A smoothed contact left without points sits out its body's solve but not the search for
+  // times of impact that follows, as a contact that does not touch: once the island of its
+  // body is solved, it is enabled again (Box2D calls this at the end of each island's solve).
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
+  // Forgets the contacts set aside in the last step (call before each step).
+  void BeginStep() { smoothedOut_.clear(); }
 
   // Calls the hooks of both objects' components for everything that happened in the step.
   // `filter` decides which shapes may touch at all (the layer matrix).
@@ -84,6 +90,7 @@ class ContactTracker : public b2ContactListener {
   std::vector<Pending> pending_;
   std::vector<ContactPoint2D> points_;
   std::vector<ContactPoint2D> scratch_;
+  std::vector<b2Contact*> smoothedOut_;  // disabled in this step by the smoothing
   int removalDepth_ = 0;
   bool removedPending_ = false;
   std::size_t closedCount_ = 0;

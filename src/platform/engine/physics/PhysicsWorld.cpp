@@ -101,6 +101,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
 
 void PhysicsWorld::FixedStep(Engine& /*engine*/, float dt) {
   PullTransforms();
+  contacts_.BeginStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   PushPoses();
   contacts_.Deliver(&filter_);
