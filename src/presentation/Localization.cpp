@@ -54,8 +54,13 @@ std::string_view Localization::LanguageName(LanguageType language) {
 }
 
 void Localization::SetLibraryLanguage(engine::Engine& engine, std::string_view name) {
-  // Without an installed library (a tool, a test) only the game's own texts follow.
-  if (l10n::Localizer* library = l10n::Localizer::Find(engine)) library->SetCurrentLanguage(name);
+  // Without an installed library only the game's own texts follow.
+  if (l10n::Localizer* library = l10n::Localizer::Find(engine)) {
+    library->SetCurrentLanguage(name);
+  } else {
+    engine.ReportMissing("L10N", "localisation library",
+                         "no localisation library was installed; the interface's texts keep their language");
+  }
 }
 
 }  // namespace inkroll

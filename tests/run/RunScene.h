@@ -11,6 +11,7 @@
 #include "ads/AdMiddleware.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
+#include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
@@ -73,6 +74,7 @@ class RunScene : public ::testing::Test {
     // contact call would join the engine's systems while they are being walked.
     tween::InstallTweens(e);
     e.AddSystem(std::make_unique<haptics::Haptics>());
+    engine::InstallAudio(e, TestPaths(), engine::AudioOutput::Silent);
     lineLayer = 8;
     e.layers().SetName(lineLayer, "Line");
     e.layers().SetName(9, "CantDrawOver");
@@ -218,7 +220,7 @@ class RunScene : public ::testing::Test {
     prompt = &en.CreateObject("Ready", &canvas.transform());
     prompt->AddComponent<inkroll::ReadyPanel>();
     hud->readyPanel = prompt;
-    // The services the run's callers reach: the music (silent here) and the ad facade.
+    // The services the run's callers reach: the music and the ad facade.
     en.CreateObject("BackManager").AddComponent<inkroll::BackManager>();
     en.CreateObject("Ads").AddComponent<inkroll::AdMiddleware>();
     Decorate(en);

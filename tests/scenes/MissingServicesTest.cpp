@@ -10,6 +10,8 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Template.h"
 #include "platform/engine/harness/HeadlessRunner.h"
+#include "presentation/BackManager.h"
+#include "presentation/Localization.h"
 #include "run/GameManager.h"
 #include "scenes/GameServices.h"
 #include "scenes/map/MapScene.h"
@@ -31,6 +33,9 @@ struct Case {
 
 std::string LineFor(const std::string& service) {
   if (service == "tweens") return "TWEEN: no tween system was installed; nothing animates";
+  if (service == "audio") return "AUDIO: no audio system was installed; nothing is heard";
+  if (service == "l10n")
+    return "L10N: no localisation library was installed; the interface's texts keep their language";
   if (service == "art") return "ART: no art library was installed; the game's scenes are built empty";
   if (service == "prefs") {
     return "PREFS: no preference store was installed; saved values read as their defaults and nothing is "
@@ -92,6 +97,23 @@ TEST(MissingServices, CallersCarryOnWithoutThemAndEachLookupLogsOneLine) {
          EXPECT_FALSE(gift.gameObject().activeSelf()) << "without a delay to wait out it closes at once";
        },
        {"tweens", "prefs", "BackManager", "GameManager"}},
+      {"the music service",
+       [](engine::Engine& en, engine::HeadlessRunner& r) {
+         auto& music = en.CreateObject("BackManager").AddComponent<inkroll::BackManager>();
+         r.Step();
+         music.ChangeMusic("Map1", 1.0f);
+         music.PlaySound("Active", 1.0f);
+         r.Step();
+       },
+       {"audio", "prefs"}},
+      {"the language switch",
+       [](engine::Engine& en, engine::HeadlessRunner&) {
+         auto& language = en.CreateObject("Localization").AddComponent<inkroll::Localization>();
+         language.ChangeLanguage("Arabic");
+         EXPECT_EQ(inkroll::Localization::currentLanguage, inkroll::LanguageType::Arabic)
+             << "the game's texts follow";
+       },
+       {"l10n", "prefs"}},
       {"a map scene's build",
        [](engine::Engine& en, engine::HeadlessRunner& r) {
          en.scenes().Register({"Map1", 1, [](engine::Engine& x) { inkroll::scenes::BuildMapScene(x, 1); }});

@@ -9,7 +9,9 @@
 namespace engine {
 
 AudioSystem* AudioSource::System() const {
-  return engine().GetSystem<AudioSystem>();
+  if (AudioSystem* audio = engine().GetSystem<AudioSystem>()) return audio;
+  engine().ReportMissing("AUDIO", "audio system", "no audio system was installed; nothing is heard");
+  return nullptr;
 }
 
 std::string_view AudioSource::clipName() const {
