@@ -5,7 +5,7 @@
 # give min / median / max. The window start-up needs a display: an Xvfb server of its own
 # is started on a free display number and stopped at the end.
 #
-#   scripts/bench.sh            build, run everything (about 15 minutes), rewrite the table
+#   scripts/bench.sh            build, run everything (about 5 minutes), rewrite the table
 #   scripts/bench.sh --only X   run only the benchmark executables whose name contains X
 #                               (the table then lists only those)
 set -euo pipefail
