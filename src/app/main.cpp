@@ -69,6 +69,16 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
   inkroll::scenes::InstallGameServices(engine, paths, services);
 }
 
+// Writes the run's recording when one was asked for; false (said on stderr) when it could
+// not be written.
+bool KeepRecording(const inkroll::autoplay::Replay& recording, const AppOptions& o) {
+  if (!o.record) return true;
+  std::string error;
+  if (recording.Write(*o.record, error)) return true;
+  std::fprintf(stderr, "inkroll: the recording could not be kept: %s\n", error.c_str());
+  return false;
+}
+
 // The whole game, from the loading screen, for o.levels plays.
 int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
   inkroll::autoplay::LevelLoopOptions loop;
@@ -92,13 +102,7 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
     std::fflush(stdout);
   });
   std::printf("%s\n", summary.ToJson().c_str());
-  if (o.record) {
-    std::string error;
-    if (!recording.Write(*o.record, error)) {
-      std::fprintf(stderr, "inkroll: the recording could not be kept: %s\n", error.c_str());
-      return 1;
-    }
-  }
+  if (!KeepRecording(recording, o)) return 1;
   return summary.stuck.empty() ? 0 : 1;
 }
 
@@ -119,13 +123,7 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   play.ads = o.ads;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
-  if (o.record) {
-    std::string error;
-    if (!recording.Write(*o.record, error)) {
-      std::fprintf(stderr, "inkroll: the recording could not be kept: %s\n", error.c_str());
-      return 1;
-    }
-  }
+  if (!KeepRecording(recording, o)) return 1;
   if (!o.screenshot.empty()) {
     if (!result.screenshotSaved) {
       std::fprintf(stderr, "inkroll: the picture could not be written to %s\n", o.screenshot.c_str());
