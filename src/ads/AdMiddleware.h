@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/AdType.h"
+#include "ads/AdPurpose.h"
 #include "foundation/Singleton.h"
 
 namespace inkroll {

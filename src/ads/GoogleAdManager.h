@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdPurpose.h"
 #include "ads/AdRewardTable.h"
-#include "ads/AdType.h"
 #include "ads/LoadBackoff.h"
 #include "ads/MainThreadQueue.h"
 #include "foundation/Singleton.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ads/ADType.h"
+#include "ads/AdNetwork.h"
 #include "foundation/Singleton.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"

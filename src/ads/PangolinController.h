@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdPurpose.h"
 #include "ads/AdRewardTable.h"
-#include "ads/AdType.h"
 #include "ads/LoadBackoff.h"
 #include "foundation/Singleton.h"
 #include "platform/adsdk/b/Listeners.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "ads/AdPurpose.h"
 #include "ads/AdRewardTable.h"
-#include "ads/AdType.h"
 
 namespace engine {
 class Engine;
