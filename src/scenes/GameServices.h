@@ -30,8 +30,8 @@ void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
 
 // Puts the class-wide state of every game class back as a new process has it: the run's
 // flags and counters, the coin total, the language, the music service's guard, the coin
-// flight, the pool's registry, the event bus's subscribers and the loading screen's once. Whatever plays more than one
-// game in a process (tests, benchmarks, the bot) calls it before each.
+// flight, the pool's registry, the event bus's subscribers and the loading screen's once. Whatever plays more
+// than one game in a process (tests, benchmarks, the bot) calls it before each.
 void ResetClassWideState();
 
 }  // namespace inkroll::scenes
