@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal (debug) build, then the sanitizer build,
+# Sets up, checks the tree (no paths that differ only in case, formatting: scripts/check-tree.sh),
+# builds and runs every test: the normal (debug) build, then the sanitizer build,
 # the thread-sanitizer build of the ad network that raises its events on a thread of its own
 # (its preset builds and runs only those tests), then the package check on the release build
 # players get (scripts/package-test.sh builds only the game and its assets; GCC's -O3 warnings
@@ -8,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+echo "== the source tree"
+bash scripts/check-tree.sh
 jobs=$(nproc)
 for preset in debug asan tsan; do
   echo "== ${preset} build"
