@@ -15,8 +15,10 @@
 #include "app/WindowOutput.h"
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
+#include "autoplay/JsonLine.h"
 #include "autoplay/LevelLoop.h"
 #include "autoplay/MenuPlayer.h"
+#include "autoplay/SessionOptions.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/device/DeviceLanguage.h"
@@ -79,26 +81,32 @@ bool KeepRecording(const inkroll::autoplay::Replay& recording, const AppOptions&
   return false;
 }
 
+// What a headless session of the bot plays with, from the command line.
+inkroll::autoplay::SessionOptions Session(const engine::AppPaths& paths, const AppOptions& o) {
+  inkroll::autoplay::SessionOptions session;
+  session.level = o.level;
+  session.levels = o.levels;
+  session.seed = o.seed;
+  session.width = o.width;
+  session.height = o.height;
+  session.ads = o.ads;
+  session.watchAds = o.watchAds;
+  session.shop = o.shop;
+  session.assets = paths.assets;
+  if (o.saveDir) session.saveDir = *o.saveDir;
+  return session;
+}
+
 // The whole game, from the loading screen, for o.levels plays.
 int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
-  inkroll::autoplay::LevelLoopOptions loop;
-  loop.levels = o.levels;
-  loop.shop = o.shop;
-  loop.seed = o.seed;
-  loop.assets = paths.assets;
-  if (o.saveDir) loop.saveDir = *o.saveDir;
-  loop.width = o.width;
-  loop.height = o.height;
-  loop.ads = o.ads;
-  loop.watchAds = o.watchAds;
+  inkroll::autoplay::LevelLoopOptions loop{Session(paths, o)};
   inkroll::autoplay::Replay recording;
   if (o.record) loop.record = &recording;
   // Each play's line also carries the process's resident memory as the play ended, so a soak
   // samples it after the last play too, not only while the process still runs.
   const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
-    std::string line = play.ToJson();
-    line.pop_back();  // the closing brace
-    std::printf("%s,\"resident_kib\":%ld}\n", line.c_str(), app::ResidentMemoryKib());
+    const std::string line = play.Json().Int("resident_kib", app::ResidentMemoryKib()).str();
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
   std::printf("%s\n", summary.ToJson().c_str());
@@ -107,20 +115,12 @@ int RunLevelLoop(const engine::AppPaths& paths, const AppOptions& o) {
 }
 
 int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
-  inkroll::autoplay::AutoplayOptions play;
+  inkroll::autoplay::AutoplayOptions play{Session(paths, o)};
   inkroll::autoplay::Replay recording;
   if (o.record) play.record = &recording;
-  play.level = o.level;
-  play.seed = o.seed;
-  play.assets = paths.assets;
-  if (o.saveDir) play.saveDir = *o.saveDir;
   play.screenshot = o.screenshot;
   play.screenshotAtSeconds = o.shotAt;
   play.survey = o.survey;
-  play.width = o.width;
-  play.height = o.height;
-  play.watchAds = o.watchAds;
-  play.ads = o.ads;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
   if (!KeepRecording(recording, o)) return 1;
@@ -153,13 +153,12 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   std::function<bool(engine::Engine&)> show;
   if (!o.headless) show = [&window](engine::Engine& engine) { return window.ShowFrame(engine); };
   std::string mismatch;
+  inkroll::autoplay::SessionOptions session = Session(paths, o);
+  session.replay = &*replay;
+  session.render = !o.headless;
+  session.afterFrame = show;
   if (replay->levels > 0) {
-    inkroll::autoplay::LevelLoopOptions loop;
-    loop.assets = paths.assets;
-    if (o.saveDir) loop.saveDir = *o.saveDir;
-    loop.replay = &*replay;
-    loop.render = !o.headless;
-    loop.afterFrame = show;
+    inkroll::autoplay::LevelLoopOptions loop{session};
     const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
       std::printf("%s\n", play.ToJson().c_str());
       std::fflush(stdout);
@@ -167,12 +166,7 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
     std::printf("%s\n", summary.ToJson().c_str());
     mismatch = summary.replayMismatch;
   } else {
-    inkroll::autoplay::AutoplayOptions play;
-    play.assets = paths.assets;
-    if (o.saveDir) play.saveDir = *o.saveDir;
-    play.replay = &*replay;
-    play.render = !o.headless;
-    play.afterFrame = show;
+    inkroll::autoplay::AutoplayOptions play{session};
     const auto result = inkroll::autoplay::PlayLevel(play);
     std::printf("%s\n", result.ToJson().c_str());
     mismatch = result.replayMismatch;
@@ -180,6 +174,16 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   if (mismatch.empty()) return 0;
   std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n", mismatch.c_str());
   return 3;
+}
+
+// The line a run without the bot ends with: the scene it stood on, the frames run and the
+// objects alive.
+std::string ClosingLine(engine::Engine& engine) {
+  return inkroll::autoplay::JsonLine()
+      .Text("scene", engine.activeSceneName())
+      .Int("frames", static_cast<long long>(engine.time().frameCount()))
+      .Int("objects", static_cast<long long>(engine.objectCount()))
+      .str();
 }
 
 int RunHeadless(const engine::AppPaths& paths, const AppOptions& o) {
@@ -195,8 +199,7 @@ int RunHeadless(const engine::AppPaths& paths, const AppOptions& o) {
     render->DrawFrame(engine);
     if (!render->SaveFrame(o.screenshot)) return 1;
   }
-  std::printf("{\"scene\":\"%s\",\"frames\":%llu,\"objects\":%zu}\n", engine.activeSceneName().c_str(),
-              static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());
+  std::printf("%s\n", ClosingLine(engine).c_str());
   return 0;
 }
 
@@ -261,8 +264,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       // says so before it is torn down, as a headless run does.
       if (o.frames > 0 && engine.time().frameCount() >= static_cast<std::uint64_t>(o.frames)) {
         running = false;
-        std::printf("{\"scene\":\"%s\",\"frames\":%llu,\"objects\":%zu}\n", engine.activeSceneName().c_str(),
-                    static_cast<unsigned long long>(engine.time().frameCount()), engine.objectCount());
+        std::printf("%s\n", ClosingLine(engine).c_str());
         std::fflush(stdout);
       }
       // Frames are due at fixed steps of the frame time, so the time spent outside the

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "autoplay/JsonLine.h"
+
 namespace inkroll::autoplay {
 
 // Stopped: the run was cut short on purpose (its picture was taken), neither won nor lost.
@@ -41,9 +43,11 @@ struct AutoplayResult {
   // One line of JSON: outcome, level, seed, simulated seconds, frames, furthest distance,
   // strokes drawn, wall-clock milliseconds (and the scene and track length); with a
   // picture, the second it shows and whether it was saved.
-  std::string ToJson() const;
+  std::string ToJson() const { return Json().str(); }
   // The same line without the wall-clock time: what two runs of one replay share.
-  std::string ToJsonWithoutWallTime() const;
+  std::string ToJsonWithoutWallTime() const { return Json(false).str(); }
+  // The line's members, for a line that carries more.
+  JsonLine Json(bool wallTime = true) const;
 };
 
 const char* OutcomeName(Outcome outcome);

@@ -53,32 +53,14 @@ float TimeLimit(float trackLength) {
 AutoplayResult PlayLevel(const AutoplayOptions& asked) {
   const auto wallStart = std::chrono::steady_clock::now();
   AutoplayOptions options = asked;
-  if (options.replay != nullptr) {
-    options.level = options.replay->level;
-    options.seed = options.replay->seed;
-    options.width = options.replay->width;
-    options.height = options.replay->height;
-    options.ads = options.replay->ads;
-    options.watchAds = options.replay->watchAds;
-  }
+  if (options.replay != nullptr) options.Restore(*options.replay);
   AutoplayResult result;
   result.level = options.level;
   result.seed = options.seed;
   {
-    HeadlessGameOptions setup;
-    setup.assets = options.assets;
-    setup.saveDir = options.saveDir;
-    setup.seed = options.seed;
+    const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
+    HeadlessGameOptions setup = options.Game(clock);
     setup.services.render = options.render || !options.screenshot.empty();
-    setup.services.width = options.width;
-    setup.services.height = options.height;
-    // A recorded or replayed game runs on a clock that stands still at the recording's time.
-    if (options.record != nullptr) options.record->clock = ReplaySession::Now();
-    if (options.record != nullptr || options.replay != nullptr) {
-      setup.services.clock = ReplaySession::StillClock(options.replay != nullptr ? options.replay->clock
-                                                                                 : options.record->clock);
-    }
-    setup.services.ads = options.ads;
     HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
     auto* render = engine.GetSystem<engine::RenderSystem>();
@@ -88,15 +70,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     // Before anything is loaded: the session takes the save as it is, or restores it.
     std::unique_ptr<ReplaySession> session;
     if (options.record != nullptr) {
-      const std::int64_t clock = options.record->clock;
-      *options.record = Replay{};
-      options.record->clock = clock;
-      options.record->level = options.level;
-      options.record->seed = options.seed;
-      options.record->width = options.width;
-      options.record->height = options.height;
-      options.record->ads = options.ads;
-      options.record->watchAds = options.watchAds;
+      *options.record = options.StartRecording(clock, false);
       session = std::make_unique<ReplaySession>(game, *options.record);
     } else if (options.replay != nullptr) {
       session = std::make_unique<ReplaySession>(game, *options.replay);

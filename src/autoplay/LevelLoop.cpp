@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 
 #include "autoplay/AdWatcher.h"
@@ -35,59 +34,30 @@ GameManager* RunOf(engine::Engine& engine) {
 
 }  // namespace
 
-std::string LoopPlay::ToJson() const {
-  std::string json = run.ToJson();
-  char extra[160];
-  std::snprintf(extra, sizeof extra,
-                ",\"reward_shown\":%d,\"coins_before\":%d,\"coins_after\":%d,\"gift_progress\":%.2f}",
-                rewardShown, coinsBefore, coinsAfter, static_cast<double>(giftProgress));
-  json.pop_back();  // the closing brace
-  return json + extra;
+JsonLine LoopPlay::Json() const {
+  return run.Json()
+      .Int("reward_shown", rewardShown)
+      .Int("coins_before", coinsBefore)
+      .Int("coins_after", coinsAfter)
+      .Fixed("gift_progress", giftProgress, 2);
 }
 
 std::string LevelLoopSummary::ToJson() const {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "{\"plays\":%d,\"coins\":%d,\"level\":%d", plays, coins, level);
-  return std::string(buf) + (stuck.empty() ? "" : ",\"stuck\":\"" + stuck + "\"") +
-         (skins.empty() ? "" : "," + skins) + "}";
+  JsonLine json;
+  json.Int("plays", plays).Int("coins", coins).Int("level", level);
+  if (!stuck.empty()) json.Text("stuck", stuck);
+  return json.Merge(skins).str();
 }
 
 LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
                             const std::function<void(const LoopPlay&)>& onPlay) {
   LevelLoopOptions options = asked;
-  if (options.replay != nullptr) {
-    options.levels = options.replay->levels;
-    options.seed = options.replay->seed;
-    options.width = options.replay->width;
-    options.height = options.replay->height;
-    options.ads = options.replay->ads;
-    options.watchAds = options.replay->watchAds;
-    options.shop = options.replay->shop;
-  }
-  HeadlessGameOptions setup;
-  setup.assets = options.assets;
-  setup.saveDir = options.saveDir;
-  setup.seed = options.seed;
-  setup.services.width = options.width;
-  setup.services.height = options.height;
-  setup.services.ads = options.ads;
-  setup.services.render = options.render;
-  // A recorded or replayed session runs on a clock standing still at the recording's time.
+  if (options.replay != nullptr) options.Restore(*options.replay);
   const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
-  if (options.record != nullptr || options.replay != nullptr)
-    setup.services.clock = ReplaySession::StillClock(clock);
-  HeadlessGame game(setup);
+  HeadlessGame game(options.Game(clock));
   std::unique_ptr<ReplaySession> session;
   if (options.record != nullptr) {
-    *options.record = Replay{};
-    options.record->levels = options.levels;
-    options.record->seed = options.seed;
-    options.record->width = options.width;
-    options.record->height = options.height;
-    options.record->clock = clock;
-    options.record->ads = options.ads;
-    options.record->watchAds = options.watchAds;
-    options.record->shop = options.shop;
+    *options.record = options.StartRecording(clock, true);
     session = std::make_unique<ReplaySession>(game, *options.record);
   } else if (options.replay != nullptr) {
     session = std::make_unique<ReplaySession>(game, *options.replay);

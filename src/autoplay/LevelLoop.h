@@ -1,47 +1,25 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
-
-#include "platform/adsdk/AdNetworkSettings.h"
+#include <utility>
 
 #include "autoplay/AutoplayResult.h"
-#include "autoplay/Replay.h"
-#include "platform/engine/core/Engine.h"
+#include "autoplay/JsonLine.h"
+#include "autoplay/SessionOptions.h"
 
 namespace inkroll::autoplay {
 
-struct LevelLoopOptions {
-  int levels = 1;  // plays: won, died (ended on the level-failed panel) or timed out
-  std::uint32_t seed = 1;
-  std::filesystem::path assets;   // the game's assets folder
-  std::filesystem::path saveDir;  // empty: a temporary folder removed afterwards
-  int width = 1080;
-  int height = 1920;
+// The whole loop: the session's settings and how long the menus may take.
+struct LevelLoopOptions : SessionOptions {
+  LevelLoopOptions() = default;
+  explicit LevelLoopOptions(SessionOptions session) : SessionOptions(std::move(session)) {}
+
   // Simulated seconds the title may take to show its start button before the session
   // stops (a title that never offers it would otherwise hang the loop); the same real
   // seconds of the game's clock a map may stay on after a play has ended without the next
   // map, the title or a restart of the level coming.
   float titleSeconds = 30.0f;
-  // Whenever a fresh map's coins afford a locked ball, go to the title's store and buy
-  // (MenuPlayer::SetShopping).
-  bool shop = false;
-  adsdk::AdNetworkSettings ads;  // how the simulated ad networks answer
-  // Takes every rewarded ad offered (the title's lives, the revive, the doubled coins, the
-  // gift progress) and watches it to the end instead of the panels' skip path; a death
-  // whose level-failed panel offers the revive ad then goes on as the same play.
-  bool watchAds = false;
-  // Set: the session is recorded into it. Set instead: this recording of a session is played
-  // (its levels, seed, size and save), stopping at the first frame that differs.
-  Replay* record = nullptr;
-  const Replay* replay = nullptr;
-  // Draws every frame (software rendering, at the session's screen size).
-  bool render = false;
-  // Set: runs after every frame (with `render`, to show the drawn frame in a window and pace
-  // it); when it returns false (the window closed) the session ends there.
-  std::function<bool(engine::Engine&)> afterFrame;
 };
 
 // One play of the loop: the run's outcome, and around a win the reward the level-complete
@@ -53,7 +31,8 @@ struct LoopPlay {
   int coinsAfter = 0;      // the coin total when the next map opened
   float giftProgress = 0;  // the saved "GiftProgress" when the next map opened
 
-  std::string ToJson() const;
+  std::string ToJson() const { return Json().str(); }
+  JsonLine Json() const;
 };
 
 // What the session left saved.
@@ -62,7 +41,7 @@ struct LevelLoopSummary {
   int coins = 0;               // the saved "TotalCoin"
   int level = 1;               // the saved "Level"
   std::string stuck;           // why the session stopped before its plays; empty when it did not
-  std::string skins;           // the saved skins as JSON members (StoreShopper::OwnedJson)
+  JsonLine skins;              // the saved skins (StoreShopper::OwnedJson)
   std::string replayMismatch;  // a replay that went another way: the first frame that differs
 
   std::string ToJson() const;

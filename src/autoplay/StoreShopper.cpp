@@ -1,7 +1,5 @@
 #include "autoplay/StoreShopper.h"
 
-#include <sstream>
-
 #include "economy/CoinManager.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "scenes/prefabs/StorePrefab.h"
@@ -13,12 +11,6 @@ namespace {
 constexpr int kFramesBetweenTaps = 2;
 // A store visit never needs more taps than this (three per ball, and the tab).
 constexpr int kMaxTaps = 3 * static_cast<int>(SkinInventory::kBallCount) + 1;
-
-void AppendList(std::ostringstream& out, const std::vector<int>& values) {
-  out << '[';
-  for (std::size_t i = 0; i < values.size(); ++i) out << (i > 0 ? "," : "") << values[i];
-  out << ']';
-}
 
 engine::GameObject* Control(UIStorePanel& store, ItemStatusType status) {
   const auto k = static_cast<std::size_t>(status);
@@ -83,16 +75,12 @@ std::vector<int> StoreShopper::Owned(const SkinInventory& inventory) {
   return owned;
 }
 
-std::string StoreShopper::OwnedJson(const prefs::PreferenceStore* store) {
+JsonLine StoreShopper::OwnedJson(const prefs::PreferenceStore* store) {
   const SkinInventory balls = SkinInventory::LoadBalls(store);
   const SkinInventory lines = SkinInventory::LoadLines(store);
-  std::ostringstream out;
-  out << "\"ownedBalls\":";
-  AppendList(out, Owned(balls));
-  out << ",\"ownedLines\":";
-  AppendList(out, Owned(lines));
-  out << ",\"ballSkin\":" << balls.used << ",\"lineSkin\":" << lines.used;
-  return out.str();
+  JsonLine json;
+  json.Ints("ownedBalls", Owned(balls)).Ints("ownedLines", Owned(lines));
+  return json.Int("ballSkin", balls.used).Int("lineSkin", lines.used);
 }
 
 }  // namespace inkroll::autoplay

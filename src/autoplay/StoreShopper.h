@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/JsonLine.h"
 #include "economy/UIStorePanel.h"
 #include "foundation/SkinInventory.h"
 #include "platform/engine/core/GameObject.h"
@@ -28,9 +29,9 @@ class StoreShopper {
 
   // The skins of each kind that the save shows as owned, in index order.
   static std::vector<int> Owned(const SkinInventory& inventory);
-  // `"ownedBalls":[0,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0`: the saved skins as JSON
-  // members, for the bot's last line.
-  static std::string OwnedJson(const prefs::PreferenceStore* store);
+  // `{"ownedBalls":[0,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0}`: the saved skins, whose
+  // members end the bot's last line.
+  static JsonLine OwnedJson(const prefs::PreferenceStore* store);
 
  private:
   static Item* CheapestLockedBall(const UIStorePanel& store);

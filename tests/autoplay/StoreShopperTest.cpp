@@ -26,9 +26,9 @@ TEST_F(StoreShopperTest, BuysTheCheapestLockedBallsItAffordsAndUsesTheLast) {
   };
   // Balls 1, 2, 3 and 4 cost 200, 300, 400 and 500.
   for (const Case c :
-       {Case{199, 0, 199, R"("ownedBalls":[0],"ownedLines":[0],"ballSkin":0,"lineSkin":0)"},
-        Case{200, 1, 0, R"("ownedBalls":[0,1],"ownedLines":[0],"ballSkin":1,"lineSkin":0)"},
-        Case{1000, 3, 100, R"("ownedBalls":[0,1,2,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0)"}}) {
+       {Case{199, 0, 199, R"({"ownedBalls":[0],"ownedLines":[0],"ballSkin":0,"lineSkin":0})"},
+        Case{200, 1, 0, R"({"ownedBalls":[0,1],"ownedLines":[0],"ballSkin":1,"lineSkin":0})"},
+        Case{1000, 3, 100, R"({"ownedBalls":[0,1,2,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0})"}}) {
     Delete(prefs(), inkroll::PrefKeys::BallArray);
     Delete(prefs(), inkroll::PrefKeys::BallSkin);
     SetCoins(c.coins);
@@ -36,7 +36,7 @@ TEST_F(StoreShopperTest, BuysTheCheapestLockedBallsItAffordsAndUsesTheLast) {
     Open(*store);
     EXPECT_EQ(StoreShopper::BuyAffordable(*runner, *store), c.bought) << c.coins;
     EXPECT_EQ(inkroll::CoinManager::totalCoin, c.left) << c.coins;
-    EXPECT_EQ(StoreShopper::OwnedJson(&prefs()), c.saved) << c.coins;
+    EXPECT_EQ(StoreShopper::OwnedJson(&prefs()).str(), c.saved) << c.coins;
     EXPECT_EQ(StoreShopper::BuyAffordable(*runner, *store), 0) << c.coins;
   }
 }
@@ -60,8 +60,8 @@ TEST(ShoppingPlayer, BuysAtTheTitleAndTheRunShowsTheBallBoughtLast) {
   }
   ASSERT_NE(run, nullptr) << "the player never started a run";
   game.runner().Step(2);
-  EXPECT_EQ(StoreShopper::OwnedJson(inkroll::Prefs(engine)),
-            R"("ownedBalls":[0,1,2,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0)");
+  EXPECT_EQ(StoreShopper::OwnedJson(inkroll::Prefs(engine)).str(),
+            R"({"ownedBalls":[0,1,2,3],"ownedLines":[0],"ballSkin":3,"lineSkin":0})");
   auto* ball = run->player->GetComponent<inkroll::PlayerControl>();
   EXPECT_EQ(ball->ballSprite->sprite->name, inkroll::art::BallArt::SkinName(3));
 }
