@@ -19,13 +19,10 @@ constexpr float kEdgeMargin = 6.0f;
 }  // namespace
 
 bool AutoplayBot::FingerFor(engine::Vec2 linePoint, engine::Vec2& screen) const {
-  const engine::Camera* camera = engine::Camera::main(engine_);
   const LineDrawer* drawer = LineDrawer::Instance(engine_);
   const engine::RectTransform* cell = drawer != nullptr ? drawer->cell.Get() : nullptr;
-  if (camera == nullptr || cell == nullptr) return false;
-  // The drawer puts a line point at the finger's x and at y × 2.3 + the lens size.
-  const float fingerY = (linePoint.y - camera->orthographicSize) / LineDrawer::kLineYScale;
-  const engine::Vec3 p = camera->WorldToScreenPoint({linePoint.x, fingerY, 0.0f});
+  engine::Vec2 p;
+  if (cell == nullptr || !drawer->ScreenPointFor(linePoint, p)) return false;
   const auto corners = cell->ScreenCorners();
   float minX = corners[0].x;
   float maxX = corners[0].x;

@@ -3,6 +3,7 @@
 #include "foundation/PrefKeys.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/ui/UiSystem.h"
 #include "run/GameManager.h"
 #include "run/SavedSkin.h"
 
@@ -30,13 +31,47 @@ void LineDrawer::Update() {
     return;
   }
   const engine::Input& input = engine().input();
-  if (input.GetMouseButtonDown()) BeginDraw();
+  if (input.GetMouseButtonDown() && CanBeginAt(input.mousePosition())) BeginDraw();
   if (isDraw) Draw();
   if (input.GetMouseButtonUp()) EndDraw();
 }
 
+bool LineDrawer::CanBeginAt(engine::Vec2 screen) const {
+  if (const engine::RectTransform* area = cell.Get(); area != nullptr && !area->ContainsScreenPoint(screen))
+    return false;
+  engine::UiSystem* ui = engine::UiSystem::Find(engine());
+  return ui == nullptr || ui->Raycast(engine(), screen) == nullptr;
+}
+
+LineDrawer::StrokeFrame LineDrawer::FrameOf(const engine::Camera& camera) {
+  return {camera.transform().position().y, camera.pixelsPerUnit(), camera.orthographicSize};
+}
+
+bool LineDrawer::CurrentFrame(StrokeFrame& frame) const {
+  if (isDraw && LiveLine() != nullptr) {
+    frame = stroke_;
+    return true;
+  }
+  const engine::Camera* camera = cam.Get();
+  if (camera == nullptr) return false;
+  frame = FrameOf(*camera);
+  return true;
+}
+
+bool LineDrawer::ScreenPointFor(engine::Vec2 linePoint, engine::Vec2& screen) const {
+  const engine::Camera* camera = cam.Get();
+  StrokeFrame frame;
+  if (camera == nullptr || !CurrentFrame(frame)) return false;
+  const float fingerY = FingerY(linePoint.y, frame.orthographicSize);
+  screen = {camera->WorldToScreenPoint({linePoint.x, 0.0f, 0.0f}).x,
+            (fingerY - frame.y) * frame.pixelsPerUnit + static_cast<float>(engine().screen().height) * 0.5f};
+  return true;
+}
+
 void LineDrawer::BeginDraw() {
   Reset();
+  strokeCounted_ = false;
+  if (const engine::Camera* camera = cam.Get()) stroke_ = FrameOf(*camera);
   if (lineTemplate) {
     engine::GameObject& line = engine().Instantiate(*lineTemplate, &transform());
     currentLine = line.GetComponent<TrailLine>();
@@ -62,7 +97,10 @@ void LineDrawer::Draw() {
   const engine::Camera* camera = cam.Get();
   if (camera == nullptr) return;
   const engine::Vec3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
-  const float y = LineY(w.y, camera->orthographicSize);
+  // The finger's height as the stroke's first frame saw it.
+  const float strokeY =
+      (pointer.y - static_cast<float>(engine().screen().height) * 0.5f) / stroke_.pixelsPerUnit + stroke_.y;
+  const float y = LineY(strokeY, stroke_.orthographicSize);
   TrailLine* line = LiveLine();
   if (line == nullptr) return;
   line->transform().SetPosition({w.x, y, 0.0f});
@@ -70,7 +108,12 @@ void LineDrawer::Draw() {
   if (engine::EdgeCollider2D* edge = line->edgeCollider.Get())
     edge->transform().SetLocalPosition({-w.x, -y, 0.0f});
   if (engine::Transform* marker = effectTrail.Get()) marker->SetPosition({w.x, w.y, 0.0f});
+  if (engine::Transform* aim = aimMark.Get()) aim->SetPosition({w.x, y, 0.0f});
   line->AddPoint(w.x, y);
+  if (!strokeCounted_ && line->pointsCount > 1) {
+    ++strokes;
+    strokeCounted_ = true;
+  }
 }
 
 void LineDrawer::EndDraw() {
@@ -96,10 +139,13 @@ void LineDrawer::Reset() {
     line->gameObject().SetActive(false);
     currentLine.Reset();
   }
+  // No road is being drawn now; the finger marker stays where it was until the stroke ends.
+  if (engine::Transform* aim = aimMark.Get()) aim->gameObject().SetActive(false);
 }
 
 void LineDrawer::ShowMarker(bool shown) {
   if (engine::Transform* marker = effectTrail.Get()) marker->gameObject().SetActive(shown);
+  if (engine::Transform* aim = aimMark.Get()) aim->gameObject().SetActive(shown);
 }
 
 }  // namespace inkroll

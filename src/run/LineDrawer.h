@@ -19,7 +19,18 @@ namespace inkroll {
 //
 // Line points are not the finger's world positions: y is stretched by kLineYScale and
 // raised by the camera's orthographic size, so the road appears above the finger; only
-// the marker `effectTrail` sits under the finger itself.
+// the marker `effectTrail` sits under the finger itself, and `aimMark` shows where the
+// road is being drawn.
+//
+// A stroke reads its heights through the camera as it was when the stroke began (its
+// height and lens: `StrokeFrame`), and its x through the camera of the frame. The camera
+// follows the ball: read through the camera of the frame, a ball that rose onto the line
+// would raise the rest of a steadily held stroke 2.3 times as much, and the road would curl
+// up into a wall in front of it. So a finger held at one height draws a level road, and a
+// finger that moves draws a road that moves 2.3 times as far, whatever the camera does.
+//
+// A press begins a stroke only inside `cell` and off every user-interface element (the
+// settings and home buttons, the counters, an open panel): a tap on the HUD keeps the line.
 class LineDrawer : public Singleton<LineDrawer> {
  public:
   static constexpr float kLineYScale = 2.3f;
@@ -29,10 +40,19 @@ class LineDrawer : public Singleton<LineDrawer> {
   float linePointsMinDistance = 0.1f;
   float lineWidth = 0.2f;
   bool isDraw = false;
+  int strokes = 0;  // strokes in this scene that drew a line (two points or more)
   engine::Ref<TrailLine> currentLine;
   engine::Ref<engine::RectTransform> cell;  // the drawing area on screen
   engine::Ref<engine::Camera> cam;
   engine::Ref<engine::Transform> effectTrail;  // the finger marker
+  engine::Ref<engine::Transform> aimMark;      // where the road is being drawn, while drawing
+
+  // The camera height and lens through which a stroke's heights are read.
+  struct StrokeFrame {
+    float y = 0.0f;              // the camera's world y
+    float pixelsPerUnit = 1.0f;  // screen pixels per world unit
+    float orthographicSize = 0.0f;
+  };
 
   // The point a line gets for the finger at world y `fingerY` under a camera of that size.
   static float LineY(float fingerY, float orthographicSize) {
@@ -42,6 +62,15 @@ class LineDrawer : public Singleton<LineDrawer> {
   static float FingerY(float lineY, float orthographicSize) {
     return (lineY - orthographicSize) / kLineYScale;
   }
+  // The frame the stroke being drawn reads its heights through; with no stroke held, the
+  // main camera's now (what a press would take). False without a camera.
+  bool CurrentFrame(StrokeFrame& frame) const;
+  // The screen pixel at which a finger draws a line point at `linePoint` now: x through the
+  // main camera, y through CurrentFrame. False without a camera.
+  bool ScreenPointFor(engine::Vec2 linePoint, engine::Vec2& screen) const;
+  // Whether a press at this screen pixel would begin a stroke: inside `cell` and on no
+  // user-interface element.
+  bool CanBeginAt(engine::Vec2 screen) const;
 
  protected:
   void Start() override;
@@ -55,6 +84,10 @@ class LineDrawer : public Singleton<LineDrawer> {
   // The current line unless it is gone or going (destroyed this frame).
   TrailLine* LiveLine() const;
   void ShowMarker(bool shown);
+  static StrokeFrame FrameOf(const engine::Camera& camera);
+
+  StrokeFrame stroke_;  // the frame of the stroke being drawn
+  bool strokeCounted_ = false;
 };
 
 }  // namespace inkroll

@@ -113,12 +113,21 @@ TEST_F(LineDrawing, StrokeLeavingTheAreaEndsThereAndKeepsWhatWasDrawn) {
   EXPECT_EQ(line->gameObject().layer(), e.layers().NameToLayer("CantDrawOver"));
 }
 
-TEST_F(LineDrawing, PressOutsideTheAreaErasesTheLine) {
+TEST_F(LineDrawing, PressOutsideTheAreaKeepsTheLineAndDrawsNothing) {
   Load();
   StartRun();
   Stroke({{-1.0f, 0.0f}, {1.0f, 0.0f}});
-  runner.Tap({540.0f, kCellTop + 100.0f});
-  EXPECT_EQ(ActiveLines(), 0);
+  TrailLine* line = drawer->currentLine.Get();
+  runner.PointerDown({540.0f, kCellTop + 100.0f});
+  runner.Step();
+  runner.PointerMove(Pixel({0.0f, -1.0f}));  // dragged into the area: still not a stroke
+  runner.Step();
+  runner.PointerUp(Pixel({0.0f, -1.0f}));
+  runner.Step();
+  EXPECT_EQ(ActiveLines(), 1);
+  EXPECT_EQ(drawer->currentLine.Get(), line);
+  EXPECT_EQ(drawer->strokes, 1);
+  EXPECT_FALSE(marker->activeSelf());
 }
 
 TEST_F(LineDrawing, SecondStrokeRemovesTheFirstEvenUnderTheBall) {
