@@ -49,9 +49,8 @@ bool ParseSeconds(std::string_view text, float& out) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-  return "usage: inkroll [--size WxH] [--headless [--frames N] [--screenshot FILE.png]]\n"
-         "               [--autoplay [--level N [--watch-ads] | --levels N [--shop]] [--seed S] [--shot-at "
-         "S] "
+  return "usage: inkroll [--size WxH] [--seed S] [--frames N] [--headless [--screenshot FILE.png]]\n"
+         "               [--autoplay [--level N [--watch-ads] | --levels N [--shop]] [--shot-at S] "
          "[--survey] | --scene NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--ads fill=F,latency=S,fail=none|load|load:N,length=S,seed=N,wait=0|1]\n"
@@ -63,7 +62,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   o.seed = std::random_device{}();
   bool levelGiven = false;
   bool levelsGiven = false;
-  bool seedGiven = false;
   bool shotAtGiven = false;
   bool watchAdsGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -108,7 +106,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       auto v = next();
       if (!v || !ParseNumber(*v, o.level, 1, "--level")) return std::nullopt;
     } else if (arg == "--seed") {
-      seedGiven = true;
       auto v = next();
       if (!v || !ParseNumber(*v, o.seed, 0u, "--seed")) return std::nullopt;
     } else if (arg == "--shot-at") {
@@ -149,7 +146,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (o.shop && !levelsGiven) alone = "--shop needs --levels";
   if (levelsGiven && levelGiven) alone = "--levels plays from the saved level; it cannot go with --level";
   if (levelsGiven && !o.screenshot.empty()) alone = "--levels cannot go with --screenshot";
-  if (seedGiven && !o.autoplay) alone = "--seed needs --autoplay";
   if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
   if (watchAdsGiven && !o.autoplay) alone = "--watch-ads needs --autoplay";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))

@@ -11,7 +11,8 @@ namespace app {
 // The command line. Every option is optional:
 //   --size WxH          window (or headless picture) size in pixels; 540x960 by default
 //   --headless          no window and no audio device
-//   --frames N          headless: frames to run (600 by default)
+//   --frames N          frames to run (headless: 600 by default), then a closing JSON line
+//                       with the run's state when a map is open (also when a window closes)
 //   --screenshot FILE   headless: render the last frame into a PNG
 //   --ads SETTINGS      how the simulated ad networks answer: "fill=0.7,latency=1.5,fail=load"
 //                       (keys fill, latency, fail, length, seed, wait; README has them all)
@@ -23,7 +24,8 @@ namespace app {
 //   --shop              with --levels: whenever the coins afford a locked ball, the player goes
 //                       to the title's store, buys the cheapest locked balls and uses the
 //                       last; the last JSON line lists the skins owned
-//   --seed S            with --autoplay: the random seed (default: a new one at every launch)
+//   --seed S            the random seed, for the bot or a player who wants to meet the same
+//                       obstacles again (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
 //   --survey            with --autoplay: the bot plays protected, then a search says whether

@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/ReplayWindow.h"
 #include "app/ResidentMemory.h"
+#include "app/RunState.h"
 #include "app/WindowOutput.h"
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
@@ -176,14 +177,15 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   return 3;
 }
 
-// The line a run without the bot ends with: the scene it stood on, the frames run and the
-// objects alive.
+// The line a run without the bot ends with: the scene it stood on, the frames run, the
+// objects alive and, on a map, the run's state.
 std::string ClosingLine(engine::Engine& engine) {
-  return inkroll::autoplay::JsonLine()
-      .Text("scene", engine.activeSceneName())
+  inkroll::autoplay::JsonLine line;
+  line.Text("scene", engine.activeSceneName())
       .Int("frames", static_cast<long long>(engine.time().frameCount()))
-      .Int("objects", static_cast<long long>(engine.objectCount()))
-      .str();
+      .Int("objects", static_cast<long long>(engine.objectCount()));
+  app::AddRunState(engine, line);
+  return line.str();
 }
 
 int RunHeadless(const engine::AppPaths& paths, const AppOptions& o) {
@@ -260,13 +262,8 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       last = now;
       engine.Frame(dt);
       output->Present(engine);
-      // A scripted window (a start-up measurement) closes after the frames asked for and
-      // says so before it is torn down, as a headless run does.
-      if (o.frames > 0 && engine.time().frameCount() >= static_cast<std::uint64_t>(o.frames)) {
-        running = false;
-        std::printf("%s\n", ClosingLine(engine).c_str());
-        std::fflush(stdout);
-      }
+      // A scripted window (a start-up measurement) closes after the frames asked for.
+      if (o.frames > 0 && engine.time().frameCount() >= static_cast<std::uint64_t>(o.frames)) running = false;
       // Frames are due at fixed steps of the frame time, so the time spent outside the
       // frame (events, the bot) and a sleep that ends late do not slow the rate down; a
       // loop that fell more than a frame behind starts afresh instead of hurrying.
@@ -283,6 +280,10 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
         }
       }
     }
+    // Closed or at the frames asked for, the session says how far it got before it is torn
+    // down, as a headless run does.
+    std::printf("%s\n", ClosingLine(engine).c_str());
+    std::fflush(stdout);
   }
   output.reset();
   SDL_DestroyWindow(window);

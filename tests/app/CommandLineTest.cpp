@@ -86,7 +86,6 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
       {{"--language", ""}, "--language wants a value"},
       {{"--screenshot", ""}, "--screenshot wants a value"},
       {{"--level", "3"}, "--level needs --autoplay"},
-      {{"--seed", "3"}, "--seed needs --autoplay"},
       {{"--headless", "--autoplay", "--shop"}, "--shop needs --levels"},
       {{"--autoplay", "--level", "-1"}, "--level wants a whole number of at least 1"},
       {{"--autoplay", "--shot-at", "3"}, "--shot-at needs --autoplay and --screenshot"},
@@ -137,6 +136,22 @@ TEST(CommandLine, SceneOpensThatSceneOfTheCatalogue) {
   const Ran ran = RunGame({"--headless", "--scene", "Map7", "--frames", "3", "--size", "90x160"});
   EXPECT_EQ(ran.code, 0) << ran.err;
   EXPECT_EQ(ran.out.rfind("{\"scene\":\"Map7\",\"frames\":3,", 0), 0u) << ran.out;
+}
+
+// A session without the bot, ended by --frames, tells how far its run got: on the title
+// nothing of a run, on a map the level, the outcome so far, the distance and the strokes.
+// --seed goes with such a session too, so a player can meet the same obstacles again.
+TEST(CommandLine, ASessionEndedByItsFramesReportsTheRunsState) {
+  const Ran map =
+      RunGame({"--headless", "--scene", "Map1", "--frames", "3", "--seed", "7", "--size", "90x160"});
+  EXPECT_EQ(map.code, 0) << map.err;
+  EXPECT_NE(map.out.find(
+                R"("level":1,"outcome":"waiting","furthest_distance":0.00,"track_length":50,"strokes":0})"),
+            std::string::npos)
+      << map.out;
+  const Ran title = RunGame({"--headless", "--frames", "3", "--size", "90x160"});
+  EXPECT_EQ(title.code, 0) << title.err;
+  EXPECT_EQ(title.out.find("outcome"), std::string::npos) << title.out;
 }
 
 TEST(CommandLine, APictureThatCannotBeWrittenFailsTheRun) {
