@@ -37,14 +37,14 @@ record_loop() {
 }
 
 record finished-level finished --level 1 --seed 3
-record died died --level 31 --seed 3
+record died died --level 21 --seed 2
 record_loop level-loop 3 --seed 1
 
-# A death with revives: a save with two lives at level 31, where the bot dies; the loop takes
+# A death with revives: a save with two lives at level 21, where the bot dies; the loop takes
 # the revive offer while a life is left, then the level-failed panel.
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 sqlite3 "$save/inkroll-prefs.sqlite3" \
   "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
-   INSERT INTO prefs VALUES ('Level', 31), ('Lives', 2);"
-record_loop died-after-revives 1 --seed 3 --save-dir "$save"
+   INSERT INTO prefs VALUES ('Level', 21), ('Lives', 2);"
+record_loop died-after-revives 1 --seed 6 --save-dir "$save"

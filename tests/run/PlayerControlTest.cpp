@@ -89,7 +89,7 @@ TEST_F(Ball, EveryLineContactTapsAndLeavingTheLineEndsThePush) {
   EXPECT_EQ(calls.front().kind, haptics::HapticKind::Transient);
   EXPECT_FLOAT_EQ(calls.front().intensity, 0.1f);
   EXPECT_FLOAT_EQ(calls.front().sharpness, 0.1f);
-  runner.Tap({540.0f, 1800.0f});  // a press outside the area erases the line
+  runner.Tap({540.0f, 300.0f});  // a quick tap in the drawing area removes the line
   EXPECT_FALSE(ball->isOnLine);
 }
 
