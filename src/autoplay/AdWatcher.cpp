@@ -1,6 +1,7 @@
 #include "autoplay/AdWatcher.h"
 
 #include "ads/AdBtnManager.h"
+#include "economy/UIStorePanel.h"
 #include "platform/adsdk/AdSdkSystem.h"
 #include "platform/adsdk/AdStage.h"
 #include "platform/engine/ui/Button.h"
@@ -8,6 +9,18 @@
 #include "platform/engine/ui/UiSystem.h"
 
 namespace inkroll::autoplay {
+namespace {
+
+// The store's free-coins ad is a purchase of its own, offered again after every ad: taking
+// it stands in for no skip, and a player who took it every time would never leave the store.
+bool InStore(const engine::Button& button) {
+  for (const engine::Transform* at = &button.transform(); at != nullptr; at = at->parent()) {
+    if (at->gameObject().GetComponent<UIStorePanel>() != nullptr) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool AdWatcher::adOnScreen() const {
   adsdk::AdSdkSystem* sdk = adsdk::AdSdkSystem::Find(engine_);
@@ -52,6 +65,7 @@ bool AdWatcher::BeforeFrame() {
   for (const engine::Ref<engine::Button>& ref : buttons->BtnList) {
     engine::Button* button = ref.Get();
     if (button == nullptr || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+    if (InStore(*button)) continue;
     const auto corners = engine::RectTransform::Of(button->gameObject()).ScreenCorners();
     const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
     // Only a button a finger would reach: on top, and its window done scaling in.

@@ -5,8 +5,9 @@
 
 namespace inkroll::autoplay {
 
-// The bot's eye for ads: it takes every rewarded ad the scene offers (an enabled button of
-// the scene's reward button list, on top where a finger would hit it), waits for the ad's
+// The bot's eye for ads: it takes every rewarded ad the scene offers in place of a skip (an
+// enabled button of the scene's reward button list, on top where a finger would hit it; not
+// the store's free coins, which the store offers again after every ad), waits for the ad's
 // countdown to end and closes it, all through the pointer. An interstitial is closed once
 // its countdown has ended too.
 class AdWatcher {

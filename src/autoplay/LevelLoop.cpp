@@ -23,6 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Maps a play may open before it ends (its own, a trip to the store and back, a restart)
+// with room to spare.
+constexpr int kMapOpensPerPlay = 8;
+
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -81,8 +85,18 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   float playStart = 0.0f;
   std::uint64_t frameStart = 0;
   Clock::time_point wallStart = Clock::now();
-  float offMapSince = 0.0f;
-  float endedAt = 0.0f;  // the game clock's real seconds when the last play ended
+  // Every wait of the loop is measured in the game clock's real seconds, which run on while
+  // the game's own time stands still (a time scale of 0 left behind would freeze it).
+  float offMapSince = 0.0f;   // when the title's wait began: the last frame on a map
+  float endedAt = 0.0f;       // when the last play ended
+  float adSince = -1.0f;      // when the ad on screen appeared; -1 while none is
+  float clockSeen = 0.0f;     // the game's time at the last frame it moved, during a play
+  float clockMovedAt = 0.0f;  // ... and the real seconds then
+  // An ad longer than its settings' length plus this is not closing.
+  const float adLimit = options.ads.adLength + options.titleSeconds;
+  // Maps opened since the last play was reported: a play opens its map once, a trip to the
+  // store once more; a session that opens map after map without a play ending goes round.
+  int opensSinceReport = 0;
 
   auto finish = [&](Outcome outcome) {
     play.run.outcome = outcome;
@@ -98,6 +112,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     play.run.watchAdsAsked = options.watchAds;
     play.run.adsWatched = watcher.adsWatched() - adsBefore;
     summary.plays += 1;
+    opensSinceReport = 0;
     if (onPlay) onPlay(play);
   };
 
@@ -107,6 +122,15 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     runner.Step();
     if (options.afterFrame && !options.afterFrame(engine)) break;
     if (options.replay != nullptr && !session->mismatch().empty()) break;
+    const float now = engine.time().unscaledTime();
+    if (!watcher.adOnScreen()) {
+      adSince = -1.0f;
+    } else if (adSince < 0.0f) {
+      adSince = now;
+    } else if (now - adSince > adLimit) {
+      summary.stuck = "an ad stayed on screen";
+      break;
+    }
     GameManager* run = RunOf(engine);
     if (run != current.Get()) {
       current = run;
@@ -123,6 +147,10 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
         report();
         if (summary.plays >= options.levels) break;
       }
+      if (run != nullptr && ++opensSinceReport > kMapOpensPerPlay) {
+        summary.stuck = "the maps kept opening without a play ending";
+        break;
+      }
       if (run != nullptr) {
         play = LoopPlay{};
         play.run.level = GameManager::level;
@@ -133,17 +161,19 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
         wallStart = Clock::now();
         adsBefore = watcher.adsWatched();
         playing = true;
+        clockSeen = engine.time().time();
+        clockMovedAt = now;
       }
     }
     if (run == nullptr) {
       // The title: it must offer its start button within a reasonable time.
-      if (engine.time().time() - offMapSince > options.titleSeconds) {
+      if (now - offMapSince > options.titleSeconds) {
         summary.stuck = "the title never offered its start button";
         break;
       }
       continue;
     }
-    offMapSince = engine.time().time();
+    offMapSince = now;
     if (awaitingNext && player.screen() == Screen::Success) {
       // The panel works its reward out when it starts, a frame after it opens.
       if (const UISuccessPanel* panel = UISuccessPanel::Instance(engine)) play.rewardShown = panel->coins;
@@ -156,12 +186,19 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
     if (!playing) {
       // A play is over; the map must give way (to the next map, the title or a restart). An
       // ad on screen holds it up for as long as the ad lasts.
-      if (watcher.adOnScreen()) endedAt = engine.time().unscaledTime();
-      if (engine.time().unscaledTime() - endedAt > options.titleSeconds) {
+      if (watcher.adOnScreen()) endedAt = now;
+      if (now - endedAt > options.titleSeconds) {
         summary.stuck = "the map stayed on after its play ended";
         break;
       }
       continue;
+    }
+    if (engine.time().time() != clockSeen || watcher.adOnScreen()) {
+      clockSeen = engine.time().time();
+      clockMovedAt = now;
+    } else if (now - clockMovedAt > options.titleSeconds) {
+      summary.stuck = "the game's time stood still during a run";
+      break;
     }
     play.run.trackLength = run->distance;
     play.run.furthestDistance = run->nowDistance;

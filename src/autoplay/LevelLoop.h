@@ -15,10 +15,10 @@ struct LevelLoopOptions : SessionOptions {
   LevelLoopOptions() = default;
   explicit LevelLoopOptions(SessionOptions session) : SessionOptions(std::move(session)) {}
 
-  // Simulated seconds the title may take to show its start button before the session
-  // stops (a title that never offers it would otherwise hang the loop); the same real
-  // seconds of the game's clock a map may stay on after a play has ended without the next
-  // map, the title or a restart of the level coming.
+  // Real seconds of the game's clock (which run on while the game's time stands still) that
+  // any wait of the loop may last before the session stops with "stuck", so that no session
+  // spins without output: the title to show its start button, a map to give way after its
+  // play ended, the game's time to move on during a run, and an ad past its length.
   float titleSeconds = 30.0f;
 };
 

@@ -156,7 +156,7 @@ bool MenuPlayer::WantsToShop() const {
 bool MenuPlayer::Shop() {
   const std::vector<UIBegin*> titles = engine_.FindObjectsOfType<UIBegin>();
   UIBegin* title = titles.empty() ? nullptr : titles.front();
-  if (title == nullptr || title == shopDone_) return false;
+  if (title == nullptr || title == shopDone_.Get()) return false;
   UIStorePanel* store = title->storePanel.Get();
   if (store == nullptr) {
     shopDone_ = title;

@@ -9,6 +9,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "run/GameManager.h"
+#include "screens/UIBegin.h"
 
 namespace inkroll::autoplay {
 
@@ -68,8 +69,10 @@ class MenuPlayer {
   bool backRequested_ = false;
   float nextPress_ = 0.0f;  // no press before this unscaled time
   bool shop_ = false;
-  const void* shopDone_ = nullptr;  // the title screen whose store visit is over
-  int lastShopCoins_ = -1;          // the coin total when the last store visit ended
+  // The title screen whose store visit is over; a weak reference, so that the next title
+  // scene's screen is told apart from it even where it reuses the old one's memory.
+  engine::Ref<UIBegin> shopDone_;
+  int lastShopCoins_ = -1;  // the coin total when the last store visit ended
 };
 
 }  // namespace inkroll::autoplay

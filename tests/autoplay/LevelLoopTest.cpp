@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "autoplay/HeadlessGame.h"
+#include "run/GameManager.h"
 #include "support/AdNetworkParam.h"
 
 namespace {
@@ -119,3 +121,54 @@ TEST(LevelLoop, ThePlayerClosesTheAdShownBetweenLevelsAndPlaysTheNextLevel) {
 }
 
 }  // namespace
+
+// Every wait of the loop ends: a session whose game time stands still (a time scale of 0
+// left behind) on the title or in the middle of a run stops with "stuck" instead of spinning
+// without output for good.
+TEST(LevelLoop, StopsWithStuckWhenTheGameTimeStandsStillInAnyWait) {
+  struct Case {
+    const char* where;
+    std::function<bool(engine::Engine&)> freezes;
+    const char* stuck;
+  };
+  const Case cases[] = {
+      {"on the title", [](engine::Engine& e) { return e.activeSceneName() == "Main"; },
+       "the title never offered its start button"},
+      {"in a run",
+       [](engine::Engine& e) { return e.activeSceneName() == "Map1" && inkroll::GameManager::isStart; },
+       "the game's time stood still during a run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    inkroll::autoplay::LevelLoopOptions options;
+    options.levels = 2;
+    options.seed = 5;
+    options.titleSeconds = 12.0f;  // the loading screen takes about 6
+    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    int frames = 0;
+    options.afterFrame = [&](engine::Engine& e) {
+      if (c.freezes(e)) e.time().SetTimeScale(0.0f);
+      return ++frames < 20'000;  // a bound for the test itself, far past the loop's own
+    };
+    const auto summary = inkroll::autoplay::PlayLevels(options, nullptr);
+    EXPECT_EQ(summary.stuck, c.stuck);
+    EXPECT_LT(frames, 20'000);
+  }
+}
+
+// The shopper taking every ad: after an interstitial the next title is a new screen (even
+// where it reuses the last one's memory), so the second store visit happens and the player
+// goes on playing; the store's own free-coins ad is not taken again and again.
+TEST(LevelLoop, TheShopperWatchingAdsVisitsTheStoreAgainAndPlaysOn) {
+  inkroll::autoplay::LevelLoopOptions options;
+  options.levels = 8;
+  options.seed = 3;
+  options.shop = true;
+  options.watchAds = true;
+  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  int played = 0;
+  const auto summary = inkroll::autoplay::PlayLevels(options, [&](const LoopPlay&) { played += 1; });
+  EXPECT_EQ(summary.stuck, "");
+  EXPECT_EQ(played, 8);
+  EXPECT_NE(summary.skins.str().find("\"ownedBalls\":[0,1,2,3]"), std::string::npos) << summary.skins.str();
+}
