@@ -82,12 +82,16 @@ TEST_P(MapScenes, TheGroundMeetsTheBallAtItsLowestHeight) {
   EXPECT_NEAR(surface[surface.size() / 2], floor, 0.05f);
   EXPECT_NEAR(surface[surface.size() / 10], floor, 0.15f);
   EXPECT_NEAR(surface[surface.size() * 9 / 10], floor, 0.15f);
-  // Below the strip the soil goes on: no sky or empty view under the ground.
+  // Below the strip the soil goes on, textured to the bottom edge of the widest view: tiles
+  // of soil at least 20 units deep, right under the strip.
   engine::GameObject* soil = engine->Find("LoopControl/Soil0");
   ASSERT_NE(soil, nullptr);
-  EXPECT_GE(
-      soil->transform().lossyScale().y / soil->GetComponent<engine::SpriteRenderer>()->sprite->pixelsPerUnit,
-      20.0f);
+  const auto* texture = soil->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(texture->drawMode, engine::SpriteDrawMode::Tiled);
+  EXPECT_GE(texture->worldSize().y, 20.0f);
+  EXPECT_NEAR(texture->worldSize().x, 15.4f, 1e-3f);
+  const engine::GameObject* strip = engine->Find("LoopControl/Ground0");
+  EXPECT_NEAR(soil->transform().position().y, strip->transform().position().y, 1e-4f);
 }
 
 }  // namespace

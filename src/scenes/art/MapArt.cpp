@@ -123,6 +123,9 @@ void MapArt::Register(ArtCatalog& catalog) {
                  {0, 0},
                  [&t](Canvas& c) { MapGround::Draw(c, t); },
                  kDetail});
+    catalog.Add({prefix + "soil", kTilePixels, kSoilHeight, kPixelsPerUnit, {0, 1}, [&t](Canvas& c) {
+                   MapGround::DrawSoil(c, t);
+                 }});
     catalog.Add({SkyBodyName(m), 256, 256, 100.0f, {0.5f, 0.5f}, [&t](Canvas& c) {
                    if (t.body == SkyBody::Sun) {
                      DrawSun(c, t);

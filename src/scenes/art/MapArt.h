@@ -12,6 +12,8 @@ namespace inkroll::art {
 //                  (1540 × 770 pixels)
 //   "mapN/ground"  the ground strip, 15.4 × 3.2 units, pivot bottom left, tiles in x
 //                  (1540 × 320 pixels)
+//   "mapN/soil"    the soil under the strip, 15.4 × 7.7 units, pivot top left, tiles in x
+//                  and y (770 × 385 pixels)
 //   "mapN/sun" or "mapN/moon"  the sky body the ambience moves (SkyBodyName)
 // plus shared decor: "decor/cloud0..2", "decor/storm_cloud", "decor/stars" (tiles in both
 // axes), "decor/planet".
@@ -27,6 +29,7 @@ class MapArt {
   static constexpr int kTilePixels = 770;  // kTileWorldWidth × kPixelsPerUnit, drawing units
   static constexpr int kBackHeight = 385;
   static constexpr int kGroundHeight = 160;
+  static constexpr int kSoilHeight = 385;  // half a tile's width: 7.7 world units
 
   static std::string ThemeName(int map);
   static std::string SkyBodyName(int map);

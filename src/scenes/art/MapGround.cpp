@@ -72,4 +72,36 @@ void MapGround::Draw(Canvas& c, const MapTheme& t) {
   }
 }
 
+void MapGround::DrawSoil(Canvas& c, const MapTheme& t) {
+  const float w = c.size().x, h = c.size().y;
+  // A little lighter than where the strip's gradient ends: the scene tints it down to the
+  // strip's own bottom colour.
+  const Color base = Lighter(Darker(t.groundBody, 0.3f), 0.12f);
+  // Noise that repeats in x by its period and in y by blending it with itself a tile higher.
+  const Noise grain(t.seed * 13 + 5, 18.0f, w);
+  const Noise clumps(t.seed * 17 + 1, 70.0f, w);
+  auto field = [&](Vec2 p) {
+    const float k = p.y / h;
+    const auto at = [&](Vec2 q) { return grain.Fractal(q, 3) * 0.7f + clumps.At(q) * 0.5f; };
+    return at(p) * (1.0f - k) + at({p.x, p.y - h}) * k;
+  };
+  c.Fill(Shape::RoundRect({w * 0.5f, h * 0.5f}, {w * 0.5f + 2, h * 0.5f + 2}, 0),
+         Paint::Linear({0, 0}, {0, h}, base, base).Shaded(field, 0.16f));
+  // Stones and specks, kept clear of the top and bottom edges so the tile repeats in y.
+  const Noise place(t.seed * 11 + 9, 1.0f);
+  for (int i = 0; i < 26; ++i) {
+    const float x = (i + 0.5f + 0.4f * place.At({i + 0.5f, 0.5f})) * w / 26;
+    const float y = 24 + (h - 48) * (0.5f + 0.5f * place.At({0.5f, i + 0.5f}));
+    const float s = 3 + 5 * std::abs(place.At({i + 0.5f, 7.5f}));
+    if (t.name == "space") {
+      c.FillWrappedX(Shape::Circle({x, y}, s * 1.4f).Outline(2.0f), Darker(base, 0.25f));
+    } else {
+      c.FillWrappedX(Shape::Ellipse({x, y}, s * 1.3f, s * 0.8f), Lighter(base, 0.14f));
+      c.FillWrappedX(Shape::Ellipse({x + 1, y + 2}, s * 1.2f, s * 0.5f)
+                         .Minus(Shape::Ellipse({x, y - 1}, s * 1.3f, s * 0.7f)),
+                     Darker(base, 0.18f));
+    }
+  }
+}
+
 }  // namespace inkroll::art

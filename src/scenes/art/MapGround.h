@@ -10,6 +10,9 @@ namespace inkroll::art {
 class MapGround {
  public:
   static void Draw(Canvas& canvas, const MapTheme& theme);
+  // The soil under the strip ("mapN/soil"): the strip's deepest colour, textured and with
+  // stones, repeating seamlessly in x and in y, so it fills the view to its bottom edge.
+  static void DrawSoil(Canvas& canvas, const MapTheme& theme);
 };
 
 }  // namespace inkroll::art

@@ -29,6 +29,7 @@ namespace inkroll::scenes {
 namespace {
 
 constexpr float kFingerMarkerSize = 0.45f;
+constexpr float kAimMarkSize = 0.3f;
 
 engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
   engine::GameObject& marker = e.CreateObject("FingerMarker");
@@ -39,6 +40,26 @@ engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
   glow.sortingLayerName = "Effects";
   marker.SetActive(false);
   return marker.transform();
+}
+
+// Where the road is being drawn while the finger is down: a small bright ring with a dark
+// rim, so it reads on light and dark skies alike.
+engine::Transform& BuildAimMark(engine::Engine& e, art::ArtLibrary& art) {
+  engine::GameObject& mark = e.CreateObject("AimMark");
+  mark.transform().SetLocalScale({kAimMarkSize / 0.16f, kAimMarkSize / 0.16f, 1.0f});
+  auto& rim = mark.AddComponent<engine::SpriteRenderer>();
+  rim.sprite = art.Get("particle/dot");
+  rim.color = engine::Color{0.1f, 0.08f, 0.25f, 0.85f};
+  rim.sortingLayerName = "Effects";
+  engine::GameObject& core = e.CreateObject("Core", &mark.transform());
+  core.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+  auto& bright = core.AddComponent<engine::SpriteRenderer>();
+  bright.sprite = art.Get("particle/dot");
+  bright.color = engine::Color{1.0f, 0.85f, 0.25f, 1.0f};
+  bright.sortingLayerName = "Effects";
+  bright.sortingOrder = 1;
+  mark.SetActive(false);
+  return mark.transform();
 }
 
 }  // namespace
@@ -68,6 +89,7 @@ void BuildMapScene(engine::Engine& e, int map) {
   drawer.lineWidth = LineTuning::kColliderWidth;
   drawer.cell = &hud.cell;
   drawer.effectTrail = &BuildFingerMarker(e, art);
+  drawer.aimMark = &BuildAimMark(e, art);
 
   auto& run = e.CreateObject("GameManager").AddComponent<GameManager>();
   run.distanceText = &hud.distanceText;

@@ -6,6 +6,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "scenes/prefabs/UiKit.h"
 #include "screens/ReadyPanel.h"
+#include "screens/StrokeHint.h"
 
 namespace inkroll::scenes {
 namespace {
@@ -78,6 +79,31 @@ void BuildPrompt(engine::Engine& e, art::ArtLibrary& art, engine::Transform& can
   ui.readyPanel = &prompt.gameObject();
 }
 
+// From the start touch to the first stroke: where to put the finger, in the prompt's place,
+// and a hand where a finger draws the road under the ball.
+void BuildStrokeHint(engine::Engine& e, art::ArtLibrary& art, engine::RectTransform& canvas) {
+  engine::RectTransform& holder = UiKit::Group(e, canvas.transform(), "StrokeHint", UiPlace::Fill());
+  engine::RectTransform& hint = UiKit::Group(e, holder.transform(), "Hint", UiPlace::Fill());
+  engine::UIImage& band = UiKit::Image(e, hint.transform(), "Band",
+                                       {{0.0f, 0.18f}, {1.0f, 0.18f}, {0.5f, 0.5f}, {}, {0.0f, 230.0f}},
+                                       nullptr, Color::FromBytes(30, 24, 70, 120));
+  band.cornerRadius = 0.0f;
+  TextLook look;
+  look.fontSize = 48.0f;
+  UiKit::Label(e, band.transform(), "Text", UiPlace::Fill(24.0f),
+               "Put your finger on the hand and slide right:\nthe road forms above it", look, "StrokeHint");
+  // The hand's fingertip (at 56, 22 of its 128 x 160) is its pivot: it marks the spot.
+  engine::UIImage& hand = UiKit::Image(
+      e, hint.transform(), "Finger",
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {56.0f / 128.0f, 1.0f - 22.0f / 160.0f}, {}, {150.0f, 188.0f}},
+      art.Get("ui/finger"));
+  hint.gameObject().SetActive(false);
+  auto& strokeHint = holder.gameObject().AddComponent<StrokeHint>();
+  strokeHint.hint = &hint.gameObject();
+  strokeHint.hand = &hand.rectTransform();
+  strokeHint.canvas = &canvas;
+}
+
 }  // namespace
 
 HudObjects BuildHud(engine::Engine& engine, art::ArtLibrary& art) {
@@ -105,6 +131,7 @@ HudObjects BuildHud(engine::Engine& engine, art::ArtLibrary& art) {
                   if (UIMain* hud = UIMain::Instance(engine)) hud->BackMain();
                 });
   BuildPrompt(engine, art, root.transform(), ui);
+  BuildStrokeHint(engine, art, canvasRect);
   return {canvas, canvasRect, ui, cell, tips, *distanceText};
 }
 

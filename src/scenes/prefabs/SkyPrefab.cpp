@@ -1,6 +1,7 @@
 #include "scenes/prefabs/SkyPrefab.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -45,29 +46,31 @@ void AddClouds(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& sky,
   }
 }
 
-// The soil under the ground strip: one row as wide as the strip, of the average colour of
-// the strip's bottom row, its pivot at its top left. The ball's floor is near the top of the
-// view, so the soil must continue far below the strip.
-engine::SpriteRef SoilBelow(const engine::Sprite& ground) {
-  auto soil = std::make_shared<engine::Sprite>();
-  soil->name = ground.name + "/soil";
-  soil->pixelsPerUnit = ground.pixelsPerUnit;
-  soil->pivot = {0.0f, 1.0f};
-  if (!ground.image || ground.image->empty()) return soil;
-  const engine::Image& from = *ground.image;
-  const std::size_t last = static_cast<std::size_t>(from.height - 1) * from.width * 4;
-  std::uint64_t sum[3] = {0, 0, 0};
-  for (int x = 0; x < from.width; ++x) {
-    for (int c = 0; c < 3; ++c) sum[c] += from.rgba[last + static_cast<std::size_t>(x) * 4 + c];
+// The mean colour of a picture's rows from `firstRow` on.
+engine::Color MeanColour(const engine::Image& image, int firstRow) {
+  double sum[3] = {0.0, 0.0, 0.0};
+  std::size_t n = 0;
+  for (int y = std::max(0, firstRow); y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+      for (int c = 0; c < 3; ++c) sum[c] += image.rgba[at + c];
+      ++n;
+    }
   }
-  auto row = std::make_shared<engine::Image>(from.width, 1);
-  for (int x = 0; x < from.width; ++x) {
-    for (int c = 0; c < 3; ++c)
-      row->rgba[static_cast<std::size_t>(x) * 4 + c] = static_cast<std::uint8_t>(sum[c] / from.width);
-    row->rgba[static_cast<std::size_t>(x) * 4 + 3] = 255;
-  }
-  soil->image = std::move(row);
-  return soil;
+  if (n == 0) return engine::Color::White();
+  const auto mean = [&](int c) { return static_cast<float>(sum[c] / static_cast<double>(n) / 255.0); };
+  return {mean(0), mean(1), mean(2), 1.0f};
+}
+
+// The tint that gives the soil texture the mean colour of the strip's lowest rows, so that
+// the strip runs into the soil without a seam.
+engine::Color SoilTint(const engine::Sprite& strip, const engine::Sprite& soil) {
+  if (!strip.image || strip.image->empty() || !soil.image || soil.image->empty())
+    return engine::Color::White();
+  const engine::Color want = MeanColour(*strip.image, strip.image->height - strip.image->height / 16);
+  const engine::Color have = MeanColour(*soil.image, 0);
+  const auto ratio = [](float a, float b) { return b > 0.0f ? std::min(1.0f, a / b) : 1.0f; };
+  return {ratio(want.r, have.r), ratio(want.g, have.g), ratio(want.b, have.b), 1.0f};
 }
 
 void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop, int map) {
@@ -75,8 +78,11 @@ void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop,
   const engine::SpriteRef backSprite = art.Get(prefix + "back");
   const engine::SpriteRef groundSprite = art.Get(prefix + "ground");
   const float groundHeight = groundSprite->worldSize().y;
-  const engine::SpriteRef soilSprite = SoilBelow(*groundSprite);
-  const float soilScale = SkyLayout::kSoilDepth * soilSprite->pixelsPerUnit;
+  const engine::SpriteRef soilSprite = art.Get(prefix + "soil");
+  // Whole soil tiles down to the depth asked for, so none reaches up over the strip.
+  const float soilTile = soilSprite->worldSize().y;
+  const engine::Color tint = SoilTint(*groundSprite, *soilSprite);
+  const float soilDepth = soilTile > 0.0f ? std::ceil(SkyLayout::kSoilDepth / soilTile) * soilTile : 0.0f;
   // The scenery starts halfway down the ground strip, so the strip's open top (grass, snow,
   // flowers) shows hills through it and never the sky.
   const float backBottom = SkyLayout::kGroundTop - groundHeight * 0.5f;
@@ -90,8 +96,10 @@ void AddTiles(engine::Engine& e, art::ArtLibrary& art, engine::GameObject& loop,
     Sprite(ground, groundSprite, "Ground");
     engine::GameObject& soil = e.CreateObject("Soil" + std::to_string(i), &loop.transform());
     soil.transform().SetLocalPosition({x, SkyLayout::kGroundTop - groundHeight, 0.0f});
-    soil.transform().SetLocalScale({1.0f, soilScale, 1.0f});
-    Sprite(soil, soilSprite, "Ground");
+    auto& texture = Sprite(soil, soilSprite, "Ground", -1);
+    texture.drawMode = engine::SpriteDrawMode::Tiled;
+    texture.color = tint;
+    texture.size = {art::MapArt::kTileWorldWidth, soilDepth};
   }
 }
 
