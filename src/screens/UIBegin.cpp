@@ -168,6 +168,8 @@ int UIBegin::UpgradePrice(int level) {
   constexpr int kStep = 100;
   const float power = std::pow(kBase, static_cast<float>(level < 0 ? 0 : level));
   const float steps = std::trunc(power);
+  // The largest whole number of steps an int holds.
+  // NOLINTNEXTLINE(bugprone-integer-division)
   if (!(steps < static_cast<float>(std::numeric_limits<int>::max() / kStep)))
     return std::numeric_limits<int>::max();
   return static_cast<int>(steps) * kStep;

@@ -4,8 +4,9 @@
 
 #include "platform/haptics/HapticBackend.h"
 
-struct _SDL_GameController;
-struct _SDL_Haptic;
+// SDL's own names for its types, declared here to keep SDL's headers out of ours.
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Haptic;          // NOLINT(bugprone-reserved-identifier)
 
 namespace haptics {
 

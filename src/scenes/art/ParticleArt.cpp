@@ -126,9 +126,10 @@ void ParticleArt::Register(ArtCatalog& catalog) {
   const std::pair<const char*, unsigned> colors[] = {
       {"red", 0xff4a5a}, {"yellow", 0xffd23f}, {"blue", 0x3aa7ff}, {"green", 0x5ed36a}, {"pink", 0xff7ac8}};
   for (const auto& [name, rgb] : colors) {
-    catalog.Add({std::string("particle/confetti_") + name, 48, 48, 200.0f, {0.5f, 0.5f}, [rgb](Canvas& c) {
-                   Confetti(c, Hex(rgb));
-                 }});
+    catalog.Add(
+        {std::string("particle/confetti_") + name, 48, 48, 200.0f, {0.5f, 0.5f}, [rgb = rgb](Canvas& c) {
+           Confetti(c, Hex(rgb));
+         }});
   }
   catalog.Add({"particle/star", 64, 64, 200.0f, {0.5f, 0.5f}, StarParticle});
   catalog.Add({"particle/raindrop", 32, 64, 200.0f, {0.5f, 0.5f}, Raindrop});

@@ -22,7 +22,8 @@ void UiArt::Register(ArtCatalog& catalog) {
                                                       {"blue", 0x3a9cff},   {"red", 0xff4a5a},
                                                       {"purple", 0xa05cff}, {"gray", 0xa8a8c0}};
   for (const auto& [name, rgb] : buttons) {
-    add(std::string("ui/button_") + name, 320, 128, [rgb](Canvas& c) { UiPieces::WideButton(c, Hex(rgb)); });
+    add(std::string("ui/button_") + name, 320, 128,
+        [rgb = rgb](Canvas& c) { UiPieces::WideButton(c, Hex(rgb)); });
   }
   for (std::string_view icon : IconArt::kIcons) {
     add("button/" + std::string(icon), 144, 144, [icon](Canvas& c) { UiPieces::RoundButton(c, icon); });

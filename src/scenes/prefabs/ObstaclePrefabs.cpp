@@ -28,7 +28,7 @@ void Dress(engine::GameObject& obj, const engine::SpriteRef& sprite, bool isGrou
   obj.AddComponent<Obstacle>().isGround = isGround;
 }
 
-engine::TemplateRef RoundKind(std::string name, engine::SpriteRef sprite, float radius) {
+engine::TemplateRef RoundKind(std::string name, const engine::SpriteRef& sprite, float radius) {
   return engine::MakeTemplate(std::move(name), [sprite, radius](engine::GameObject& obj) {
     Dress(obj, sprite, false);
     obj.AddComponent<engine::CircleCollider2D>().SetRadius(radius);

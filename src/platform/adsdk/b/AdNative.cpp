@@ -38,7 +38,7 @@ void AdNative::LoadFullScreenVideoAd(const AdSlot& /*slot*/,
                                &IFullScreenVideoAdListener::OnFullScreenVideoCached);
 }
 
-void AdNative::LoadExpressBannerAd(const AdSlot& slot, std::shared_ptr<IExpressAdListener> listener) {
+void AdNative::LoadExpressBannerAd(const AdSlot& slot, const std::shared_ptr<IExpressAdListener>& listener) {
   const bool fills = network_.DrawFill();
   const int count = slot.adCount.value_or(1) < 1 ? 1 : slot.adCount.value_or(1);
   NetworkB& network = network_;

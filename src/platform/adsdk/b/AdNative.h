@@ -17,7 +17,7 @@ class AdNative {
 
   void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<IRewardVideoAdListener> listener);
   void LoadFullScreenVideoAd(const AdSlot& slot, std::shared_ptr<IFullScreenVideoAdListener> listener);
-  void LoadExpressBannerAd(const AdSlot& slot, std::shared_ptr<IExpressAdListener> listener);
+  void LoadExpressBannerAd(const AdSlot& slot, const std::shared_ptr<IExpressAdListener>& listener);
 
   static constexpr int kNoFillCode = 20001;
 

@@ -33,8 +33,8 @@ int NetworkB::placedExpressAds() const {
 }
 
 void NetworkB::ShowExpressBannerAd(Activity /*activity*/, int handle,
-                                   std::shared_ptr<IExpressAdInteractionListener> interaction,
-                                   std::shared_ptr<IDislikeInteractionListener> dislike) {
+                                   const std::shared_ptr<IExpressAdInteractionListener>& interaction,
+                                   const std::shared_ptr<IDislikeInteractionListener>& dislike) {
   auto found = express_.find(handle);
   if (found == express_.end() || found->second.bannerId != 0) return;
   AdStage& stage = sdk_.stage();

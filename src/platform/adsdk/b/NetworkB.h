@@ -38,8 +38,8 @@ class NetworkB {
   // Native ad manager: places the express ad's view as a banner along the bottom of the
   // screen, or takes it away.
   void ShowExpressBannerAd(Activity activity, int handle,
-                           std::shared_ptr<IExpressAdInteractionListener> interaction,
-                           std::shared_ptr<IDislikeInteractionListener> dislike);
+                           const std::shared_ptr<IExpressAdInteractionListener>& interaction,
+                           const std::shared_ptr<IDislikeInteractionListener>& dislike);
   void DestroyExpressAd(int handle);
 
   // Queues a callback for the main thread, after `seconds` of network time.

@@ -55,7 +55,9 @@ std::shared_ptr<const AudioClip> ClipLoader::Load(std::string_view resourcePath,
       Mix_FreeChunk(chunk);
       return fail("no samples");
     }
-    const float seconds = static_cast<float>(chunk->alen / frame) / static_cast<float>(freq);
+    // Whole frames: a trailing partial frame is no sound.
+    const float seconds = static_cast<float>(chunk->alen / frame) /  // NOLINT(bugprone-integer-division)
+                          static_cast<float>(freq);
     return std::make_shared<const AudioClip>(name, seconds, chunk);
   }
 
@@ -67,7 +69,8 @@ std::shared_ptr<const AudioClip> ClipLoader::Load(std::string_view resourcePath,
   const int frame = BytesPerFrame(wavFormat.format, wavFormat.channels);
   if (length == 0 || wavFormat.freq <= 0 || frame <= 0) return fail("no samples");
   const float seconds =
-      static_cast<float>(length / static_cast<Uint32>(frame)) / static_cast<float>(wavFormat.freq);
+      static_cast<float>(length / static_cast<Uint32>(frame)) /  // NOLINT(bugprone-integer-division)
+      static_cast<float>(wavFormat.freq);
   return std::make_shared<const AudioClip>(name, seconds, nullptr);
 }
 

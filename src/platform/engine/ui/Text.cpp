@@ -38,7 +38,11 @@ const std::string& Text::text() const {
   if (translator == nullptr) return source_;
   if (!resolved_ || resolvedKey_ != translationKey || resolvedRevision_ != translator->revision()) {
     auto translated = translator->Translate(translationKey);
-    shown_ = translated ? std::move(*translated) : source_;
+    if (translated) {
+      shown_ = std::move(*translated);
+    } else {
+      shown_ = source_;
+    }
     resolvedKey_ = translationKey;
     resolvedRevision_ = translator->revision();
     resolved_ = true;
