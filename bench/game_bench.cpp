@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "autoplay/AutoplayBot.h"
-#include "autoplay/HeadlessGame.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
@@ -31,6 +30,7 @@
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
 #include "scenes/GameServices.h"
+#include "scenes/HeadlessGame.h"
 #include "scenes/prefabs/ProjectLayers.h"
 
 namespace {
@@ -85,11 +85,11 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
   const auto wallStart = Clock::now();
   FrameStats stats;
   {
-    inkroll::autoplay::HeadlessGameOptions setup;
+    inkroll::scenes::HeadlessGameOptions setup;
     setup.assets = Assets();
     setup.seed = kSeed;
     setup.services.render = render;
-    inkroll::autoplay::HeadlessGame game(setup);
+    inkroll::scenes::HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
     Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, level);
 

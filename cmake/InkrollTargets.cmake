@@ -71,17 +71,10 @@ endfunction()
 
 # inkroll_library(NAME DIRS <dir>... [DEPS <targets>...] [EXCLUDE <subfolder>...])
 # A static library made of every .cpp below the given folders (relative to src/). Its
-# headers are included as "folder/File.h"; DEPS are the libraries below it whose headers
-# it may include (see docs/architecture.md for the layers).
+# headers are included as "folder/File.h"; DEPS are the libraries whose headers it includes,
+# each in a layer below it (cmake/InkrollLayers.cmake checks the order; docs/architecture.md).
 function(inkroll_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
-  # A library may link only libraries declared before it, so the layers form no cycle.
-  foreach(dep IN LISTS ARG_DEPS)
-    if(dep MATCHES "^inkroll_" AND NOT TARGET ${dep})
-      message(FATAL_ERROR "${name} links ${dep}, which is not declared before it: "
-                          "a library may use only the layers below it (docs/architecture.md)")
-    endif()
-  endforeach()
   set(dirs)
   foreach(dir IN LISTS ARG_DIRS)
     list(APPEND dirs "${PROJECT_SOURCE_DIR}/src/${dir}")
@@ -93,23 +86,32 @@ function(inkroll_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${root}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES INKROLL_DIRS "${ARG_DIRS}")
     return()
   endif()
   add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES INKROLL_DIRS "${ARG_DIRS}")
   target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   inkroll_compile_options(${name})
 endfunction()
 
-# inkroll_test(NAME DIRS <dir>... [DEPS <targets>...])
+# inkroll_test(NAME LAYER <library> DIRS <dir>... [DEPS <targets>...])
 # One GoogleTest executable made of every .cpp below the given folders, registered with CTest.
+# LAYER is the library it tests: it may link that library, those below and the scenes it
+# plays in, nothing above (cmake/InkrollLayers.cmake checks it).
 function(inkroll_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "DIRS;DEPS;EXCLUDE" ${ARGN})
+  if(NOT ARG_LAYER)
+    message(FATAL_ERROR "inkroll_test(${name}) names no LAYER: the library it tests")
+  endif()
   inkroll_sources(sources DIRS ${ARG_DIRS} EXCLUDE ${ARG_EXCLUDE})
   if(NOT sources)
     return()  # nothing to test in these folders yet
   endif()
   add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES INKROLL_TESTED_LAYER ${ARG_LAYER})
+  set_property(GLOBAL APPEND PROPERTY INKROLL_TESTS ${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} inkroll_test_support GTest::gtest GTest::gmock)
   inkroll_compile_options(${name})

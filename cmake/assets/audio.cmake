@@ -24,9 +24,10 @@ add_custom_command(
 add_custom_target(inkroll_audio_assets DEPENDS ${inkroll_audio_files})
 add_dependencies(inkroll_assets inkroll_audio_assets)
 
-# The tests that play the real clips need them built first, and know where they are even
-# when the runner does not pass INKROLL_ASSETS.
-foreach(target IN ITEMS test_audio test_game)
+# The tests (those that play the real clips among them) need them built first, and know
+# where they are even when the runner does not pass INKROLL_ASSETS.
+get_property(inkroll_tests GLOBAL PROPERTY INKROLL_TESTS)
+foreach(target IN LISTS inkroll_tests)
   if(TARGET ${target})
     add_dependencies(${target} inkroll_audio_assets)
     target_compile_definitions(${target} PRIVATE INKROLL_BUILD_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")

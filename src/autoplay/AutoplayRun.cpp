@@ -7,7 +7,6 @@
 
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayBot.h"
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/ReplaySession.h"
 #include "autoplay/RoadSearch.h"
 #include "foundation/PrefKeys.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
+#include "scenes/HeadlessGame.h"
 #include "world/Obstacle.h"
 #include "world/ObstacleManager.h"
 
@@ -59,9 +59,9 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
   result.seed = options.seed;
   {
     const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
-    HeadlessGameOptions setup = options.Game(clock);
+    scenes::HeadlessGameOptions setup = options.Game(clock);
     setup.services.render = options.render || !options.screenshot.empty();
-    HeadlessGame game(setup);
+    scenes::HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
     auto* render = engine.GetSystem<engine::RenderSystem>();
     const bool pictureOnly = !options.screenshot.empty() && !options.render;

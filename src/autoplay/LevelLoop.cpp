@@ -6,7 +6,6 @@
 
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/MenuPlayer.h"
 #include "autoplay/ReplaySession.h"
 #include "autoplay/StoreShopper.h"
@@ -15,6 +14,7 @@
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Engine.h"
 #include "run/GameManager.h"
+#include "scenes/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 #include "screens/UISuccessPanel.h"
 
@@ -58,7 +58,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   LevelLoopOptions options = asked;
   if (options.replay != nullptr) options.Restore(*options.replay);
   const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
-  HeadlessGame game(options.Game(clock));
+  scenes::HeadlessGame game(options.Game(clock));
   std::unique_ptr<ReplaySession> session;
   if (options.record != nullptr) {
     *options.record = options.StartRecording(clock, true);

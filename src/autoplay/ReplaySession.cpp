@@ -9,7 +9,8 @@
 
 namespace inkroll::autoplay {
 
-ReplaySession::ReplaySession(HeadlessGame& game, Replay& recording) : game_(game), recording_(&recording) {
+ReplaySession::ReplaySession(scenes::HeadlessGame& game, Replay& recording)
+    : game_(game), recording_(&recording) {
   engine::Engine& engine = game.engine();
   if (const prefs::PreferenceStore* store = Prefs(engine)) {
     for (const auto& [key, value] : store->values()) recording.save.emplace_back(key, value);
@@ -23,7 +24,8 @@ ReplaySession::ReplaySession(HeadlessGame& game, Replay& recording) : game_(game
   };
 }
 
-ReplaySession::ReplaySession(HeadlessGame& game, const Replay& playing) : game_(game), playing_(&playing) {
+ReplaySession::ReplaySession(scenes::HeadlessGame& game, const Replay& playing)
+    : game_(game), playing_(&playing) {
   engine::Engine& engine = game.engine();
   if (prefs::PreferenceStore* store = Prefs(engine)) {
     for (const auto& [key, value] : playing.save) store->Set(key, value);

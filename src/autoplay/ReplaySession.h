@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/Replay.h"
 #include "platform/clock/ClockSources.h"
+#include "scenes/HeadlessGame.h"
 
 namespace inkroll::autoplay {
 
@@ -20,8 +20,8 @@ namespace inkroll::autoplay {
 // compares each frame's state with the recorded one.
 class ReplaySession {
  public:
-  ReplaySession(HeadlessGame& game, Replay& recording);
-  ReplaySession(HeadlessGame& game, const Replay& playing);
+  ReplaySession(scenes::HeadlessGame& game, Replay& recording);
+  ReplaySession(scenes::HeadlessGame& game, const Replay& playing);
   ~ReplaySession();
   ReplaySession(const ReplaySession&) = delete;
   ReplaySession& operator=(const ReplaySession&) = delete;
@@ -46,7 +46,7 @@ class ReplaySession {
   void Feed(engine::Engine& engine);
   void Compare(std::uint64_t frame, const std::string& state);
 
-  HeadlessGame& game_;
+  scenes::HeadlessGame& game_;
   Replay* recording_ = nullptr;
   const Replay* playing_ = nullptr;
   std::size_t nextEvent_ = 0;

@@ -32,8 +32,8 @@ Replay SessionOptions::StartRecording(std::int64_t clock, bool wholeLoop) const 
   return recording;
 }
 
-HeadlessGameOptions SessionOptions::Game(std::int64_t clock) const {
-  HeadlessGameOptions setup;
+scenes::HeadlessGameOptions SessionOptions::Game(std::int64_t clock) const {
+  scenes::HeadlessGameOptions setup;
   setup.assets = assets;
   setup.saveDir = saveDir;
   setup.seed = seed;

@@ -6,8 +6,8 @@
 
 #include "platform/adsdk/AdNetworkSettings.h"
 
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/Replay.h"
+#include "scenes/HeadlessGame.h"
 
 namespace engine {
 class Engine;
@@ -54,7 +54,7 @@ struct SessionOptions {
   Replay StartRecording(std::int64_t clock, bool wholeLoop) const;
   // The headless game these settings play in; a recorded or replayed session runs on a
   // clock that stands still at `clock`.
-  HeadlessGameOptions Game(std::int64_t clock) const;
+  scenes::HeadlessGameOptions Game(std::int64_t clock) const;
 };
 
 }  // namespace inkroll::autoplay

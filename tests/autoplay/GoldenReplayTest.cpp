@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "autoplay/AutoplayRun.h"
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/LevelLoop.h"
 #include "autoplay/Replay.h"
+#include "scenes/HeadlessGame.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(GoldenReplay, EachPlaysAsRecorded) {
     const char* hint = "scripts/record-replays.sh records them anew after a deliberate change";
     if (replay->levels > 0) {
       inkroll::autoplay::LevelLoopOptions options;
-      options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+      options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
       options.replay = &*replay;
       const auto summary = inkroll::autoplay::PlayLevels(options, nullptr);
       EXPECT_EQ(summary.replayMismatch, "") << hint;
@@ -48,7 +48,7 @@ TEST(GoldenReplay, EachPlaysAsRecorded) {
       continue;
     }
     inkroll::autoplay::AutoplayOptions options;
-    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
     options.replay = &*replay;
     const auto result = inkroll::autoplay::PlayLevel(options);
     EXPECT_EQ(result.replayMismatch, "") << hint;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/HeadlessGame.h"
 #include "run/GameManager.h"
+#include "scenes/HeadlessGame.h"
 #include "support/AdNetworkParam.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(LevelLoop, ThreePlaysPayWhatThePanelsShowedAndFillTheGiftBarByItsSteps) {
   inkroll::autoplay::LevelLoopOptions options;
   options.levels = 3;
   options.seed = 5;
-  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   std::vector<LoopPlay> plays;
   const auto summary =
       inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) { plays.push_back(play); });
@@ -63,7 +63,7 @@ TEST(LevelLoop, PlaysFromTheTitleOnScreensOfEverySize) {
     options.seed = 5;
     options.width = size.width;
     options.height = size.height;
-    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
     int played = 0;
     const auto summary = inkroll::autoplay::PlayLevels(options, [&](const LoopPlay&) { played += 1; });
     EXPECT_EQ(summary.stuck, "");
@@ -83,7 +83,7 @@ TEST_P(LevelLoopWatchingAds, AWinPaysTheDoubledRewardAndTheGiftAdItsQuarter) {
   options.levels = 1;
   options.seed = 5;
   options.watchAds = true;
-  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   std::vector<LoopPlay> plays;
   const auto summary =
       inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) { plays.push_back(play); });
@@ -108,7 +108,7 @@ TEST(LevelLoop, ThePlayerClosesTheAdShownBetweenLevelsAndPlaysTheNextLevel) {
   inkroll::autoplay::LevelLoopOptions options;
   options.levels = 8;
   options.seed = 1;
-  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   std::vector<LoopPlay> plays;
   const auto summary =
       inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) { plays.push_back(play); });
@@ -144,7 +144,7 @@ TEST(LevelLoop, StopsWithStuckWhenTheGameTimeStandsStillInAnyWait) {
     options.levels = 2;
     options.seed = 5;
     options.titleSeconds = 12.0f;  // the loading screen takes about 6
-    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
     int frames = 0;
     options.afterFrame = [&](engine::Engine& e) {
       if (c.freezes(e)) e.time().SetTimeScale(0.0f);
@@ -165,7 +165,7 @@ TEST(LevelLoop, TheShopperWatchingAdsVisitsTheStoreAgainAndPlaysOn) {
   options.seed = 3;
   options.shop = true;
   options.watchAds = true;
-  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   int played = 0;
   const auto summary = inkroll::autoplay::PlayLevels(options, [&](const LoopPlay&) { played += 1; });
   EXPECT_EQ(summary.stuck, "");

@@ -10,10 +10,10 @@
 #include <variant>
 
 #include "autoplay/AutoplayRun.h"
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/LevelLoop.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "scenes/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,7 +25,7 @@ using inkroll::autoplay::Replay;
 
 AutoplayOptions Options() {
   AutoplayOptions o;
-  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   return o;
 }
 
@@ -173,7 +173,7 @@ Replay RecordShoppingSession() {
   testing_support::TempDir save;
   prefs::PreferenceStore::Open(save.path())->SetInt("TotalCoin", 1000);
   inkroll::autoplay::LevelLoopOptions o;
-  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   o.saveDir = save.path();
   o.shop = true;
   Replay recording;
@@ -193,7 +193,7 @@ TEST(Replay, AShoppingSessionOfTheWholeLoopIsKeptAsOneAndPlaysAgainExactly) {
   EXPECT_TRUE(read->shop);
   EXPECT_EQ(read->levels, 1);
   inkroll::autoplay::LevelLoopOptions o;
-  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   o.replay = &*read;
   const auto summary = PlayLevels(o, nullptr);
   EXPECT_EQ(summary.replayMismatch, "");
@@ -205,7 +205,7 @@ TEST(Replay, AShoppingSessionOfTheWholeLoopIsKeptAsOneAndPlaysAgainExactly) {
 TEST(Replay, AWholeLoopReplayForAWindowDrawsEveryFrameAndStopsWhenItCloses) {
   const Replay recording = RecordShoppingSession();
   inkroll::autoplay::LevelLoopOptions o;
-  o.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+  o.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
   o.replay = &recording;
   o.render = true;
   int shown = 0;

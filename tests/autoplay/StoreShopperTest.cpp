@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "autoplay/HeadlessGame.h"
 #include "autoplay/MenuPlayer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
+#include "scenes/HeadlessGame.h"
 #include "scenes/PanelsFixture.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/art/BallArt.h"
@@ -44,9 +44,9 @@ TEST_F(StoreShopperTest, BuysTheCheapestLockedBallsItAffordsAndUsesTheLast) {
 // The whole game from its opening: a player who shops goes through the title's store
 // before it starts, and the run it starts plays the ball it bought last.
 TEST(ShoppingPlayer, BuysAtTheTitleAndTheRunShowsTheBallBoughtLast) {
-  inkroll::autoplay::HeadlessGameOptions options;
-  options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
-  inkroll::autoplay::HeadlessGame game(options);
+  inkroll::scenes::HeadlessGameOptions options;
+  options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
+  inkroll::scenes::HeadlessGame game(options);
   engine::Engine& engine = game.engine();
   inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::TotalCoin, 1000);
   inkroll::autoplay::MenuPlayer player(engine);

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "autoplay/HeadlessGame.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "presentation/BackManager.h"
 #include "run/GameManager.h"
 #include "scenes/GameServices.h"
+#include "scenes/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 
 namespace scenes_test {
@@ -21,14 +21,14 @@ namespace scenes_test {
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    inkroll::autoplay::HeadlessGameOptions options;
-    options.assets = inkroll::autoplay::HeadlessGame::AssetsFromEnvironment();
+    inkroll::scenes::HeadlessGameOptions options;
+    options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
     options.services.render = render;
     options.services.width = width;
     options.services.height = height;
     options.services.clock = clock;
     options.services.ads = ads;
-    game = std::make_unique<inkroll::autoplay::HeadlessGame>(options);
+    game = std::make_unique<inkroll::scenes::HeadlessGame>(options);
     paths = game->paths();
     engine = &game->engine();
     runner = &game->runner();
@@ -44,7 +44,7 @@ class GameFixture : public ::testing::Test {
   int height = 1920;
   clockservice::ClockSources clock = clockservice::ClockSources::System();
   adsdk::AdNetworkSettings ads;  // how the simulated ad networks answer
-  std::unique_ptr<inkroll::autoplay::HeadlessGame> game;
+  std::unique_ptr<inkroll::scenes::HeadlessGame> game;
   engine::AppPaths paths;
   engine::Engine* engine = nullptr;
   engine::HeadlessRunner* runner = nullptr;

@@ -1,13 +1,13 @@
-#include "autoplay/HeadlessGame.h"
+#include "scenes/HeadlessGame.h"
 
 #include <cstdlib>
 
 #include "scenes/SceneCatalog.h"
 
-namespace inkroll::autoplay {
+namespace inkroll::scenes {
 
 HeadlessGame::HeadlessGame(const HeadlessGameOptions& options) {
-  scenes::ResetClassWideState();
+  ResetClassWideState();
   paths_.assets = options.assets;
   if (options.saveDir.empty()) {
     scratch_ = std::make_unique<engine::TempFolder>("inkroll-game-");
@@ -17,15 +17,15 @@ HeadlessGame::HeadlessGame(const HeadlessGameOptions& options) {
   }
   engine_ = std::make_unique<engine::Engine>();
   if (options.seed) engine_->random().Seed(*options.seed);
-  scenes::InstallGameServices(*engine_, paths_, options.services);
-  scenes::RegisterGameScenes(*engine_);
+  InstallGameServices(*engine_, paths_, options.services);
+  RegisterGameScenes(*engine_);
   runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
 }
 
 HeadlessGame::~HeadlessGame() {
   runner_.reset();
   engine_.reset();
-  scenes::ResetClassWideState();
+  ResetClassWideState();
 }
 
 std::filesystem::path HeadlessGame::AssetsFromEnvironment() {
@@ -33,4 +33,4 @@ std::filesystem::path HeadlessGame::AssetsFromEnvironment() {
   return assets != nullptr ? std::filesystem::path(assets) : std::filesystem::path("assets");
 }
 
-}  // namespace inkroll::autoplay
+}  // namespace inkroll::scenes

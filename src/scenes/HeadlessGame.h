@@ -11,7 +11,7 @@
 #include "platform/engine/harness/TempFolder.h"
 #include "scenes/GameServices.h"
 
-namespace inkroll::autoplay {
+namespace inkroll::scenes {
 
 // What a headless game is made of.
 struct HeadlessGameOptions {
@@ -19,8 +19,8 @@ struct HeadlessGameOptions {
   std::filesystem::path saveDir;      // empty: a fresh temporary folder, removed afterwards
   std::optional<std::uint32_t> seed;  // the engine's random numbers; unset: the engine's own
   // Headless and silent unless asked otherwise.
-  scenes::ServiceOptions services = [] {
-    scenes::ServiceOptions headless;
+  ServiceOptions services = [] {
+    ServiceOptions headless;
     headless.render = false;
     headless.sound = false;
     return headless;
@@ -52,4 +52,4 @@ class HeadlessGame {
   std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 
-}  // namespace inkroll::autoplay
+}  // namespace inkroll::scenes
