@@ -124,7 +124,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
         break;
       }
     }
-    stats.simulatedSeconds = engine.time().time();
+    stats.simulatedSeconds = static_cast<double>(engine.time().time());
   }
   stats.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
   return stats;

@@ -170,7 +170,7 @@ void BM_PlayLevel(benchmark::State& state) {
       worst = std::max(worst, ms);
       ++frames;
     }
-    state.counters["track"] = scene.gm->distance;
+    state.counters["track"] = static_cast<double>(scene.gm->distance);
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["mean_ms"] = total / static_cast<double>(frames);
     state.counters["worst_ms"] = worst;

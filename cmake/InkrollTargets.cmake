@@ -1,7 +1,13 @@
 # Helpers that give every target of ours the same warnings and sanitizer flags.
 
-# The warnings on all of our code, each an error.
-set(INKROLL_WARNINGS -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wdouble-promotion)
+# The warnings on all of our code. They are errors only with INKROLL_WERROR, which the presets
+# CI builds turn on: a player's or packager's newer compiler may warn about more, and the game
+# must still build for them.
+option(INKROLL_WERROR "Treat every warning in our code as an error (on in the CI presets)" OFF)
+set(INKROLL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wdouble-promotion)
+if(INKROLL_WERROR)
+  list(APPEND INKROLL_WARNINGS -Werror)
+endif()
 
 function(inkroll_compile_options target)
   target_compile_options(${target} PRIVATE ${INKROLL_WARNINGS})

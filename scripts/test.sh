@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, checks the tree (no paths that differ only in case, formatting: scripts/check-tree.sh),
-# builds and runs every test: the normal (debug) build, then the sanitizer build,
-# the thread-sanitizer build of the ad network that raises its events on a thread of its own
-# (its preset builds and runs only those tests), then the package check on the release build
-# players get (scripts/package-test.sh builds only the game and its assets; GCC's -O3 warnings
-# show there first) and a short run of each fuzz target
-# (scripts/fuzz.sh, which builds only those).
+# builds and runs every test: the normal (debug, GCC) build, then the sanitizer build (clang,
+# so CI builds and tests the tree with both compilers), the thread-sanitizer build of the ad
+# network that raises its events on a thread of its own (its preset builds and runs only
+# those tests), then the README's first command on a fresh clone (scripts/first-run-test.sh:
+# play.sh's release build, started headless, with no warning and no missing asset), the
+# Debian package made from that same release build (scripts/package-test.sh) and a short run
+# of each fuzz target (scripts/fuzz.sh, which builds only those). The CI presets turn every
+# warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,8 +21,9 @@ for preset in debug asan tsan; do
   echo "== ${preset} tests"
   ctest --preset "$preset" -j "$jobs"
 done
-echo "== the Debian package of the release build, installed into a scratch root and started"
-cmake --preset release >/dev/null
-bash scripts/package-test.sh build/release
+echo "== a newcomer's first command: play.sh on a fresh clone, started headless"
+bash scripts/first-run-test.sh build/first-run
+echo "== the Debian package of that release build, installed into a scratch root and started"
+bash build/first-run/scripts/package-test.sh build/release
 echo "== fuzz targets, a short run each"
 bash scripts/fuzz.sh 20

@@ -64,10 +64,10 @@ void GameManager::AddAdCount(engine::Engine& engine, bool isShow) {
   }
 }
 
-std::string GameManager::MapSceneFor(engine::Engine& engine, int level) {
+std::string GameManager::MapSceneFor(engine::Engine& engine, int forLevel) {
   // A level below 1 (a hand-edited save) plays on the first map, as level 1 does.
-  const int n = level <= kLastTunedLevel ? (std::max(level, 1) - 1) / kLevelsPerMap + 1
-                                         : engine.random().Range(1, kMapCount + 1);
+  const int n = forLevel <= kLastTunedLevel ? (std::max(forLevel, 1) - 1) / kLevelsPerMap + 1
+                                            : engine.random().Range(1, kMapCount + 1);
   return "Map" + std::to_string(n);
 }
 

@@ -64,7 +64,7 @@ class GameManager : public Singleton<GameManager> {
 
   // The map scene that plays `level`: "Map1" to "Map10" in order up to level 50, a random
   // one above (drawn from the engine's random numbers); "Map1" for a level below 1.
-  static std::string MapSceneFor(engine::Engine& engine, int level);
+  static std::string MapSceneFor(engine::Engine& engine, int forLevel);
   // The caption of a track length: "50M", "3060M".
   static std::string DistanceCaption(float distance);
 

@@ -14,7 +14,7 @@ constexpr float kRate = MixBuffer::kSampleRate;
 
 template <class Sample>
 void Hit(MixBuffer& out, std::size_t start, float seconds, float gain, float pan, Sample&& sample) {
-  const std::size_t frames = MixBuffer::Frames(seconds);
+  const std::size_t frames = MixBuffer::Frames(static_cast<double>(seconds));
   for (std::size_t i = 0; i < frames; ++i) {
     const float t = static_cast<float>(i) / kRate;
     const float end = std::fmin(1.0f, (seconds - t) / 0.01f);  // no click when the tail is cut

@@ -68,7 +68,7 @@ float FrequencyAt(const NoteEvent& n, float base, float t) {
 
 template <class Sample>
 void Render(MixBuffer& out, const NoteEvent& n, float length, Sample&& sample) {
-  const std::size_t frames = MixBuffer::Frames(length);
+  const std::size_t frames = MixBuffer::Frames(static_cast<double>(length));
   const float angle = (n.pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
   const float left = std::cos(angle) * n.gain;
   const float right = std::sin(angle) * n.gain;
@@ -84,7 +84,7 @@ void PlayPad(MixBuffer& out, const NoteEvent& n, bool glass) {
   float phase[2][3] = {{0.0f, 0.31f, 0.67f}, {0.13f, 0.52f, 0.89f}};
   Svf filterL(kRate, glass ? 2600.0f : 1400.0f, 0.6f);
   Svf filterR(kRate, glass ? 2600.0f : 1400.0f, 0.6f);
-  const std::size_t frames = MixBuffer::Frames(env.Length(n.seconds));
+  const std::size_t frames = MixBuffer::Frames(static_cast<double>(env.Length(n.seconds)));
   const float base = Notation::Frequency(n.midi);
   float step[2][3];
   for (int v = 0; v < 3; ++v) {

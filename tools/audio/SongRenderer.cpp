@@ -89,7 +89,7 @@ class SongPerformance {
     if (it == rendered_.end()) {
       NoteEvent atZero = note;
       atZero.start = 0;
-      MixBuffer once(MixBuffer::Frames(note.seconds + kLongestTail), false);
+      MixBuffer once(MixBuffer::Frames(static_cast<double>(note.seconds + kLongestTail)), false);
       PlayNote(once, atZero, rng_);
       std::size_t used = once.frames();
       while (used > 0 && once.left()[used - 1] == 0.0f && once.right()[used - 1] == 0.0f) --used;

@@ -18,7 +18,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRate = MixBuffer::kSampleRate;
 
 std::size_t At(float seconds) {
-  return MixBuffer::Frames(seconds);
+  return MixBuffer::Frames(static_cast<double>(seconds));
 }
 
 Effect Finish(std::string name, MixBuffer& mix) {

@@ -22,17 +22,17 @@ Sequence& Sequence::Join(const Handle& tween) {
 
 Sequence& Sequence::Insert(float at, const Handle& tween) {
   auto child = tween.Lock();
-  if (auto s = LockSequence(); s && child) s->Insert(at, std::move(child));
+  if (auto s = LockSequence(); s && child) s->Insert(static_cast<double>(at), std::move(child));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (auto s = LockSequence()) s->AppendInterval(seconds);
+  if (auto s = LockSequence()) s->AppendInterval(static_cast<double>(seconds));
   return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-  if (auto s = LockSequence()) s->PrependInterval(seconds);
+  if (auto s = LockSequence()) s->PrependInterval(static_cast<double>(seconds));
   return *this;
 }
 
@@ -42,7 +42,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
-  if (auto s = LockSequence()) s->InsertCallback(at, std::move(callback));
+  if (auto s = LockSequence()) s->InsertCallback(static_cast<double>(at), std::move(callback));
   return *this;
 }
 

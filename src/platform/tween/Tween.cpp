@@ -45,7 +45,7 @@ void Tween::Goto(double time) {
   } else if (!infinite() && t >= static_cast<double>(duration) * LoopCount() - kEndTolerance) {
     complete = true;
     loop = LoopCount() - 1;
-    loopTime = duration;
+    loopTime = static_cast<double>(duration);
   } else {
     loop = static_cast<int>(std::floor(t / static_cast<double>(duration)));
     loopTime = t - static_cast<double>(loop) * static_cast<double>(duration);
@@ -69,7 +69,7 @@ void Tween::Complete() {
 }
 
 void Tween::JumpToEnd() {
-  Evaluate(duration, currentLoop_);
+  Evaluate(static_cast<double>(duration), currentLoop_);
 }
 
 void Tween::Kill(bool complete) {

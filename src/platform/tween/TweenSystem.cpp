@@ -48,7 +48,7 @@ Sequence TweenSystem::NewSequence(const engine::Object& target) {
 
 Handle TweenSystem::DelayedCall(const engine::Object& target, float delay, std::function<void()> call) {
   auto s = std::make_shared<SequenceTween>(engine_, target);
-  s->AppendInterval(delay);
+  s->AppendInterval(static_cast<double>(delay));
   s->AppendCallback(std::move(call));
   return Add(std::move(s));
 }

@@ -55,8 +55,8 @@ class AdSlot::Builder {
     slot_.mediaExtra = std::move(extra);
     return *this;
   }
-  Builder& SetOrientation(AdOrientation orientation) {
-    slot_.orientation = orientation;
+  Builder& SetOrientation(AdOrientation value) {
+    slot_.orientation = value;
     return *this;
   }
   AdSlot Build() const { return slot_; }

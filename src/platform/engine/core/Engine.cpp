@@ -256,7 +256,7 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::RunFixedSteps() {
-  constexpr double kStep = Time::kFixedDeltaTime;
+  constexpr double kStep = static_cast<double>(Time::kFixedDeltaTime);
   time_.fixedAccumulator_ += static_cast<double>(time_.deltaTime_);
   int steps = 0;
   while (time_.fixedAccumulator_ + 1e-7 >= kStep && steps < kMaxStepsPerFrame) {

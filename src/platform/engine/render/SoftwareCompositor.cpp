@@ -316,7 +316,9 @@ TurnedBounds TurnAround(int pictureW, int pictureH, const SoftwareCompositor::Pl
   const double c = std::cos(radians);
   const double s = std::sin(radians);
   double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-  const double corners[4][2] = {{0, 0}, {p.rect.w, 0}, {0, p.rect.h}, {p.rect.w, p.rect.h}};
+  const double w = static_cast<double>(p.rect.w);
+  const double h = static_cast<double>(p.rect.h);
+  const double corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
   for (const auto& k : corners) {
     // The picture turns counter-clockwise on a y-down screen.
     const double qx = k[0] - static_cast<double>(p.pivot.x);
@@ -334,9 +336,8 @@ TurnedBounds TurnAround(int pictureW, int pictureH, const SoftwareCompositor::Pl
   // From the pivot, turn back, into the rectangle, to picture pixels, undo the mirroring.
   Affine map = Affine::Translate(b.x0, b.y0)
                    .Then(Affine::Rotate(c, s))
-                   .Then(Affine::Translate(p.pivot.x, p.pivot.y))
-                   .Then(Affine::Scale(pictureW / static_cast<double>(p.rect.w),
-                                       pictureH / static_cast<double>(p.rect.h)));
+                   .Then(Affine::Translate(static_cast<double>(p.pivot.x), static_cast<double>(p.pivot.y)))
+                   .Then(Affine::Scale(pictureW / w, pictureH / h));
   if (mirror && p.flipX) map = map.Then(Affine::Scale(-1, 1)).Then(Affine::Translate(pictureW, 0));
   if (mirror && p.flipY) map = map.Then(Affine::Scale(1, -1)).Then(Affine::Translate(0, pictureH));
   b.transform = map.ToPixman();
