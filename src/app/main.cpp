@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/MissingAssets.h"
 #include "app/ReplayWindow.h"
 #include "app/ResidentMemory.h"
 #include "app/RunState.h"
@@ -228,6 +229,12 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 1;
+  }
+  if (const std::string notice = app::MissingAssetsNotice(paths.assets); !notice.empty()) {
+    // Said in a box of the system's, as the game may have no font to say it with; the game
+    // then runs with what it has.
+    engine::Log::Error("APP", notice);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Inkroll: files missing", notice.c_str(), window);
   }
   {
     // The engine (and the render system's textures) must go before the renderer.

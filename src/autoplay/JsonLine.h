@@ -17,6 +17,10 @@ class JsonLine {
   // The number with exactly `decimals` digits after the point (as printf's "%.*f"); null
   // for an infinity or NaN, which JSON cannot hold.
   JsonLine& Fixed(std::string_view key, double value, int decimals);
+  // The game's own figures are floats; widened here, not at every member.
+  JsonLine& Fixed(std::string_view key, float value, int decimals) {
+    return Fixed(key, static_cast<double>(value), decimals);
+  }
   JsonLine& Bool(std::string_view key, bool value);
   JsonLine& Text(std::string_view key, std::string_view value);
   JsonLine& Ints(std::string_view key, const std::vector<int>& values);

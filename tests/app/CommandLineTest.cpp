@@ -132,6 +132,34 @@ TEST(CommandLine, HelpIsTheUsageOnStandardOutput) {
   EXPECT_EQ(ran.err, "");
 }
 
+struct AssetFolder {
+  std::vector<std::string> present;  // the asset kinds' folders that hold a file
+  const char* says;                  // what the window's notice names; empty: no notice
+};
+
+TEST(CommandLine, AWindowWithoutItsAssetsSaysWhatIsMissing) {
+  const AssetFolder cases[] = {
+      {{},
+       "APP: error: Inkroll is missing the fonts (no text can be drawn), the interface texts, the sounds and "
+       "music, the pictures (sprites are drawn in code) in "},
+      {{"Fonts", "L10n", "Art"}, "APP: error: Inkroll is missing the sounds and music in "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    testing_support::TempDir assets;
+    for (const auto& folder : c.present) {
+      fs::create_directories(assets.path() / folder);
+      std::ofstream(assets.path() / folder / "file") << "x";
+    }
+    const Ran ran = RunGame({"--frames", "3", "--size", "90x160", "--assets", assets.path().string()});
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+  }
+  const Ran complete = RunGame({"--frames", "3", "--size", "90x160"});
+  EXPECT_EQ(complete.code, 0) << complete.err;
+  EXPECT_EQ(complete.err.find("APP: error"), std::string::npos) << complete.err;
+}
+
 TEST(CommandLine, SceneOpensThatSceneOfTheCatalogue) {
   const Ran ran = RunGame({"--headless", "--scene", "Map7", "--frames", "3", "--size", "90x160"});
   EXPECT_EQ(ran.code, 0) << ran.err;
