@@ -35,7 +35,7 @@ start_installed() {
 
 dpkg-deb -x "$deb" "$scratch/root"
 for f in usr/bin/inkroll usr/share/inkroll/assets/Fonts/NotoSans-Regular.ttf \
-  usr/share/inkroll/assets/L10n/English.txt usr/share/inkroll/assets/Audio/Main.wav \
+  usr/share/inkroll/assets/L10n/English.txt usr/share/inkroll/assets/Audio/Main.ogg usr/share/inkroll/assets/Audio/Active.wav \
   usr/share/applications/inkroll.desktop usr/share/icons/hicolor/scalable/apps/inkroll.svg; do
   [ -e "$scratch/root/$f" ] || fail "the package lacks /$f"
 done

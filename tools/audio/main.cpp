@@ -1,5 +1,5 @@
-// Synthesises every sound effect and music track of the game into a folder of WAV files.
-// Run by the build (cmake/assets/audio.cmake); the same input always gives the same bytes.
+// Synthesises every sound effect of the game into a WAV file and every music track into an
+// Ogg Vorbis file, all in one folder. Run by the build (cmake/assets/audio.cmake); the same input always gives the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MixBuffer.h"
+#include "OggVorbisFile.h"
 #include "SongBook.h"
 #include "SongRenderer.h"
 #include "SoundEffects.h"
@@ -41,8 +42,8 @@ int main(int argc, char** argv) {
         std::async(std::launch::async, [&songs, i] { return synth::SongRenderer::Render(songs[i], i + 1); }));
   }
   for (std::size_t i = 0; i < songs.size(); ++i) {
-    if (!synth::WavFile::Write(dir / (songs[i].name + ".wav"), renders[i].get(), 2,
-                               synth::MixBuffer::kSampleRate, error)) {
+    if (!synth::OggVorbisFile::Write(dir / (songs[i].name + ".ogg"), renders[i].get(), 2,
+                                     synth::MixBuffer::kSampleRate, error)) {
       std::fprintf(stderr, "synth: %s\n", error.c_str());
       return 1;
     }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/engine/audio/OggVorbisLength.h"
+
 namespace engine {
 
 namespace {
@@ -20,9 +22,18 @@ std::optional<std::filesystem::path> ClipLoader::Resolve(std::string_view resour
     if (part == "..") return std::nullopt;
   }
   if (!relative.has_filename()) return std::nullopt;
-  std::filesystem::path file = assetsDir_ / relative;
-  if (relative.extension() != kExtension) file += kExtension;
-  return file;
+  const std::filesystem::path file = assetsDir_ / relative;
+  for (std::string_view extension : kExtensions) {
+    if (relative.extension() == extension) return file;
+  }
+  std::filesystem::path candidate;
+  for (std::string_view extension : kExtensions) {
+    candidate = file;
+    candidate += extension;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) break;
+  }
+  return candidate;
 }
 
 std::shared_ptr<const AudioClip> ClipLoader::Load(std::string_view resourcePath, bool withDevice,
@@ -61,6 +72,13 @@ std::shared_ptr<const AudioClip> ClipLoader::Load(std::string_view resourcePath,
     return std::make_shared<const AudioClip>(name, seconds, chunk);
   }
 
+  if (file->extension() == ".ogg") {
+    std::string why;
+    const auto seconds = OggVorbisSeconds(*file, why);
+    if (!seconds) return fail(why.c_str());
+    if (*seconds <= 0.0f) return fail("no samples");
+    return std::make_shared<const AudioClip>(name, *seconds, nullptr);
+  }
   SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;

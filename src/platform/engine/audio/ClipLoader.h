@@ -10,16 +10,20 @@
 
 namespace engine {
 
-// Finds and decodes clips by resource path: "Audio/Fail" is the file Audio/Fail.wav under
-// the assets folder. Paths that could leave the assets folder (absolute, or with a ".."
+// Finds and decodes clips by resource path: "Audio/Main" is the file Audio/Main.ogg under
+// the assets folder if there is one (the music is Ogg Vorbis), else Audio/Main.wav (the
+// effects). Paths that could leave the assets folder (absolute, or with a ".."
 // part) are refused like missing files.
 class ClipLoader {
  public:
-  static constexpr std::string_view kExtension = ".wav";
+  // The extensions tried for a path without one, in order.
+  static constexpr std::string_view kExtensions[] = {".ogg", ".wav"};
 
   explicit ClipLoader(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
   // The file a resource path names, or nothing when the path is not a safe relative path.
+  // Without an extension it is the first file that exists of the extensions tried, or the
+  // last of them when none does.
   std::optional<std::filesystem::path> Resolve(std::string_view resourcePath) const;
 
   // Decodes the clip for the open mixer (withDevice) or only checks and measures it. On

@@ -3,6 +3,7 @@
 // runs into its beginning without a click.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +28,25 @@ std::filesystem::path AudioDir() {
   return testing_support::GameAssetsDir() / "Audio";
 }
 
+// A track: Ogg Vorbis, decoded to 16-bit samples as the mixer plays them.
+bool ReadTrack(const std::string& name, Pcm& out) {
+  OggVorbis_File file;
+  if (ov_fopen((AudioDir() / (name + ".ogg")).c_str(), &file) != 0) return false;
+  const vorbis_info* info = ov_info(&file, -1);
+  out.channels = info->channels;
+  out.rate = static_cast<int>(info->rate);
+  std::vector<char> chunk(16384);
+  int section = 0;
+  long got = 0;
+  while ((got = ov_read(&file, chunk.data(), static_cast<int>(chunk.size()), 0, 2, 1, &section)) > 0) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.data());
+    out.samples.insert(out.samples.end(), samples, samples + got / 2);
+  }
+  ov_clear(&file);
+  return got == 0 && !out.samples.empty();
+}
+
+// An effect: 16-bit PCM WAV.
 bool Read(const std::string& name, Pcm& out) {
   SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
@@ -73,7 +93,7 @@ TEST(GeneratedAudio, EveryEffectIsShortLoudEnoughAndUnclippedAndNoTwoAreAlike) {
 TEST(GeneratedAudio, EveryTrackIsLongUnclippedStereoAndLoopsWithoutAClick) {
   for (const char* name : {"Main", "Map1", "Map2", "Map3", "Map4", "Map5"}) {
     Pcm pcm;
-    ASSERT_TRUE(Read(name, pcm)) << name << " is missing or not 16-bit PCM in " << AudioDir();
+    ASSERT_TRUE(ReadTrack(name, pcm)) << name << " is missing or not Ogg Vorbis in " << AudioDir();
     EXPECT_EQ(pcm.channels, 2) << name;
     EXPECT_GE(pcm.seconds(), 20.0f) << name;
     EXPECT_LT(Peak(pcm), kCeiling) << name;
