@@ -1,5 +1,6 @@
 // Synthesises every sound effect of the game into a WAV file and every music track into an
-// Ogg Vorbis file, all in one folder. Run by the build (cmake/assets/audio.cmake); the same input always gives the same bytes.
+// Ogg Vorbis file, all in one folder. Run by the build (cmake/assets/audio.cmake); the same input always
+// gives the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <future>
