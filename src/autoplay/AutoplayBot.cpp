@@ -64,6 +64,15 @@ void AutoplayBot::BeforeFrame() {
   GameManager* gm = GameManager::Instance(engine_);
   const engine::GameObject* ball = gm != nullptr ? gm->player.Get() : nullptr;
   if (ball == nullptr) return;
+  // What the bot remembers of the track is in world positions: it follows a shift of the
+  // world (and, after a scene load, its undoing) before it looks again.
+  if (const float shift = engine_.worldShift().x; shift != seenShift_) {
+    const float dx = shift - seenShift_;
+    planner_.Shift(dx);
+    track_.Shift(dx);
+    planX_ += dx;
+    seenShift_ = shift;
+  }
 
   if (!GameManager::isStart) {
     const UIMain* hud = UIMain::Instance(engine_);

@@ -47,6 +47,7 @@ class AutoplayBot {
   std::vector<float> profile_;  // the planned heights from planX_, one per column
   float planX_ = 0.0f;
   float planSlope_ = 0.0f;  // the head's slope when the plan was made
+  float seenShift_ = 0.0f;  // the world's shift (engine::Engine::worldShift) the plan is in
 };
 
 }  // namespace inkroll::autoplay

@@ -26,6 +26,11 @@ float LinePlanner::HeadSlope() const {
   return head_.y - LineHeightAt(back);
 }
 
+void LinePlanner::Shift(float dx) {
+  head_.x += dx;
+  for (engine::Vec2& p : points_) p.x += dx;
+}
+
 float LinePlanner::LineHeightAt(float x) const {
   if (points_.empty()) return head_.y;
   if (x <= points_.front().x) return points_.front().y;

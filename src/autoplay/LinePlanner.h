@@ -42,6 +42,8 @@ class LinePlanner {
   float HeadSlope() const;
   // The height of the stroke drawn so far at x (its first or last point outside it).
   float LineHeightAt(float x) const;
+  // The world moved along x by dx: the stroke drawn so far moves with it.
+  void Shift(float dx);
 
  private:
   engine::Vec2 head_{};

@@ -53,7 +53,7 @@ bool TrackIndex::Known(const engine::GameObject& obj) const {
 }
 
 bool TrackIndex::Update(engine::Engine& engine) {
-  newestHazardX_ = 1e9f;
+  newestHazardX_ = kNoHazard;
   ObstacleManager* spawner = ObstacleManager::Instance(engine);
   if (spawner == nullptr) return false;
   const auto& children = spawner->transform().children();
@@ -84,6 +84,14 @@ bool TrackIndex::Update(engine::Engine& engine) {
     lastSeen_.emplace_back(children[i]->gameObject());
   }
   return added;
+}
+
+void TrackIndex::Shift(float dx) {
+  for (Entry& e : entries_) {
+    e.x += dx;
+    e.shape.position.x += dx;
+  }
+  if (newestHazardX_ != kNoHazard) newestHazardX_ += dx;
 }
 
 std::vector<TrackThing> TrackIndex::Between(float x0, float x1) const {

@@ -22,6 +22,8 @@ class TrackIndex {
   std::vector<TrackThing> Between(float x0, float x1) const;
   // The x of the nearest hazard added by the last Update, or a large value when none was.
   float newestHazardX() const { return newestHazardX_; }
+  // The world moved along x by dx: the index keys move with it.
+  void Shift(float dx);
 
  private:
   struct Entry {
@@ -43,7 +45,8 @@ class TrackIndex {
   // The last children seen by the previous update: the only ones read again.
   std::vector<engine::Ref<engine::GameObject>> lastSeen_;
   std::size_t seenChildren_ = 0;
-  float newestHazardX_ = 1e9f;
+  static constexpr float kNoHazard = 1e9f;
+  float newestHazardX_ = kNoHazard;
 };
 
 }  // namespace inkroll::autoplay

@@ -65,6 +65,13 @@ engine::GameObject* BlastCoinCollect::CreateCurrencyObj() {
   return &made;
 }
 
+void BlastCoinCollect::OnWorldShift(engine::Vec3 delta) {
+  startPos += delta;
+  if (!ani) return;
+  ani->to += delta;
+  for (BurstCoin& c : ani->coins) c.goal += delta;
+}
+
 void BlastCoinCollect::BoombToCollectCurrency(int /*count*/, engine::Vec3 from, engine::Vec3 to) {
   if (isPlaying()) return;
   if (!sceneNoRead_) ReadSceneNo();  // a burst asked for before the effect's first frame

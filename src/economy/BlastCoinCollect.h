@@ -53,6 +53,8 @@ class BlastCoinCollect : public Singleton<BlastCoinCollect> {
  protected:
   void Start() override;
   void LateUpdate() override;
+  // The burst's targets are world positions.
+  void OnWorldShift(engine::Vec3 delta) override;
 
  private:
   enum class Stage { Boom, Pause, Collect };

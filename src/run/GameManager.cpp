@@ -38,7 +38,7 @@ void GameManager::Start() {
     missing += " the distance text;";
   }
   if (engine::Transform* end = End.Get()) {
-    end->SetPosition({distance, end->position().y, 0.0f});
+    end->SetPosition({WorldX(distance), end->position().y, 0.0f});
   } else {
     missing += " the finish object (the run cannot be finished);";
   }
@@ -76,6 +76,14 @@ std::string GameManager::DistanceCaption(float distance) {
   char buf[32];
   const auto result = std::to_chars(buf, buf + sizeof buf, distance);
   return std::string(buf, result.ptr) + "M";
+}
+
+float GameManager::TrackX(float worldX) const {
+  return static_cast<float>(static_cast<double>(worldX) - static_cast<double>(engine().worldShift().x));
+}
+
+float GameManager::WorldX(double trackX) const {
+  return static_cast<float>(trackX + static_cast<double>(engine().worldShift().x));
 }
 
 engine::Vec2 GameManager::WorldToUgui(engine::Vec3 position) const {

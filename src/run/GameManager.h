@@ -57,6 +57,12 @@ class GameManager : public Singleton<GameManager> {
   void NextLevelMap();
   // Counts one interstitial opportunity; with isShow, the eighth shows an interstitial.
   static void AddAdCount(engine::Engine& engine, bool isShow);
+  // Where a world x lies along the track, and back. The track starts at x = 0 of the map
+  // scene; once the ball is far out the world is shifted back toward the origin
+  // (PlayerControl), so distances along the track (distance, nowDistance, the spawner's
+  // intervals) and world positions differ by the shift.
+  float TrackX(float worldX) const;
+  float WorldX(double trackX) const;
   // A world position as an offset from the canvas centre, in canvas units.
   engine::Vec2 WorldToUgui(engine::Vec3 position) const;
   // The width of the current map's canvas; 0 when the scene has no canvas.

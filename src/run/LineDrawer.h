@@ -75,6 +75,8 @@ class LineDrawer : public Singleton<LineDrawer> {
  protected:
   void Start() override;
   void Update() override;
+  // Its lines hold world positions of their own and move them when the world shifts.
+  bool MovesWithWorld() const override { return false; }
 
  private:
   void BeginDraw();

@@ -54,8 +54,9 @@ void PlayerControl::FixedUpdate() {
   const float velocity = body != nullptr ? body->velocity().Length() : 0.0f;
   transform().SetRotation(transform().rotation() + kSpinDegreesPerSpeed * velocity);
   GameManager* gm = GameManager::Instance(engine());
-  if (gm != nullptr && position.x > gm->nowDistance) {
-    gm->nowDistance = position.x;
+  const float along = gm != nullptr ? gm->TrackX(position.x) : 0.0f;
+  if (gm != nullptr && along > gm->nowDistance) {
+    gm->nowDistance = along;
     if (onProgress) onProgress(gm->nowDistance);
   }
   if (isReborn) {
@@ -80,6 +81,7 @@ void PlayerControl::LateUpdate() {
   const engine::Vec3 clamped{std::clamp(p.x, kMinX, kMaxX), std::clamp(p.y, kMinY, maxY), 0.0f};
   // Writing an unchanged position would still teleport the body; only a real change moves it.
   if (!(clamped == p)) transform().SetPosition(clamped);
+  if (clamped.x >= kWorldShiftAt) engine().ShiftWorld({-kWorldShiftAt, 0.0f, 0.0f});
 }
 
 void PlayerControl::ShowBall(bool shown) {

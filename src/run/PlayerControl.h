@@ -29,6 +29,11 @@ class PlayerControl : public engine::Component {
   static constexpr float kMinY = -1.0f;
   static constexpr float kMinX = 0.0f;
   static constexpr float kMaxX = 100000.0f;
+  // Past this x the world is shifted back by the same amount, so the ball plays near the
+  // origin however long the track: positions keep their precision and the x limit above
+  // never holds a run back from its finish. A power of two, so that everything within a
+  // factor of two of it moves exactly and the picture does not change by a pixel.
+  static constexpr float kWorldShiftAt = 4096.0f;
   static constexpr float kFailViewDelay = 1.0f;
   static constexpr float kRebornSeconds = 3.0f;
   static constexpr float kStepSumTolerance = 1e-4f;  // rounding allowed when steps add up to a second

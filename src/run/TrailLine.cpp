@@ -33,6 +33,15 @@ engine::Vec2 TrailLine::GetLastPoint() const {
   return {p.x, p.y};
 }
 
+void TrailLine::OnWorldShift(engine::Vec3 delta) {
+  for (engine::Vec2& p : points) p += delta.xy();
+  for (engine::Vec3& p : pointList) p += delta;
+  // Every point moves by the same amount, so the collider keeps its shapes (and the ball
+  // its contact) where the world took them.
+  if (engine::EdgeCollider2D* edge = edgeCollider.Get(); edge != nullptr && pointsCount >= 2)
+    edge->SetPoints(points);
+}
+
 void TrailLine::SetLineWidth(float width) {
   if (engine::EdgeCollider2D* edge = edgeCollider.Get()) edge->SetEdgeRadius(width / 2.0f);
 }

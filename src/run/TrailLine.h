@@ -37,6 +37,10 @@ class TrailLine : public engine::Component {
   void SetLineWidth(float width);
   void SetLineColor(const engine::Gradient& gradient);
   void SetPointsMinDistance(float distance) { pointsMinDistance = distance; }
+
+ protected:
+  // The points are world positions (the drawer keeps its lines at the world's origin).
+  void OnWorldShift(engine::Vec3 delta) override;
 };
 
 }  // namespace inkroll

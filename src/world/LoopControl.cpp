@@ -17,7 +17,8 @@ void LoopControl::LoopBG() {
   const float progress = gm->nowDistance;
   const float distance = gm->distance;
   if (progress > intervalCount * kHalfLeap) {
-    transform().SetLocalPosition({intervalCount * kHalfLeap, 0.0f, 0.0f});
+    // The leap is counted along the track; the world may have been shifted since it began.
+    transform().SetLocalPosition({gm->WorldX(static_cast<double>(intervalCount * kHalfLeap)), 0.0f, 0.0f});
     intervalCount += kIntervalStep;
     if (progress < distance - kObstacleCutOff) {
       if (ObstacleManager* spawner = ObstacleManager::Instance(engine())) spawner->SpawnObstacle();

@@ -31,7 +31,7 @@ void Obstacle::Init(engine::Transform* newTips) {
 
 void Obstacle::Hide() {
   const GameManager* gm = GameManager::Instance(engine());
-  if (gm == nullptr || transform().position().x <= gm->distance - kFinishMargin) return;
+  if (gm == nullptr || gm->TrackX(transform().position().x) <= gm->distance - kFinishMargin) return;
   gameObject().SetActive(false);
   if (engine::Transform* tip = tips.Get()) tip->gameObject().SetActive(false);
   isShow = false;

@@ -21,6 +21,10 @@ void TrackCuller::Update() {
   ParkBehind(x - kParkBehind);
 }
 
+void TrackCuller::OnWorldShift(engine::Vec3 delta) {
+  for (Entry& entry : parked_) entry.x += delta.x;
+}
+
 void TrackCuller::ParkBehind(float limit) {
   while (!live_.empty()) {
     engine::GameObject* obj = live_.front().Get();

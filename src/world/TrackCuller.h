@@ -33,6 +33,7 @@ class TrackCuller : public engine::Component {
 
  protected:
   void Update() override;
+  void OnWorldShift(engine::Vec3 delta) override;
 
  private:
   struct Entry {

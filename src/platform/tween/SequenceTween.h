@@ -38,6 +38,14 @@ class SequenceTween final : public Tween {
   void OnStopped() override;
   void OnRewind() override;
 
+ public:
+  void OnWorldShift(engine::Vec3 delta) override {
+    for (Item& item : items_) {
+      if (item.tween) item.tween->OnWorldShift(delta);
+    }
+  }
+
+ private:
  private:
   struct Item {
     double at = 0.0;

@@ -29,6 +29,11 @@ class ShakeTween final : public Tween {
 
   // The offsets from the start that the shake passes through, the first and last zero.
   const std::vector<engine::Vec3>& waypoints() const { return waypoints_; }
+  // What a shift of the world by a delta adds to the shaken position (see ValueTween).
+  void SetWorldShift(std::function<engine::Vec3(engine::Vec3)> shiftOf) { shiftOf_ = std::move(shiftOf); }
+  void OnWorldShift(engine::Vec3 delta) override {
+    if (shiftOf_ && !finished() && !TargetGone()) origin_ += shiftOf_(delta);
+  }
 
  protected:
   void Startup() override;
@@ -38,6 +43,7 @@ class ShakeTween final : public Tween {
   std::function<engine::Vec3()> get_;
   std::function<void(engine::Vec3)> set_;
   ShakeSettings settings_;
+  std::function<engine::Vec3(engine::Vec3)> shiftOf_;
   engine::Vec3 origin_{};
   std::vector<engine::Vec3> waypoints_;
 };

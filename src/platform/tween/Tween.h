@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/core/Vec3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 
@@ -67,6 +68,9 @@ class Tween {
   // Puts a tween of a restarting sequence back to its start: unfinished again (unless it
   // was killed) and showing its start value if it had started.
   void Rewind();
+  // The world moved by `delta` (engine::Engine::ShiftWorld): a tween of a world position
+  // moves its start and end along, so it goes on where its object now is.
+  virtual void OnWorldShift(engine::Vec3 /*delta*/) {}
 
  protected:
   // Called once, when the delay has first passed: capture start values here.

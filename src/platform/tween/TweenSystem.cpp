@@ -35,8 +35,16 @@ Handle TweenSystem::Float(const engine::Object& target, float from, float to, fl
 }
 
 Handle TweenSystem::Shake(const engine::Object& target, std::function<engine::Vec3()> get,
-                          std::function<void(engine::Vec3)> set, const ShakeSettings& settings) {
-  return Add(std::make_shared<ShakeTween>(engine_, target, std::move(get), std::move(set), settings));
+                          std::function<void(engine::Vec3)> set, const ShakeSettings& settings,
+                          std::function<engine::Vec3(engine::Vec3)> shiftOf) {
+  auto shake = std::make_shared<ShakeTween>(engine_, target, std::move(get), std::move(set), settings);
+  if (shiftOf) shake->SetWorldShift(std::move(shiftOf));
+  return Add(std::move(shake));
+}
+
+void TweenSystem::WorldShifted(engine::Engine& /*engine*/, engine::Vec3 delta) {
+  // A callback cannot run here, so the list does not change under the walk.
+  for (const auto& tween : running_) tween->OnWorldShift(delta);
 }
 
 Sequence TweenSystem::NewSequence(const engine::Object& target) {

@@ -38,21 +38,27 @@ class TweenSystem : public engine::EngineSystem {
   explicit TweenSystem(engine::Engine& engine) : engine_(engine) {}
 
   void Update(engine::Engine& engine, float dt) override;
+  // Tweens of world positions move with a shift of the world.
+  void WorldShifted(engine::Engine& engine, engine::Vec3 delta) override;
 
   // Drives a value from its value at start-up (read through `get` once the delay has
   // passed) to `end` over `duration` seconds, writing it through `set`.
+  // `shiftOf`, when set, tells what a shift of the world adds to the value (a world position).
   template <Tweenable T>
   Handle To(const engine::Object& target, std::function<T()> get, std::function<void(T)> set, T end,
-            float duration) {
-    return Add(
-        std::make_shared<ValueTween<T>>(engine_, target, std::move(get), std::move(set), end, duration));
+            float duration, std::function<T(engine::Vec3)> shiftOf = {}) {
+    auto tween =
+        std::make_shared<ValueTween<T>>(engine_, target, std::move(get), std::move(set), end, duration);
+    if (shiftOf) tween->SetWorldShift(std::move(shiftOf));
+    return Add(std::move(tween));
   }
   // A float from `from` to `to`, handed to `onValue` on every update: counters and bars.
   Handle Float(const engine::Object& target, float from, float to, float duration,
                std::function<void(float)> onValue);
   // Shakes a position around its value at start-up and brings it back at the end.
   Handle Shake(const engine::Object& target, std::function<engine::Vec3()> get,
-               std::function<void(engine::Vec3)> set, const ShakeSettings& settings);
+               std::function<void(engine::Vec3)> set, const ShakeSettings& settings,
+               std::function<engine::Vec3(engine::Vec3)> shiftOf = {});
   // An empty timeline; fill it with Append, Insert, intervals and callbacks.
   Sequence NewSequence(const engine::Object& target);
   // Runs `call` after `delay` seconds of scaled time, unless killed or the target is gone.

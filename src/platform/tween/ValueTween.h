@@ -33,6 +33,17 @@ class ValueTween final : public Tween {
 
   // Starts from this value instead of reading the getter.
   void SetFrom(T from) { from_ = from; }
+  // What a shift of the world by a delta adds to the value; unset: the value is not a
+  // world position and stays.
+  void SetWorldShift(std::function<T(engine::Vec3)> shiftOf) { shiftOf_ = std::move(shiftOf); }
+
+  void OnWorldShift(engine::Vec3 delta) override {
+    if (!shiftOf_ || finished() || TargetGone()) return;
+    const T by = shiftOf_(delta);
+    end_ += by;
+    if (from_) *from_ += by;
+    if (started()) start_ += by;
+  }
 
  protected:
   void Startup() override {
@@ -60,6 +71,7 @@ class ValueTween final : public Tween {
   Setter set_;
   T end_;
   std::optional<T> from_;
+  std::function<T(engine::Vec3)> shiftOf_;
   T start_{};
   T change_{};
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/Vec3.h"
 
 namespace engine {
 
@@ -73,6 +74,16 @@ class Component : public Object {
   virtual void OnLayerChanged() {}
   // The object's transform was given another parent (its children keep theirs).
   virtual void OnTransformParentChanged() {}
+
+  // The world was shifted by `delta` (Engine::ShiftWorld): every root object that moves
+  // with the world has been moved already. A component that keeps world positions of its
+  // own (trail points, particles, a plan) moves them by `delta` too. Called on every
+  // component, active or not.
+  virtual void OnWorldShift(Vec3 /*delta*/) {}
+  // False keeps a root object where it is when the world shifts: a screen-space interface,
+  // or an object whose children keep world positions of their own and move them themselves.
+  // Asked of the components of root objects only.
+  virtual bool MovesWithWorld() const { return true; }
 
  private:
   friend class Engine;

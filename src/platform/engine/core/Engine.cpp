@@ -410,9 +410,33 @@ void Engine::LoadScene(int buildIndex) {
   pendingScene_ = scene;
 }
 
+void Engine::ShiftWorld(Vec3 delta) {
+  if (delta == Vec3{}) return;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->WorldShifting(*this, delta);
+  // Objects made or destroyed by a component's answer are not walked twice.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject* obj = objects_[i].get();
+    if (obj == nullptr || obj->transform().parent() != nullptr) continue;
+    const auto& comps = obj->components();
+    if (std::any_of(comps.begin(), comps.end(), [](const auto& c) { return !c->MovesWithWorld(); })) continue;
+    Transform& t = obj->transform();
+    t.SetLocalPosition(t.localPosition() + delta);
+  }
+  for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+    GameObject* obj = objects_[i].get();
+    if (obj == nullptr) continue;
+    for (const auto& c : obj->components()) c->OnWorldShift(delta);
+  }
+  worldShift_ += delta;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->WorldShifted(*this, delta);
+}
+
 void Engine::LoadPendingScene() {
   if (pendingScene_ == nullptr) return;
   const SceneDefinition* scene = std::exchange(pendingScene_, nullptr);
+  // A new scene is built in its own coordinates.
+  worldShift_ = {};
 
   std::vector<Ref<GameObject>> doomed;
   for (const auto& obj : objects_) {

@@ -105,6 +105,18 @@ class Engine {
   std::vector<Ref<Transform>> TakeMovedTransforms();
   void NoteMovedTransform(Transform& transform) { movedTransforms_.emplace_back(transform); }
 
+  // --- the world's origin ---
+  // Moves everything placed in the world by `delta` in one go, between two frames' physics
+  // steps: every root object whose components all move with the world, then every
+  // component's own world positions (Component::OnWorldShift), with each system told before
+  // and after. Relative positions stay as they were (exactly so for a shift by a power of
+  // two of an object within a factor of two of it), so a long track can be played near the
+  // origin where floats are fine-grained. Nothing moves for a zero delta.
+  void ShiftWorld(Vec3 delta);
+  // The sum of the shifts since the active scene was loaded: a position now is the position
+  // the scene's own coordinates give it plus this.
+  Vec3 worldShift() const { return worldShift_; }
+
   // --- scenes ---
   SceneRegistry& scenes() { return scenes_; }
   // Requests a load at the end of this frame. Unknown names log one error and change
@@ -224,6 +236,7 @@ class Engine {
   int constructionDepth_ = 0;
   std::vector<Ref<Component>> awaitingConstruction_;  // attached while a build ran
 
+  Vec3 worldShift_{};
   const SceneDefinition* pendingScene_ = nullptr;
   std::string activeSceneName_;
   int activeSceneIndex_ = -1;

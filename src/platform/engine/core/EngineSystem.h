@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/core/Vec3.h"
+
 namespace engine {
 
 class Engine;
@@ -14,6 +16,11 @@ class Engine;
 //   Render          last; never changes game state
 //   EndOfFrame      after destroyed objects are gone and before a pending scene load
 //   SceneLoaded     after a new scene has been built and awakened
+//
+// and around Engine::ShiftWorld, whenever the game moves the world's origin:
+//
+//   WorldShifting   before anything has moved
+//   WorldShifted    after the root objects moved and their components were told
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
@@ -23,6 +30,8 @@ class EngineSystem {
   virtual void Render(Engine& /*engine*/) {}
   virtual void EndOfFrame(Engine& /*engine*/) {}
   virtual void SceneLoaded(Engine& /*engine*/) {}
+  virtual void WorldShifting(Engine& /*engine*/, Vec3 /*delta*/) {}
+  virtual void WorldShifted(Engine& /*engine*/, Vec3 /*delta*/) {}
 };
 
 }  // namespace engine

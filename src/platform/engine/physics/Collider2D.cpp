@@ -188,8 +188,10 @@ Collider2D::Frame Collider2D::ComputeFrame() const {
   const Vec3 s = transform().lossyScale();
   f.scale = {s.x, s.y};
   if (rigidbody_ == nullptr) {
-    // On the shared static body, whose frame is the world's.
-    f.position = transform().position().xy();
+    // On a shared static body: at the origin until the world shifts, then where the shift
+    // took it.
+    const b2Vec2 origin = body_ != nullptr ? body_->GetPosition() : b2Vec2{0.0f, 0.0f};
+    f.position = transform().position().xy() - Vec2{origin.x, origin.y};
     f.radians = transform().rotation() * kDegToRad;
   } else if (&rigidbody_->gameObject() != &gameObject()) {
     const Transform& bt = rigidbody_->transform();

@@ -107,6 +107,17 @@ void PhysicsWorld::FixedStep(Engine& /*engine*/, float dt) {
   contacts_.Deliver(&filter_);
 }
 
+void PhysicsWorld::WorldShifting(Engine& /*engine*/, Vec3 delta) {
+  world_->ShiftOrigin({-delta.x, -delta.y});
+}
+
+void PhysicsWorld::WorldShifted(Engine& /*engine*/, Vec3 /*delta*/) {
+  // The transforms moved exactly as Box2D did: nothing is to be teleported or rebuilt.
+  for (auto& w : bodies_) w.version = w.transform->version();
+  for (auto& w : standalone_) w.version = w.transform->version();
+  for (auto& w : compound_) w.version = w.transform->version();
+}
+
 void PhysicsWorld::PullTransforms() {
   for (auto& w : bodies_) {
     if (w.transform->version() == w.version) continue;
@@ -161,7 +172,7 @@ std::size_t PhysicsWorld::AcquireGround() {
   for (std::size_t i = 0; i < ground_.size(); ++i) {
     if (ground_[i].fixtures < kFixturesPerGroundBody) return i;
   }
-  b2BodyDef def;  // static, at the origin: its fixtures are in world coordinates
+  b2BodyDef def;  // static, at the origin (shapes are placed relative to it: Collider2D::ComputeFrame)
   ground_.push_back({world_->CreateBody(&def), 0});
   return ground_.size() - 1;
 }

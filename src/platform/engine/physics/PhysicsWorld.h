@@ -11,6 +11,7 @@
 #include "platform/engine/core/EngineSystem.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Vec2.h"
+#include "platform/engine/core/Vec3.h"
 #include "platform/engine/physics/ContactTracker.h"
 #include "platform/engine/physics/RaycastHit2D.h"
 
@@ -62,6 +63,10 @@ class PhysicsWorld : public EngineSystem {
                        std::uint32_t layerMask = kAllLayers) const;
 
   void FixedStep(Engine& engine, float dt) override;
+  // A shift of the world moves Box2D's origin (every body, contact and proxy at once, so
+  // contacts and their warm starts live on) and takes the moved transforms as they are.
+  void WorldShifting(Engine& engine, Vec3 delta) override;
+  void WorldShifted(Engine& engine, Vec3 delta) override;
 
   Engine& engine() const { return engine_; }
   // Bodies of enabled Rigidbody2D components (the shared bodies of static colliders not counted).
@@ -111,7 +116,8 @@ class PhysicsWorld : public EngineSystem {
 
   Engine& engine_;
   std::unique_ptr<b2World> world_;
-  // Colliders without a Rigidbody2D are fixtures of these static bodies. Box2D finds a
+  // Colliders without a Rigidbody2D are fixtures of these static bodies (at the origin until
+  // the world shifts; a shape is placed relative to its body's position). Box2D finds a
   // fixture to destroy by walking its body's list, so no body holds more than a few
   // hundred: unloading a level of tens of thousands stays linear. Box2D also walks every
   // body several times a step (about 4.5 ns each on this machine), so the bodies are not

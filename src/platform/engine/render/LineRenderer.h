@@ -36,6 +36,13 @@ class LineRenderer : public Renderer {
 
   void Draw(WorldCanvas& canvas) override;
 
+ protected:
+  // World-space points move with the world; local ones move with their object.
+  void OnWorldShift(Vec3 delta) override {
+    if (!useWorldSpace) return;
+    for (Vec3& p : positions_) p += delta;
+  }
+
  private:
   std::vector<Vec3> positions_;
 };

@@ -65,6 +65,11 @@ void ParticleSystem::OnEnable() {
   Play();
 }
 
+void ParticleSystem::OnWorldShift(Vec3 delta) {
+  if (simulationSpace != ParticleSpace::World) return;
+  for (Particle& p : particles_) p.position += delta.xy();
+}
+
 void ParticleSystem::Update() {
   Simulate(engine().time().deltaTime());
 }

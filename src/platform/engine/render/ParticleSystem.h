@@ -97,6 +97,7 @@ class ParticleSystem : public Renderer {
  protected:
   void OnEnable() override;
   void Update() override;
+  void OnWorldShift(Vec3 delta) override;
 
  private:
   struct Particle {

@@ -56,6 +56,10 @@ void TrailRenderer::OnEnable() {
   points_.clear();
 }
 
+void TrailRenderer::OnWorldShift(Vec3 delta) {
+  for (Point& p : points_) p.position += delta;
+}
+
 void TrailRenderer::LateUpdate() {
   DropExpired();
   if (!emitting) return;

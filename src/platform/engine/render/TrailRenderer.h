@@ -42,6 +42,7 @@ class TrailRenderer : public Renderer {
  protected:
   void OnEnable() override;
   void LateUpdate() override;
+  void OnWorldShift(Vec3 delta) override;
 
  private:
   struct Point {

@@ -72,6 +72,8 @@ class RectTransform : public Component {
   void OnEnable() override;
   void OnDestroy() override;
   void OnTransformParentChanged() override;
+  // Laid out on the screen, not in the world.
+  bool MovesWithWorld() const override { return false; }
 
  private:
   friend class LayoutQueue;
