@@ -44,6 +44,9 @@ constexpr std::uint32_t kSeed = 1;
 // keeps the benchmark short while covering drawing, scrolling and the HUD.
 constexpr int kRenderedFrames = 1200;
 constexpr float kProtectionSeconds = 10.0f;
+// The ball's x limit: a level longer than this is played on a world shifted back toward the
+// origin, and its frames past the mark should cost what those before it do.
+constexpr float kFarAlongTrack = 100000.0f;
 
 std::filesystem::path Assets() {
   const char* env = std::getenv("INKROLL_ASSETS");
@@ -68,6 +71,9 @@ struct FrameStats {
   double simulatedSeconds = 0.0;
   bool finished = false;
   std::vector<float> cpuPerFrame;  // each frame's processor time, in microseconds
+  // The first frame after which the ball had come further along the track than
+  // kFarAlongTrack; -1 when it never did.
+  long firstFarFrame = -1;
 
   void Add(double us, double cpuUs) {
     cpuPerFrame.push_back(static_cast<float>(cpuUs));
@@ -119,6 +125,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
       stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
                 ThreadCpuMicros() - cpuStart);
       gm = inkroll::GameManager::Instance(engine);
+      if (stats.firstFarFrame < 0 && gm->nowDistance > kFarAlongTrack) stats.firstFarFrame = stats.frames;
       if (bot.started() && !inkroll::GameManager::isStart) {
         stats.finished = gm->nowDistance >= gm->distance - 1.0f;
         break;
@@ -216,5 +223,29 @@ void BM_LongLevelHeadless(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_LongLevelHeadless)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double MeanOf(const std::vector<float>& values, std::size_t from, std::size_t to) {
+  double sum = 0.0;
+  for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(values[i]);
+  return to > from ? sum / static_cast<double>(to - from) : 0.0;
+}
+
+// A level longer than the ball's x limit (level 3,000: 180,000 units), played to its flag:
+// the mean frame's processor time before and after the ball passes 100,000 units along the
+// track, and their ratio.
+void BM_BeyondTheXLimitHeadless(benchmark::State& state) {
+  const FrameStats stats = PlayToFinish(state, static_cast<int>(state.range(0)));
+  if (!stats.finished || stats.firstFarFrame < 0) return;
+  const auto mark = static_cast<std::size_t>(stats.firstFarFrame);
+  const double before = MeanOf(stats.cpuPerFrame, 0, mark);
+  const double after = MeanOf(stats.cpuPerFrame, mark, stats.cpuPerFrame.size());
+  state.counters["mean_cpu_before_100k_us"] = before;
+  state.counters["mean_cpu_after_100k_us"] = after;
+  state.counters["after_over_before"] = before > 0.0 ? after / before : 0.0;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_BeyondTheXLimitHeadless)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
