@@ -83,9 +83,18 @@ void Friend::Hide() {
   Fade(0.0f).OnComplete([this] { GoBack(); });
 }
 
+bool Friend::AnotherFollows(const engine::Transform& ball) const {
+  for (const Friend* other : engine().FindObjectsOfType<Friend>()) {
+    if (other != this && other->isFollow && other->player.Get() == &ball) return true;
+  }
+  return false;
+}
+
 void Friend::GoBack() {
   engine::Engine& e = engine();
-  if (const engine::Transform* ball = player.Get()) {
+  // Each companion's boost lasts its own six seconds: while another one still follows the
+  // ball, the push stays raised until that one is gone too.
+  if (const engine::Transform* ball = player.Get(); ball != nullptr && !AnotherFollows(*ball)) {
     if (PlayerControl* control = ball->gameObject().GetComponent<PlayerControl>()) {
       control->speed = Common::SpeedByMap(e.activeSceneName());
     }

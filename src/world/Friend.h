@@ -12,7 +12,8 @@ namespace inkroll {
 
 // The companion. Waiting, it shows `gift`; when the ball touches it, it shows `fly`,
 // follows the ball and adds kSpeedBonus to the ball's push. kFollowSeconds later it fades
-// out over kFadeSeconds; then the ball's push is back to the map's and the companion goes
+// out over kFadeSeconds; then the ball's push is back to the map's (unless another
+// companion still follows it: each boost lasts its own six seconds) and the companion goes
 // back to the pool under its own name. Every pickup counts one collected prop.
 class Friend : public engine::Component {
  public:
@@ -45,6 +46,8 @@ class Friend : public engine::Component {
   // Alpha of the picture toward `alpha` over kFadeSeconds.
   tween::Handle Fade(float alpha);
   void GoBack();
+  // Whether a companion other than this one is following `ball`.
+  bool AnotherFollows(const engine::Transform& ball) const;
 
   tween::Handle fade_;
 };

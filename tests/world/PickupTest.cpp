@@ -118,17 +118,20 @@ TEST_F(Pickups, ACompanionTouchedTwiceCountsTwiceButGoesBackOnce) {
   EXPECT_EQ(Pooled("Pal"), 1u) << "filed twice, it would be handed out twice";
 }
 
-TEST_F(Pickups, TheFirstCompanionsFadeRestoresTheSpeedWhileASecondStillFollows) {
+TEST_F(Pickups, EachCompanionsBoostLastsItsOwnSixSeconds) {
   ball->speed = 4.0f;
   Companion({10.0f, 2.0f, 0.0f});
   Companion({30.0f, 2.0f, 0.0f});
   Touch({10.0f, 2.0f, 0.0f});
   runner.StepSeconds(3.0f);
   Touch({30.0f, 2.0f, 0.0f});
-  EXPECT_FLOAT_EQ(ball->speed, 6.0f);
+  EXPECT_FLOAT_EQ(ball->speed, 6.0f) << "two boosts do not add up";
   runner.StepSeconds(3.5f);  // the first has gone back; the second follows for two more seconds
-  EXPECT_FLOAT_EQ(ball->speed, 4.0f);
   EXPECT_EQ(Pooled("Pal"), 1u);
+  EXPECT_FLOAT_EQ(ball->speed, 6.0f) << "the second companion's boost still runs";
+  runner.StepSeconds(3.0f);
+  EXPECT_EQ(Pooled("Pal"), 2u);
+  EXPECT_FLOAT_EQ(ball->speed, 4.0f);
 }
 
 TEST_F(Pickups, ThePoolHandsOutTheFirstCompanionBackOnceTwoWaitAndItWaitsAgain) {
