@@ -73,7 +73,6 @@ void BlastCoinCollect::OnWorldShift(engine::Vec3 delta) {
 }
 
 void BlastCoinCollect::BoombToCollectCurrency(int /*count*/, engine::Vec3 from, engine::Vec3 to) {
-  if (isPlaying()) return;
   if (!sceneNoRead_) ReadSceneNo();  // a burst asked for before the effect's first frame
   startPos = from;
   CreateParent();
@@ -82,6 +81,8 @@ void BlastCoinCollect::BoombToCollectCurrency(int /*count*/, engine::Vec3 from, 
 
   Burst burst;
   burst.to = to;
+  burst.coinCount = coinCount;
+  burst.holder = parentOfCurrency;
   for (int i = 0; i < coinCount; ++i) {
     if (engine::GameObject* made = CreateCurrencyObj()) burst.coins.push_back({&made->transform(), {}});
   }
@@ -90,22 +91,30 @@ void BlastCoinCollect::BoombToCollectCurrency(int /*count*/, engine::Vec3 from, 
     c.goal = c.transform->position() + engine::Vec3{u.x * range, u.y * range, 0.0f};
   }
   burst.steppedFrame = engine().time().frameCount();
-  ani = std::move(burst);
-  StepBurst();  // the first step belongs to the call that starts the burst
+  // The first step belongs to the call that starts the burst.
+  if (!StepBurst(burst)) ani.push_back(std::move(burst));
 }
 
 void BlastCoinCollect::LateUpdate() {
-  if (!ani || ani->steppedFrame == engine().time().frameCount()) return;
-  ani->steppedFrame = engine().time().frameCount();
-  StepBurst();
+  const std::uint64_t frame = engine().time().frameCount();
+  // By index: a step pays last and touches its burst no more, so a burst that paying
+  // starts (it joins at the end) leaves the index where it was.
+  for (std::size_t i = 0; i < ani.size();) {
+    if (ani[i].steppedFrame == frame) {
+      ++i;
+      continue;
+    }
+    ani[i].steppedFrame = frame;
+    if (StepBurst(ani[i])) {
+      ani.erase(ani.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
 }
 
-void BlastCoinCollect::StepBurst() {
-  if (!parentOfCurrency) {  // the holder went away with its coins: nothing is left to pay
-    ani.reset();
-    return;
-  }
-  Burst& b = *ani;
+bool BlastCoinCollect::StepBurst(Burst& b) {
+  if (!b.holder) return true;  // the holder went away with its coins: nothing is left to pay
   const float dt = engine().time().deltaTime();
   switch (b.stage) {
     case Stage::Boom:
@@ -116,15 +125,15 @@ void BlastCoinCollect::StepBurst() {
           if (engine::Transform* moved = c.transform.Get())
             moved->SetPosition(engine::Vec3::Lerp(moved->position(), c.goal, t));
         }
-        if (timeToBoom > 0.0f) return;
+        if (timeToBoom > 0.0f) return false;
       }
       // The burst is over: the coins hang still from this frame on.
       b.stage = Stage::Pause;
       b.timer = 0.0f;
-      return;
+      return false;
     case Stage::Pause:
       b.timer += dt;
-      if (b.timer < timeToStop) return;
+      if (b.timer < timeToStop) return false;
       for (BurstCoin& c : b.coins) {
         if (const engine::Transform* moved = c.transform.Get()) c.goal = moved->position();
       }
@@ -137,23 +146,26 @@ void BlastCoinCollect::StepBurst() {
       for (BurstCoin& c : b.coins) {
         if (engine::Transform* moved = c.transform.Get()) moved->SetPosition(c.goal + (b.to - c.goal) * t);
       }
-      if (t < 1.0f) return;
-      CoinManager::CoinCountNoAni(engine(), coinCount);
-      EndBurst();
-      return;
+      if (t < 1.0f) return false;
+      const int paid = b.coinCount;
+      EndBurst(b);
+      CoinManager::CoinCountNoAni(engine(), paid);
+      return true;
     }
   }
+  return true;
 }
 
 void BlastCoinCollect::StopAni() {
-  if (!isPlaying()) return;
-  EndBurst();
+  for (Burst& b : ani) EndBurst(b);
+  ani.clear();
 }
 
-void BlastCoinCollect::EndBurst() {
-  ani.reset();
-  Remove(parentOfCurrency.Get());
-  parentOfCurrency.Reset();
+void BlastCoinCollect::EndBurst(Burst& b) {
+  const bool latest = b.holder.Get() == parentOfCurrency.Get();
+  Remove(b.holder.Get());
+  b.holder.Reset();
+  if (latest) parentOfCurrency.Reset();
 }
 
 }  // namespace inkroll

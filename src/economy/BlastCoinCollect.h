@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -18,8 +17,9 @@ namespace inkroll {
 // is credited with them (CoinCountNoAni, which counts without a second flight). The
 // number of coins follows the map: sceneNo to sceneNo + 4 on "Map<sceneNo>".
 //
-// One burst at a time: a gift taken while a burst plays adds nothing. The burst advances
-// once per frame, after every Update, the first time in the call that starts it.
+// Every gift pays its coins: a gift taken while another's coins still fly starts a burst of
+// its own beside it. Each burst advances once per frame, after every Update, the first time
+// in the call that starts it.
 class BlastCoinCollect : public Singleton<BlastCoinCollect> {
  public:
   static constexpr int kExtraCoins = 4;  // a burst pays sceneNo .. sceneNo + kExtraCoins
@@ -33,17 +33,17 @@ class BlastCoinCollect : public Singleton<BlastCoinCollect> {
   float timeToCollect = 0.6f;  // seconds of the flight to the counter
   engine::TemplateRef coin;    // one burst coin
 
-  int coinCount = 0;                                // coins of the running burst
+  int coinCount = 0;                                // coins of the latest burst
   int sceneNo = 0;                                  // the map number, from the scene's name
-  engine::Ref<engine::Transform> parentOfCurrency;  // holder of the running burst's coins
+  engine::Ref<engine::Transform> parentOfCurrency;  // holder of the latest burst's coins
   engine::Vec3 startPos;                            // where the latest burst started
 
-  bool isPlaying() const { return ani.has_value(); }
+  bool isPlaying() const { return !ani.empty(); }
 
   // Starts a burst from world position `from` to world position `to`. `count` is not
-  // used: the map number decides. Ignored while a burst plays.
+  // used: the map number decides.
   void BoombToCollectCurrency(int count, engine::Vec3 from, engine::Vec3 to);
-  // Cuts a running burst short: its coins vanish at once and nothing is paid.
+  // Cuts every running burst short: their coins vanish at once and nothing is paid.
   void StopAni();
   // A new empty holder named "parentOfCurrency" under the effect, at startPos.
   void CreateParent();
@@ -66,16 +66,18 @@ class BlastCoinCollect : public Singleton<BlastCoinCollect> {
     Stage stage = Stage::Boom;
     float timer = 0.0f;
     engine::Vec3 to;
+    int coinCount = 0;
+    engine::Ref<engine::Transform> holder;
     std::vector<BurstCoin> coins;
     std::uint64_t steppedFrame = 0;
   };
 
   void ReadSceneNo();
-  // One frame of the running burst.
-  void StepBurst();
-  void EndBurst();
+  // One frame of a burst; true once it is over (paid, or its holder gone).
+  bool StepBurst(Burst& b);
+  void EndBurst(Burst& b);
 
-  std::optional<Burst> ani;  // the running burst; empty when idle
+  std::vector<Burst> ani;  // the running bursts, oldest first; empty when idle
   bool sceneNoRead_ = false;
   bool reportedNoTemplate_ = false;
 };

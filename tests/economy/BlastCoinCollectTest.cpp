@@ -98,28 +98,40 @@ TEST_F(BlastCoinCollectTest, CoinsBurstHangThenFlyToTheCounterAndArePaidOnArriva
   EXPECT_TRUE(coins().empty());
 }
 
-TEST_F(BlastCoinCollectTest, ASecondGiftDuringABurstPaysNothing) {
+TEST_F(BlastCoinCollectTest, AGiftTakenWhileAnotherGiftsCoinsFlyPaysItsOwnCoins) {
   LoadMap("Map10");
   burst->BoombToCollectCurrency(0, from, to);
   const int first = burst->coinCount;
-  runner.StepSeconds(0.3f);
-  burst->BoombToCollectCurrency(0, {50, 2, 0}, to);
-  EXPECT_EQ(burst->startPos, from);
-  EXPECT_EQ(burst->transform().childCount(), 1u) << "one holder";
-  runner.StepSeconds(1.5f);
-  EXPECT_EQ(inkroll::CoinManager::totalCoin, first);
+  runner.StepSeconds(0.5f);  // the first burst's coins are about to fly
+  const Vec3 second{50, 2, 0};
+  burst->BoombToCollectCurrency(0, second, to);
+  const int secondCount = burst->coinCount;
+  EXPECT_EQ(burst->startPos, second);
+  EXPECT_EQ(burst->transform().childCount(), 2u) << "one holder per burst";
+  EXPECT_EQ(static_cast<int>(coins().size()), secondCount);
+  runner.StepSeconds(0.5f);
+  EXPECT_EQ(inkroll::CoinManager::totalCoin, first) << "the first pays on its own arrival";
+  EXPECT_TRUE(burst->isPlaying()) << "the second still flies";
+  runner.StepSeconds(1.0f);
+  EXPECT_EQ(inkroll::CoinManager::totalCoin, first + secondCount);
+  EXPECT_FALSE(burst->isPlaying());
+  EXPECT_EQ(burst->transform().childCount(), 0u);
 }
 
-TEST_F(BlastCoinCollectTest, ABurstCutShortPaysNothingAndItsCoinsVanishAtOnce) {
+TEST_F(BlastCoinCollectTest, BurstsCutShortPayNothingAndTheirCoinsVanishAtOnce) {
   LoadMap("Map1");
   burst->BoombToCollectCurrency(0, from, to);
   runner.StepSeconds(0.5f);
-  engine::Ref<GameObject> holder = &burst->parentOfCurrency->gameObject();
+  engine::Ref<GameObject> older = &burst->parentOfCurrency->gameObject();
+  burst->BoombToCollectCurrency(0, {50, 2, 0}, to);
+  engine::Ref<GameObject> newer = &burst->parentOfCurrency->gameObject();
   burst->StopAni();
   EXPECT_FALSE(burst->isPlaying());
-  EXPECT_FALSE(holder->activeSelf());
+  EXPECT_FALSE(older->activeSelf());
+  EXPECT_FALSE(newer->activeSelf());
   runner.StepSeconds(1.0f);
-  EXPECT_FALSE(holder);
+  EXPECT_FALSE(older);
+  EXPECT_FALSE(newer);
   EXPECT_EQ(inkroll::CoinManager::totalCoin, 0);
   EXPECT_GT(Take(), 0) << "the next gift bursts again";
 }
