@@ -28,12 +28,13 @@ void AdMiddleware::ShowRewardAd(AdType adType) {
   }
 }
 
-void AdMiddleware::ShowInterstitialAd() {
+bool AdMiddleware::ShowInterstitialAd() {
   if (UsesPangle()) {
-    if (PangolinController* b = Pangolin()) b->ShowFullScreenVideoAd();
-  } else if (GoogleAdManager* a = Google()) {
-    a->ShowInterstitialAd();
+    PangolinController* b = Pangolin();
+    return b != nullptr && b->ShowFullScreenVideoAd();
   }
+  GoogleAdManager* a = Google();
+  return a != nullptr && a->ShowInterstitialAd();
 }
 
 bool AdMiddleware::AdIsLoaded() const {

@@ -15,7 +15,8 @@ class PangolinController;
 class AdMiddleware : public Singleton<AdMiddleware> {
  public:
   void ShowRewardAd(AdType adType);
-  void ShowInterstitialAd();
+  // Shows the active network's interstitial if one is loaded; returns whether one showed.
+  bool ShowInterstitialAd();
   bool AdIsLoaded() const;
   void ShowBannerAd();
   void HideBannerAd();

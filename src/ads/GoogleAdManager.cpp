@@ -123,12 +123,13 @@ void GoogleAdManager::HandleRewardedAdClosed() {
   RequestAndLoadRewardedAd();
 }
 
-void GoogleAdManager::ShowInterstitialAd() {
+bool GoogleAdManager::ShowInterstitialAd() {
   if (interstitialLoaded()) {
     interstitialAd->Show();
-  } else if (!interstitialLoading_ && !interstitialRetry_.armed()) {
-    RequestAndLoadInterstitialAd();
+    return true;
   }
+  if (!interstitialLoading_ && !interstitialRetry_.armed()) RequestAndLoadInterstitialAd();
+  return false;
 }
 
 void GoogleAdManager::RequestAndLoadInterstitialAd() {

@@ -42,8 +42,9 @@ class GoogleAdManager : public Singleton<GoogleAdManager> {
   // Requests: the purpose is recorded, the status reset, and the loaded ad (if any) shown.
   void ShowRewardAd(AdType value);
   void ShowRewardedAd();
-  // Shows the loaded interstitial now, or nothing (a load starts if none is under way).
-  void ShowInterstitialAd();
+  // Shows the loaded interstitial now, or nothing (a load starts if none is under way);
+  // returns whether one showed.
+  bool ShowInterstitialAd();
   bool AdIsLoaded() const;
   void ShowBannerView();
   void HideBannerView();

@@ -175,8 +175,10 @@ void PangolinController::FullScreenFailed() {
   fullScreenRetry_.Arm(fullScreenBackoff_.NextDelay());
 }
 
-void PangolinController::ShowFullScreenVideoAd() {
-  if (fullScreenVideoAd && !fullScreenVideoAd->shown()) fullScreenVideoAd->ShowFullScreenVideoAd();
+bool PangolinController::ShowFullScreenVideoAd() {
+  if (!fullScreenVideoAd || fullScreenVideoAd->shown()) return false;
+  fullScreenVideoAd->ShowFullScreenVideoAd();
+  return true;
 }
 
 void PangolinController::HandleInterstitialAdClosed() {

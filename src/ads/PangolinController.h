@@ -51,7 +51,8 @@ class PangolinController : public Singleton<PangolinController> {
   // Records the purpose, resets the status and shows the loaded reward video; the music
   // pauses only when a video is actually shown.
   void ShowRewardedAd(AdType value);
-  void ShowFullScreenVideoAd();
+  // Shows the loaded full-screen video, if one is held; returns whether one showed.
+  bool ShowFullScreenVideoAd();
   void LoadExpressBannerAd();
   void DisposeBanner();
   void LoadRewardVideoAd();

@@ -59,8 +59,10 @@ void GameManager::NextLevelMap() {
 void GameManager::AddAdCount(engine::Engine& engine, bool isShow) {
   AdCount += 1;
   if (isShow && AdCount > kAdCountBeforeInterstitial) {
-    if (AdMiddleware* ads = AdMiddleware::Instance(engine)) ads->ShowInterstitialAd();
-    AdCount = 0;
+    // The count starts again only once an interstitial has shown: an opportunity with none
+    // loaded waits for the next one instead of skipping a whole round of eight.
+    AdMiddleware* ads = AdMiddleware::Instance(engine);
+    if (ads != nullptr && ads->ShowInterstitialAd()) AdCount = 0;
   }
 }
 

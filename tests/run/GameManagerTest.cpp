@@ -116,18 +116,17 @@ TEST_F(RunController, ReplayingALevelChangesNothingSaved) {
   EXPECT_EQ(Read(store(), PrefKeys::Level), 12);
 }
 
-TEST_F(RunController, EveryEighthCountedOpportunityShowsAnInterstitial) {
-  for (int call = 1; call <= 7; ++call) {
+// A scene without ads: nothing can show, so the eighth opportunity does not restart the
+// count (the scenes with ads show one there: ReviveAdTest).
+TEST_F(RunController, OpportunitiesCountUpAndOneThatShowsNothingKeepsTheCount) {
+  for (int call = 1; call <= 9; ++call) {
     GameManager::AddAdCount(e, true);
     EXPECT_EQ(GameManager::AdCount, call);
   }
-  GameManager::AddAdCount(e, true);
-  EXPECT_EQ(GameManager::AdCount, 0);
+  GameManager::AdCount = 0;
   // Without isShow the count only grows.
   for (int call = 1; call <= 9; ++call) GameManager::AddAdCount(e, false);
   EXPECT_EQ(GameManager::AdCount, 9);
-  GameManager::AddAdCount(e, true);
-  EXPECT_EQ(GameManager::AdCount, 0);
 }
 
 TEST_F(RunController, NextLevelCountsAnOpportunity) {

@@ -83,6 +83,21 @@ TEST_P(ReviveAd, OnlyTheEighthOpportunityShowsAnInterstitial) {
   EXPECT_EQ(GameManager::AdCount, 0);
 }
 
+// The eighth opportunity comes before any interstitial has loaded: it shows nothing and the
+// count stays, so the next opportunity after the load shows one.
+TEST_P(ReviveAd, AnEighthOpportunityWithNothingLoadedWaitsForTheNext) {
+  OpenMap(0);  // the first interstitial is still loading
+  for (int opportunity = 1; opportunity <= 8; ++opportunity) GameManager::AddAdCount(*engine, true);
+  runner->Step();
+  EXPECT_FALSE(Stage().showing());
+  EXPECT_EQ(GameManager::AdCount, 8);
+  runner->StepSeconds(1.2f);
+  EXPECT_FALSE(Stage().showing()) << "an interstitial popped up between opportunities";
+  GameManager::AddAdCount(*engine, true);
+  EXPECT_TRUE(Stage().showing());
+  EXPECT_EQ(GameManager::AdCount, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Networks, ReviveAd, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
 }  // namespace
