@@ -46,12 +46,17 @@ void UIBegin::UIInit() {
   // that) and the hearts show straight away.
   tween::TweenSystem* tweens = tween::Tweens(engine());
   opening_ = tweens != nullptr ? tweens->NewSequence(*this) : tween::Sequence{};
+  // The offer is decided before it slides in: with lives saved it never shows.
+  const bool offerLives = SavedLives() <= 0;
+  if (!offerLives) {
+    if (engine::GameObject* offer = livesUpgrade.Get()) offer->SetActive(false);
+  }
   if (engine::Transform* t = logo.Get()) opening_.Insert(0.0f, tween::DOScale(*t, 1.0f, kLogoSeconds));
   for (const auto* rect : {&store, &daily}) {
     if (engine::RectTransform* r = rect->Get())
       opening_.Insert(kSlideAt, engine::DOAnchorPosX(*r, kLeftButtonsX, kSlideSeconds));
   }
-  if (engine::GameObject* offer = livesUpgrade.Get())
+  if (engine::GameObject* offer = livesUpgrade.Get(); offer != nullptr && offerLives)
     opening_.Insert(kSlideAt,
                     engine::DOAnchorPosX(engine::RectTransform::Of(*offer), kRightButtonsX, kSlideSeconds));
   if (engine::Button* button = magneto.Get())
@@ -71,8 +76,12 @@ void UIBegin::UIInit() {
   }
 }
 
+int UIBegin::SavedLives() {
+  return Read(Prefs(engine()), PrefKeys::Lives);
+}
+
 void UIBegin::ShowLivesOrOffer() {
-  const int lives = Read(Prefs(engine()), PrefKeys::Lives);
+  const int lives = SavedLives();
   engine::GameObject* offer = livesUpgrade.Get();
   if (lives > 0) {
     ShowHeart(lives);
@@ -96,11 +105,13 @@ void UIBegin::DataInit() {
   SetText(upgradelevelText, std::to_string(upgradeLevel));
   upgradeCoin = UpgradePrice(upgradeLevel);
   SetText(upgradeCoinText, Common::GetStrByIntger(upgradeCoin));
-  if (upgradeLevel > kMaxMagnetLevel) {
-    if (engine::Button* button = magneto.Get()) button->SetInteractable(false);
-    SetText(upgradelevelText, "Max");
-    if (engine::Text* text = upgradelevelText.Get()) text->translationKey = "Max";
-  }
+  if (upgradeLevel > kMaxMagnetLevel) ShowMagnetMax();
+}
+
+void UIBegin::ShowMagnetMax() {
+  if (engine::Button* button = magneto.Get()) button->SetInteractable(false);
+  SetText(upgradelevelText, "Max");
+  if (engine::Text* text = upgradelevelText.Get()) text->translationKey = "Max";
 }
 
 void UIBegin::IsShowDaily() {
@@ -129,6 +140,11 @@ void UIBegin::OpenStore() {
 }
 
 void UIBegin::ViewAd() {
+  // Lives that came in since the offer showed make its ad useless: the hearts replace it.
+  if (SavedLives() > 0) {
+    ShowLivesOrOffer();
+    return;
+  }
   if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
   if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->ShowRewardAd(AdType::AddLives);
 }
@@ -146,6 +162,11 @@ void UIBegin::ShowHeart(int num) {
 }
 
 void UIBegin::Upgrade() {
+  // The maximum holds within a visit too: the level past kMaxMagnetLevel is the last one.
+  if (upgradeLevel > kMaxMagnetLevel) {
+    ShowMagnetMax();
+    return;
+  }
   if (CoinManager::totalCoin < upgradeCoin) {
     if (CoinManager* wallet = CoinManager::Instance(engine())) wallet->ShowTips();
     return;
@@ -159,6 +180,7 @@ void UIBegin::Upgrade() {
   upgradeCoin = UpgradePrice(upgradeLevel);
   SetText(upgradeCoinText, Common::GetStrByIntger(upgradeCoin));
   SetText(upgradelevelText, std::to_string(upgradeLevel));
+  if (upgradeLevel > kMaxMagnetLevel) ShowMagnetMax();
   Write(Prefs(engine()), PrefKeys::MagnetoLevel, upgradeLevel);
   CoinManager::CoinCount(engine(), -price);
 }

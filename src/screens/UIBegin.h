@@ -35,7 +35,8 @@ class UIBegin : public Singleton<UIBegin> {
   static constexpr float kRightButtonsX = -300.0f;  // lives offer and magnet, from the right edge
   static constexpr float kPulseScale = 1.2f;
   static constexpr float kPulseSeconds = 1.0f;
-  // Above this level the magnet button is disabled at the next load and reads "Max".
+  // The magnet's last purchase takes it past this level: from then on its button is
+  // disabled and reads "Max", at once and on every later visit.
   static constexpr int kMaxMagnetLevel = 50;
   static constexpr int kMaxLives = 2;
 
@@ -66,13 +67,14 @@ class UIBegin : public Singleton<UIBegin> {
   void OpenDaily();
   void OpenSetUp();
   void OpenStore();
-  // Asks for a rewarded ad for lives.
+  // Asks for a rewarded ad for lives; with lives saved it asks for nothing and shows them.
   void ViewAd();
   // The lives ad's reward: the lives become 2 (not 2 more).
   void RewardLives();
   // Shows hearts 0 to num - 1; never hides any.
   void ShowHeart(int num);
-  // Buys one magnet level for its price; a total equal to the price is enough.
+  // Buys one magnet level for its price; a total equal to the price is enough. At the
+  // maximum it buys nothing.
   void Upgrade();
 
   // The price of going from magnet level `level` to the next: the single-precision power
@@ -86,6 +88,9 @@ class UIBegin : public Singleton<UIBegin> {
  private:
   // With saved lives, their hearts and no lives offer; without, the offer.
   void ShowLivesOrOffer();
+  int SavedLives();
+  // The magnet at its maximum: the button disabled, its level reading "Max".
+  void ShowMagnetMax();
 
   tween::Sequence opening_;
 };

@@ -117,6 +117,48 @@ TEST_P(TitleAds, TheLivesOfferPaysTwoLivesWhenItsAdIsWatched) {
   EXPECT_EQ(hearts, 2);
 }
 
+// Lives saved make the offer useless: it never slides in (not even for the second before
+// the hearts appear), and a press that reaches it anyway asks for no ad.
+TEST_P(TitleAds, WithLivesSavedTheOfferNeverShowsNorAsksForAnAd) {
+  for (int lives : {1, 2}) {
+    SCOPED_TRACE(lives);
+    inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Lives, lives);
+    inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
+                   inkroll::FormatLastTime(clockservice::ClockOf(*engine)->Today()));
+    ASSERT_TRUE(runner->LoadScene("Main"));
+    const float opening = inkroll::UILoading::kLoadingSeconds + UIBegin::kStartAt + UIBegin::kStartSeconds;
+    bool offerSeen = false;
+    for (float t = 0.0f; t < opening; t += runner->frameTime()) {
+      runner->Step();
+      const UIBegin* title = UIBegin::Instance(*engine);
+      if (title == nullptr || !title->livesUpgrade->activeInHierarchy()) continue;
+      // Waiting off the right edge it is not seen; on screen it is.
+      const auto corners = engine::RectTransform::Of(*title->livesUpgrade).ScreenCorners();
+      offerSeen = offerSeen || corners[0].x < static_cast<float>(engine->screen().width);
+    }
+    EXPECT_FALSE(offerSeen);
+    UIBegin& title = *UIBegin::Instance(*engine);
+    title.ViewAd();
+    runner->Step();
+    EXPECT_FALSE(Stage().rewardedShowing());
+    EXPECT_FALSE(title.livesUpgrade->activeSelf());
+  }
+}
+
+// Lives that arrive while the offer shows (a save changed meanwhile): its press shows the
+// hearts instead of an ad.
+TEST_P(TitleAds, APressOfTheOfferAfterLivesArrivedShowsTheHeartsInstead) {
+  UIBegin& title = OpenTitle();
+  ASSERT_TRUE(title.livesUpgrade->activeSelf());
+  inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Lives, 2);
+  Tap(*title.livesUpgrade);
+  EXPECT_FALSE(Stage().rewardedShowing());
+  EXPECT_FALSE(title.livesUpgrade->activeSelf());
+  int hearts = 0;
+  for (const auto& heart : title.heartList) hearts += heart->activeSelf() ? 1 : 0;
+  EXPECT_EQ(hearts, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Networks, TitleAds, ads_test::BothAdNetworks(), ads_test::AdNetworkName);
 
 // The title with its banner, drawn headless at 1080 x 1920 into INKROLL_SCREENSHOT_DIR when set

@@ -136,15 +136,20 @@ TEST_F(TitleScreen, BuyingAMagnetLevelTakesItsPriceAndAShortfallShowsTheTip) {
   }
 }
 
-TEST_F(TitleScreen, AMagnetAboveFiftyReadsMaxOnlyFromTheNextVisit) {
+TEST_F(TitleScreen, TheMagnetStopsAtItsMaximumWithinAVisitAndOnTheNext) {
   Write(store(), PrefKeys::MagnetoLevel, 50);
   Write(store(), PrefKeys::TotalCoin, 2000000000);
   UIBegin& title = OpenTitle();
   Tap(title.magneto->transform());
   runner->Step();
   EXPECT_EQ(Read(store(), PrefKeys::MagnetoLevel), 51);
-  EXPECT_EQ(title.upgradelevelText->text(), "51");
-  EXPECT_TRUE(title.magneto->interactable());
+  EXPECT_EQ(title.upgradelevelText->text(), "Max");
+  EXPECT_FALSE(title.magneto->interactable());
+  const int coins = CoinManager::totalCoin;
+  title.Upgrade();  // what a press would do if it reached the button
+  runner->Step();
+  EXPECT_EQ(Read(store(), PrefKeys::MagnetoLevel), 51);
+  EXPECT_EQ(CoinManager::totalCoin, coins);
   UIBegin& again = OpenTitle();
   EXPECT_EQ(again.upgradelevelText->text(), "Max");
   EXPECT_FALSE(again.magneto->interactable());
