@@ -1,5 +1,6 @@
 #include "economy/UIGiftReward.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,7 +37,21 @@ void UIGiftReward::Start() {
   }
   progress = Read(Prefs(engine()), PrefKeys::GiftProgress);
   ShowFill(progress, false);
+  LabelAdButton();
   AddProgress(kStep);
+}
+
+void UIGiftReward::LabelAdButton() {
+  engine::Button* ad = AdBtn.Get();
+  engine::Text* label = ad != nullptr ? ad->gameObject().GetComponentInChildren<engine::Text>() : nullptr;
+  if (label == nullptr) return;
+  // The ad replaces this level's step: the button names the fill it leads to, not the step.
+  label->translationKey = std::string(kAdLabelKey);
+  label->SetText(WholePercent(std::min(progress + kAdStep, 1.0f)));
+}
+
+std::string UIGiftReward::WholePercent(float fill) {
+  return std::to_string(static_cast<long long>(std::floor(fill * 100.0f))) + "%";
 }
 
 std::string UIGiftReward::ProgressCaption(float fill) {
@@ -48,8 +63,7 @@ std::string UIGiftReward::ProgressCaption(float fill) {
 void UIGiftReward::ShowFill(float fill, bool whole) {
   if (engine::Slider* bar = slider.Get()) bar->SetValue(fill);
   if (engine::Text* text = progressText.Get()) {
-    text->SetText(whole ? std::to_string(static_cast<long long>(std::floor(fill * 100.0f))) + "%"
-                        : ProgressCaption(fill));
+    text->SetText(whole ? WholePercent(fill) : ProgressCaption(fill));
   }
 }
 

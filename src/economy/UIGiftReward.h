@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -25,6 +27,8 @@ class UIGiftReward : public Singleton<UIGiftReward> {
   static constexpr float kButtonSeconds = 1.0f;
   static constexpr float kWindowSeconds = 0.5f;
   static constexpr float kCloseAfterAd = 1.0f;
+  // The ad button's text: the fill the ad leads to, in the current language.
+  static constexpr std::string_view kAdLabelKey = "GiftAdTarget";
 
   engine::Ref<engine::GameObject> win;  // the progress window
   engine::Ref<engine::Slider> slider;
@@ -53,12 +57,16 @@ class UIGiftReward : public Singleton<UIGiftReward> {
 
   // The bar's caption: the fill in percent with at most seven significant digits ("45%").
   static std::string ProgressCaption(float fill);
+  // The bar's caption while it moves: the whole percent ("45%").
+  static std::string WholePercent(float fill);
 
  protected:
   void Start() override;
 
  private:
   void ShowFill(float fill, bool whole);
+  // The ad button says where the ad takes the bar: the opening fill + kAdStep, at most 100 %.
+  void LabelAdButton();
 
   tween::Sequence fill_;
   bool closed_ = false;

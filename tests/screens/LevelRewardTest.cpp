@@ -10,6 +10,7 @@
 #include "economy/UIGiftReward.h"
 #include "foundation/IntArrayPrefs.h"
 #include "platform/tween/TweenSystem.h"
+#include "presentation/Localization.h"
 #include "scenes/prefabs/AdRewards.h"
 #include "screens/UISuccessPanel.h"
 #include "screens/starFxController.h"
@@ -190,6 +191,29 @@ TEST_F(LevelReward, TheAdReplacesTheStepWithAQuarter) {
     EXPECT_FLOAT_EQ(Fill(), 0.85f);
     runner->StepSeconds(UIGiftReward::kCloseAfterAd + 0.05f);
     EXPECT_EQ(inkroll::Read(store(), inkroll::PrefKeys::Level), level + 1);
+  }
+}
+
+// The ad replaces this level's step, so its button names the fill it leads to (a bar at
+// 15 % read "+25%" and ended at 25 %), in the player's language.
+TEST_F(LevelReward, TheAdButtonSaysTheFillItLeadsTo) {
+  struct Case {
+    float stored;
+    const char* language;
+    const char* label;
+  };
+  const Case cases[] = {
+      {0.0f, "English", "Fill to 25%"}, {0.6f, "English", "Fill to 85%"}, {0.8f, "English", "Fill to 100%"},
+      {0.3f, "Chinese", "提升至55%"},   {0.3f, "Arabic", "املأ حتى 55%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.stored));
+    UIGiftReward& gift = OpenGift(c.stored);
+    inkroll::Localization::Instance(*engine)->ChangeLanguage(c.language);
+    runner->StepSeconds(UIGiftReward::kFillSeconds * 2 + UIGiftReward::kButtonSeconds);
+    ASSERT_FLOAT_EQ(gift.AdBtn->transform().localScale().x, 1.0f);
+    EXPECT_EQ(gift.AdBtn->gameObject().GetComponentInChildren<engine::Text>()->text(), c.label);
+    inkroll::Localization::Instance(*engine)->ChangeLanguage("English");
   }
 }
 

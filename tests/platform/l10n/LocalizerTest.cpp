@@ -8,6 +8,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/InstallUi.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiFixture.h"
@@ -62,6 +63,35 @@ TEST(Localizer, TextsWithAKeyFollowTheCurrentLanguage) {
   }
   localizer.SetCurrentLanguage("Chinese");
   EXPECT_NE(text.preferredWidth(), englishWidth);  // a fitter sees the new width
+}
+
+// A value inside a translated sentence: each language puts it where its "{0}" stands, and
+// without a translation the value alone shows.
+TEST(Localizer, ATranslationPlacesTheTextsValueAtItsPlaceholder) {
+  Tables tables;
+  tables.Write("English", "Fill = Fill to {0}\n");
+  tables.Write("Chinese", "Fill = 提升至{0}\n");
+  tables.Write("Arabic", "Fill = املأ حتى {0}\n");
+  engine::Engine engine;
+  engine::HeadlessRunner runner(engine);
+  engine::UiSystem& ui = engine::InstallUi(engine, ui_test::TestPaths());
+  l10n::Localizer localizer(tables.dir.path(), nullptr);
+  ui.SetTranslator(&localizer);
+  auto& label = engine.CreateObject("Label", &engine.CreateObject("Canvas").transform());
+  auto& text = label.AddComponent<engine::Text>();
+  text.translationKey = "Fill";
+  text.SetText("25%");
+  const std::pair<const char*, const char*> expected[] = {
+      {"English", "Fill to 25%"}, {"Chinese", "提升至25%"}, {"Arabic", "املأ حتى 25%"}};
+  for (const auto& [language, shown] : expected) {
+    localizer.SetCurrentLanguage(language);
+    EXPECT_EQ(text.text(), shown) << language;
+  }
+  text.SetText("40%");
+  EXPECT_EQ(text.text(), "املأ حتى 40%");
+  text.translationKey = "Elsewhere";
+  testing_support::LogCapture log;
+  EXPECT_EQ(text.text(), "40%");
 }
 
 TEST(Localizer, MissingTextsFallBackToEnglishThenToTheKey) {

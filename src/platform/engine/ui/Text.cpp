@@ -40,6 +40,8 @@ const std::string& Text::text() const {
     auto translated = translator->Translate(translationKey);
     if (translated) {
       shown_ = std::move(*translated);
+      const std::size_t at = shown_.find(kValuePlaceholder);
+      if (at != std::string::npos) shown_.replace(at, kValuePlaceholder.size(), source_);
     } else {
       shown_ = source_;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/TextPaint.h"
@@ -18,7 +19,9 @@ namespace engine {
 //
 // With a translationKey, the text shown is the current language's translation of it (and
 // follows language changes); the string given to SetText is shown when no table has the
-// key.
+// key. A translation that holds "{0}" shows the SetText string in its place: a value inside
+// a translated sentence ("Fill to {0}" with "25%"), each language placing it where it reads
+// right.
 //
 // The picture is cached: a text whose string, size, colours and on-screen scale stay the
 // same costs one textured quad per frame and no shaping.
@@ -37,8 +40,10 @@ class Text : public Graphic {
   std::string translationKey;
 
   void SetText(std::string text);
-  // The string shown: the translation of translationKey when there is one, else SetText's.
+  // The string shown: the translation of translationKey when there is one (with SetText's
+  // string for its "{0}"), else SetText's.
   const std::string& text() const;
+  static constexpr std::string_view kValuePlaceholder = "{0}";
 
   // The width the text needs on one line per '\n', in canvas units, at the current
   // screen's scale. 0 for an empty text.
