@@ -13,6 +13,9 @@
 namespace inkroll {
 
 void DailyReward::Start() {
+  // A claimed slot has one look, its claimed picture: the control that stops reacting after
+  // the claim must not grey it over (the same slot shows untinted on the next visit).
+  if (engine::Button* control = button.Get()) control->disabledColor = engine::Color::White();
   // Appended rather than "X" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
   if (engine::Text* text = rewardCoinText.Get())
     text->SetText(std::string("X").append(std::to_string(rewardCoin)));

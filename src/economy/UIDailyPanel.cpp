@@ -93,9 +93,34 @@ void UIDailyPanel::AddSignDays() {
   Write(Prefs(engine()), PrefKeys::SignNum, signDays);
 }
 
+int UIDailyPanel::ClaimableDay() {
+  if (!IsNewDay(engine())) return 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < rewardsList.size(); ++i) {
+      if (const DailyReward* slot = rewardsList[i].Get(); slot != nullptr && slot->isToday)
+        return static_cast<int>(i) + 1;
+    }
+    // Laid out before midnight with today's claim made: the row catches up with the new day.
+    if (pass == 0) InitDailyPanel();
+  }
+  return 0;
+}
+
+void UIDailyPanel::SayTip(engine::Text& say) {
+  const int day = ClaimableDay();
+  if (day > 0) {
+    say.translationKey = std::string(kClaimDayKey);
+    say.SetText(std::to_string(day));
+  } else {
+    say.translationKey = std::string(kComeBackKey);
+    say.SetText(std::string(kComeBackText));
+  }
+}
+
 void UIDailyPanel::ShowTips() {
   engine::Transform* tip = tips.Get();
   if (tip == nullptr) return;
+  if (engine::Text* say = tip->gameObject().GetComponentInChildren<engine::Text>(true)) SayTip(*say);
   // A press during a rise restarts it; the old rise's end must not hide the new one.
   tipTween_.Kill();
   tip->SetLocalPosition(engine::Vec3{});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 #include "economy/DailyReward.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tween/Handle.h"
 
 namespace inkroll {
@@ -22,6 +24,11 @@ class UIDailyPanel : public engine::Component {
   static constexpr float kWindowSeconds = 0.5f;
   static constexpr float kTipRiseY = 150.0f;
   static constexpr float kTipSeconds = 0.5f;
+  // The tip's texts: the day that can be claimed now ("{0}" is its number), or, with today's
+  // claim made, come back tomorrow.
+  static constexpr std::string_view kClaimDayKey = "ClaimDayNow";
+  static constexpr std::string_view kComeBackKey = "ComeBackTomorrow";
+  static constexpr std::string_view kComeBackText = "Come back tomorrow";
 
   std::vector<engine::Ref<DailyReward>> rewardsList;  // the seven slots in day order
   engine::Ref<engine::GameObject> win;                // the window that scales in and out
@@ -39,12 +46,18 @@ class UIDailyPanel : public engine::Component {
   void UnActive();
   void InitDailyPanel();
   void AddSignDays();
+  // The tip for a press that claims nothing: it names the day that can be claimed now, or
+  // says to come back tomorrow.
   void ShowTips();
+  // The slot (1 to 7) that can be claimed now, or 0 when today's claim is made.
+  int ClaimableDay();
 
  protected:
   void Start() override { InitDailyPanel(); }
 
  private:
+  void SayTip(engine::Text& say);
+
   tween::Handle windowTween_;  // the running open or close
   tween::Handle tipTween_;
   bool closing_ = false;  // the close runs; further presses of the close wait for it

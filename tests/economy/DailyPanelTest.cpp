@@ -34,6 +34,7 @@ class DailyPanel : public scenes_test::PanelsFixture {
     return row;
   }
   bool TipShown() { return daily->tips->gameObject().activeSelf(); }
+  std::string TipText() { return daily->tips->gameObject().GetComponentInChildren<engine::Text>()->text(); }
   std::string Today() {
     return FormatLastTime(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(days.wall)});
   }
@@ -164,6 +165,54 @@ TEST_F(DailyPanel, PressingAnUnclaimableSlotTwiceRestartsTheTipFromTheBottom) {
   EXPECT_TRUE(TipShown());
   runner->StepSeconds(0.3f);
   EXPECT_FALSE(TipShown());
+}
+
+// A press that claims nothing says what can be done: the day to claim now, or, with
+// today's claim made, to come back tomorrow.
+TEST_F(DailyPanel, TheTipNamesTheDayThatCanBeClaimedNow) {
+  struct Case {
+    const char* what;
+    int claims;  // claims saved before the visit
+    bool claimedToday;
+    int pressed;  // 0-based slot
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"a later slot on a fresh install", 0, false, 1, "Claim Day 1 now"},
+      {"an earlier, claimed slot on a new day", 2, false, 0, "Claim Day 3 now"},
+      {"a later slot with today's claim made", 2, true, 4, "Come back tomorrow"},
+      {"the slot claimed today, on a later visit", 2, true, 1, "Come back tomorrow"},
+      {"after a week, the row starts again", 7, false, 3, "Claim Day 1 now"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(prefs(), PrefKeys::SignNum, c.claims);
+    Write(prefs(), PrefKeys::LastTime, c.claimedToday ? Today() : "01/01/2021");
+    OpenDaily();
+    TapSlot(c.pressed);
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(TipText(), c.tip);
+    EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), c.claims);
+  }
+}
+
+TEST_F(DailyPanel, TheTipFollowsAClaimAndTheLanguage) {
+  OpenDaily();
+  TapSlot(0);
+  TapSlot(1);
+  EXPECT_EQ(TipText(), "Come back tomorrow");
+  // Midnight passes with the panel open: the next slot can be claimed now, and is.
+  days.PassDays(1);
+  TapSlot(3);
+  EXPECT_EQ(TipText(), "Claim Day 2 now");
+  EXPECT_EQ(Row(), "gc-----");
+  TapSlot(1);
+  EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), 2);
+  days.PassDays(1);
+  setUp->ChangeLanguage(1);
+  OpenDaily();
+  TapSlot(0);
+  EXPECT_EQ(TipText(), "现在领取第3天");
 }
 
 }  // namespace
