@@ -23,10 +23,11 @@ record() {
   fi
 }
 
-# record_loop NAME PLAYS ARGS...: records a whole-loop session of PLAYS plays.
+# record_loop NAME PLAYS OUTCOME ARGS...: records a whole-loop session of PLAYS plays, the
+# last of which ends as OUTCOME.
 record_loop() {
-  local name=$1 plays=$2
-  shift 2
+  local name=$1 plays=$2 outcome=$3
+  shift 3
   local line
   line=$(build/debug/inkroll --headless --autoplay --levels "$plays" "$@" --record "$out/$name.replay" 2>/dev/null)
   echo "$name: $(echo "$line" | tr '\n' ' ')"
@@ -34,17 +35,21 @@ record_loop() {
     echo "record-replays: $name did not play $plays times" >&2
     exit 1
   fi
+  if [[ "$(echo "$line" | tail -n 2 | head -n 1)" != *"\"outcome\":\"$outcome\""* ]]; then
+    echo "record-replays: $name was meant to end \"$outcome\"; pick other arguments for it" >&2
+    exit 1
+  fi
 }
 
 record finished-level finished --level 1 --seed 3
 record died died --level 21 --seed 2
-record_loop level-loop 3 --seed 1
+record_loop level-loop 3 finished --seed 1
 
-# A death with revives: a save with two lives at level 21, where the bot dies; the loop takes
-# the revive offer while a life is left, then the level-failed panel.
+# A death with revives: a save with two lives at level 41, where the bot dies three times; the
+# loop takes the revive offer while a life is left, then the level-failed panel.
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 sqlite3 "$save/inkroll-prefs.sqlite3" \
   "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
-   INSERT INTO prefs VALUES ('Level', 21), ('Lives', 2);"
-record_loop died-after-revives 1 --seed 6 --save-dir "$save"
+   INSERT INTO prefs VALUES ('Level', 41), ('Lives', 2);"
+record_loop died-after-revives 1 died --seed 3 --save-dir "$save"
