@@ -44,10 +44,13 @@ void DailyReward::GetReward() {
   }
   isToday = false;
   if (BackManager* music = BackManager::Instance(engine())) music->PlaySound("Active", 1.0f);
-  CoinManager::CoinCount(engine(), rewardCoin);
-  if (row != nullptr) row->AddSignDays();
-  if (clockservice::TrustedClock* clock = clockservice::ClockOf(engine()))
-    Write(Prefs(engine()), PrefKeys::LastTime, FormatLastTime(clock->Today()));
+  {
+    SaveTogether together(Prefs(engine()));
+    CoinManager::CoinCount(engine(), rewardCoin);
+    if (row != nullptr) row->AddSignDays();
+    if (clockservice::TrustedClock* clock = clockservice::ClockOf(engine()))
+      Write(Prefs(engine()), PrefKeys::LastTime, FormatLastTime(clock->Today()));
+  }
   if (engine::GameObject* got = gotBg.Get()) got->SetActive(true);
   if (engine::GameObject* get = getBg.Get()) get->SetActive(false);
   if (engine::Button* control = button.Get()) control->SetInteractable(false);

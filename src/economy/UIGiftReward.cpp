@@ -130,6 +130,7 @@ void UIGiftReward::ADToProgress() {
 }
 
 void UIGiftReward::OpenRewardGift() {
+  SaveTogether together(Prefs(engine()));
   RandomLineSkin();
   if (engine::GameObject* window = win.Get()) window->SetActive(false);
   if (engine::GameObject* prize = rewardWin.Get()) {

@@ -148,6 +148,7 @@ void UIStorePanel::UnlockItem() {
     return;
   }
   PlaySound(engine(), "Buy");
+  SaveTogether together(Prefs(engine()));
   CoinManager::CoinCount(engine(), -item->price);
   item->ChangeStatus(ItemStatusType::Free);
   ChangeBtn(static_cast<int>(ItemStatusType::Free));

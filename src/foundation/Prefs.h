@@ -13,4 +13,10 @@ inline prefs::PreferenceStore* Prefs(engine::Engine& engine) {
   return prefs::StoreOf(engine);
 }
 
+// The changes a game event makes together (a purchase's price and ball, a reward and the
+// level it advances, a daily claim's coins, day count and date, a gift prize's line and the
+// emptied bar) are made while one of these lives, so that they reach the save as one
+// transaction: `SaveTogether together(Prefs(engine()));`.
+using SaveTogether = prefs::PreferenceStore::Transaction;
+
 }  // namespace inkroll

@@ -49,8 +49,7 @@ void GameManager::Start() {
 }
 
 void GameManager::NextLevelMap() {
-  // A hand-edited level at the very top of the range stays there instead of wrapping.
-  if (level < std::numeric_limits<int>::max()) level += 1;
+  level = NextLevel();
   Write(Prefs(engine()), PrefKeys::Level, level);
   engine().LoadScene(MapSceneFor(engine(), level));
   AddAdCount(engine(), true);

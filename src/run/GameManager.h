@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class GameManager : public Singleton<GameManager> {
 
   // Saves the next level and loads its map; counts one interstitial opportunity.
   void NextLevelMap();
+  // The level after this one (a hand-edited level at the very top of the range stays there).
+  static int NextLevel() { return level < std::numeric_limits<int>::max() ? level + 1 : level; }
   // Counts one interstitial opportunity; with isShow, the eighth shows an interstitial.
   static void AddAdCount(engine::Engine& engine, bool isShow);
   // Where a world x lies along the track, and back. The track starts at x = 0 of the map

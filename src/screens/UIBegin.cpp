@@ -181,6 +181,7 @@ void UIBegin::Upgrade() {
   SetText(upgradeCoinText, Common::GetStrByIntger(upgradeCoin));
   SetText(upgradelevelText, std::to_string(upgradeLevel));
   if (upgradeLevel > kMaxMagnetLevel) ShowMagnetMax();
+  SaveTogether together(Prefs(engine()));
   Write(Prefs(engine()), PrefKeys::MagnetoLevel, upgradeLevel);
   CoinManager::CoinCount(engine(), -price);
 }

@@ -5,6 +5,8 @@
 
 #include "ads/AdMiddleware.h"
 #include "economy/CoinManager.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
 #include "platform/engine/core/Log.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/tween/Ease.h"
@@ -109,7 +111,13 @@ void UISuccessPanel::GetReward(bool isBonus) {
       isBonus ? (coins > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : coins * 2)
               : coins;
   engine::Engine& e = engine();
-  auto pay = [&e, paid] { CoinManager::CoinCount(e, paid); };
+  // The reward and the level it advances are saved together: a game closed on the gift
+  // panel that follows opens on the next level with the reward paid, never with one alone.
+  auto pay = [&e, paid] {
+    SaveTogether together(Prefs(e));
+    CoinManager::CoinCount(e, paid);
+    Write(Prefs(e), PrefKeys::Level, GameManager::NextLevel());
+  };
   auto openGift = [&e] {
     if (UIMain* hud = UIMain::Instance(e)) hud->OpenGiftReward();
   };

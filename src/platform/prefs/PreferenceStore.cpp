@@ -235,24 +235,45 @@ bool PreferenceStore::persistent() const {
   return db_ != nullptr && !failing_;
 }
 
+PreferenceStore::Transaction::Transaction(PreferenceStore* store) : store_(store) {
+  if (store_ == nullptr) return;
+  if (store_->openTransactions_++ == 0 && store_->observer_.transaction) store_->observer_.transaction(true);
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (store_ == nullptr || --store_->openTransactions_ > 0) return;
+  store_->Flush();
+  if (store_->observer_.transaction) store_->observer_.transaction(false);
+}
+
 void PreferenceStore::Persist(const std::string& key) {
-  if (db_ == nullptr && !reconnect_) return;
-  unsaved_.insert(key);
-  if (db_ == nullptr && !Reconnect()) return;
-  // Keys whose earlier write failed go out again with this one, so a bad spell (a full
-  // disk) loses nothing once writing works again.
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    std::string error;
-    if (!WriteToDisk(*it, error)) {
-      if (!failing_) {
-        engine::Log::Error(kLog, "cannot write saved data " + filePath_.string() + " (" + error +
-                                     "); the game goes on and retries with the next change");
-        failing_ = true;
-      }
-      return;
-    }
-    it = unsaved_.erase(it);
+  if (db_ != nullptr || reconnect_) {
+    unsaved_.insert(key);
+    if (openTransactions_ == 0) Flush();
   }
+  if (observer_.changed) observer_.changed(key);
+}
+
+void PreferenceStore::Flush() {
+  if (unsaved_.empty()) return;
+  if (db_ == nullptr && (!reconnect_ || !Reconnect())) return;
+  // Keys whose earlier write failed go out again with this one, so a bad spell (a full
+  // disk) loses nothing once writing works again; all of them in one transaction, so that
+  // changes made together never reach the file one without the other.
+  std::string error;
+  bool written = db_->Begin(error);
+  for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it) written = WriteToDisk(*it, error);
+  if (written) written = db_->Commit(error);
+  if (!written) {
+    db_->Rollback();
+    if (!failing_) {
+      engine::Log::Error(kLog, "cannot write saved data " + filePath_.string() + " (" + error +
+                                   "); the game goes on and retries with the next change");
+      failing_ = true;
+    }
+    return;
+  }
+  unsaved_.clear();
   if (failing_) {
     failing_ = false;
     engine::Log::Info(kLog, "saved data is written again; nothing was lost");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,6 +54,31 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
+  // Changes that belong together (a purchase's price and its skin, a reward and the level
+  // it advances) are made while one of these lives: they reach the file as one committed
+  // transaction when the outermost one ends, so a kill in between leaves all of them or none
+  // on disk. Reads see each change at once. A null store is allowed (nothing is kept).
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore* store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    PreferenceStore* store_;
+  };
+
+  // Told of the store's writes as they happen: `changed` after each change has been handed
+  // to the file (or kept for it), `transaction` with true when a Transaction opens and false
+  // once its changes are committed. The kill tests use them to stop the process at exact
+  // points and to count kills that land inside a transaction.
+  struct Observer {
+    std::function<void(std::string_view key)> changed;
+    std::function<void(bool open)> transaction;
+  };
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
   bool HasKey(std::string_view key) const;
   // Every key and value, in key order (a snapshot of the save).
   const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
@@ -70,6 +96,8 @@ class PreferenceStore {
   PreferenceStore();
   void Put(std::string_view key, PrefValue value);
   void Persist(const std::string& key);
+  // Writes every key waiting for the file in one committed transaction.
+  void Flush();
   bool WriteToDisk(const std::string& key, std::string& error);
   // Adds every readable row; returns why the file could not be read, empty on success.
   std::string LoadFrom(SqliteDatabase& db);
@@ -84,6 +112,8 @@ class PreferenceStore {
   bool failing_ = false;                        // a write failed; logged once per spell
   bool reconnect_ = false;                      // no file yet, but it may become writable (a full disk)
   mutable std::set<std::string, std::less<>> reported_;  // keys logged as unreadable
+  int openTransactions_ = 0;                             // Transactions alive
+  Observer observer_;
 };
 
 }  // namespace prefs

@@ -400,6 +400,25 @@ bool SqliteDatabase::Write(std::string_view key, const PrefValue& value, std::st
   return Run(upsert_, error);
 }
 
+bool SqliteDatabase::Begin(std::string& error) {
+  // Takes the write lock at once, so the commit cannot fail for another writer's sake.
+  const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  error = Describe(db_, rc);
+  return false;
+}
+
+bool SqliteDatabase::Commit(std::string& error) {
+  const int rc = sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  error = Describe(db_, rc);
+  return false;
+}
+
+void SqliteDatabase::Rollback() {
+  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
 bool SqliteDatabase::Erase(std::string_view key, std::string& error) {
   assert(erase_ != nullptr && "Erase on a database opened for reading");
   sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

@@ -54,9 +54,13 @@ class SqliteDatabase {
   // (a blob, an integer beyond 32 bits, a real beyond the float range), which a hand-edited file may contain.
   Outcome ReadAll(const std::function<void(std::string key, PrefValue value)>& row, int& skipped,
                   std::string& error);
-  // Each call is one committed transaction.
+  // Each call is one committed transaction, or part of the one Begin opened until Commit.
   bool Write(std::string_view key, const PrefValue& value, std::string& error);
   bool Erase(std::string_view key, std::string& error);
+  bool Begin(std::string& error);
+  bool Commit(std::string& error);
+  // Ends an open transaction without keeping its writes; nothing when none is open.
+  void Rollback();
 
  private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}

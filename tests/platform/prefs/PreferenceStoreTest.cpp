@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "support/LogCapture.h"
@@ -142,6 +143,50 @@ TEST(PreferenceStoreFile, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
     }
   }
   EXPECT_EQ(survived, kRounds);
+}
+
+// Changes made inside a transaction are read at once but reach the file only when the
+// outermost transaction ends, and then all of them; a kill before that keeps none.
+TEST(PreferenceStoreFile, ATransactionsChangesReachTheFileTogetherWhenItEnds) {
+  TempDir dir;
+  {
+    auto store = PreferenceStore::Open(dir.path());
+    store->SetInt("TotalCoin", 1000);
+  }
+  prefs_test::ChildProcess child([&](prefs_test::ChildProcess& self) {
+    auto store = PreferenceStore::Open(dir.path());
+    PreferenceStore::Transaction outer(store.get());
+    store->SetInt("TotalCoin", 800);
+    {
+      PreferenceStore::Transaction inner(store.get());
+      store->SetString("BallArray", "1|1");
+    }
+    if (store->GetInt("TotalCoin") != 800) return 1;
+    self.SignalReady();
+    pause();  // killed inside the transaction
+    return 0;
+  });
+  ASSERT_TRUE(child.WaitReady());
+  child.Kill();
+  {
+    auto store = PreferenceStore::Open(dir.path());
+    EXPECT_EQ(store->GetInt("TotalCoin"), 1000);
+    EXPECT_FALSE(store->HasKey("BallArray"));
+    std::vector<bool> seen;
+    PreferenceStore::Observer observer;
+    observer.transaction = [&seen](bool open) { seen.push_back(open); };
+    store->SetObserver(observer);
+    {
+      PreferenceStore::Transaction together(store.get());
+      store->SetInt("TotalCoin", 800);
+      store->SetString("BallArray", "1|1");
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  }
+  auto reopened = PreferenceStore::Open(dir.path());
+  EXPECT_EQ(reopened->GetInt("TotalCoin"), 800);
+  EXPECT_EQ(reopened->GetString("BallArray"), "1|1");
+  PreferenceStore::Transaction nothing(nullptr);  // a missing store: nothing to keep
 }
 
 }  // namespace
