@@ -70,6 +70,9 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
   services.height = o.height;
   if (output != nullptr && output->gpu() == nullptr) output->DrawableSize(services.width, services.height);
   services.ads = o.ads;
+  // The bot in a window plays the level asked for on a copy of the save: the player's level
+  // and coins stay as they were.
+  services.scratchSave = o.autoplay;
   inkroll::scenes::InstallGameServices(engine, paths, services);
 }
 

@@ -60,6 +60,9 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
   {
     const std::int64_t clock = options.replay != nullptr ? options.replay->clock : ReplaySession::Now();
     scenes::HeadlessGameOptions setup = options.Game(clock);
+    // One level is played on a copy of the save: the level asked for, and what the run
+    // earns, never reach the player's save (the whole loop is what plays on it).
+    setup.services.scratchSave = true;
     setup.services.render = options.render || !options.screenshot.empty();
     scenes::HeadlessGame game(setup);
     engine::Engine& engine = game.engine();

@@ -35,7 +35,9 @@ Replay SessionOptions::StartRecording(std::int64_t clock, bool wholeLoop) const 
 scenes::HeadlessGameOptions SessionOptions::Game(std::int64_t clock) const {
   scenes::HeadlessGameOptions setup;
   setup.assets = assets;
-  setup.saveDir = saveDir;
+  // A replay plays on a fresh folder that its recording's save is restored into: it never
+  // writes the save it is pointed at.
+  if (replay == nullptr) setup.saveDir = saveDir;
   setup.seed = seed;
   setup.services.render = render;
   setup.services.width = width;

@@ -39,7 +39,7 @@ struct SessionOptions {
   // Draws every frame (software rendering, at the session's screen size).
   bool render = false;
   // Set: the session is recorded into it. Set instead: this recording is played (its own
-  // settings and save, in a fresh save folder unless saveDir is given), stopping at the
+  // settings and save, in a fresh save folder: saveDir is never written), stopping at the
   // first frame whose state differs from the recorded one.
   Replay* record = nullptr;
   const Replay* replay = nullptr;

@@ -30,7 +30,11 @@ namespace inkroll::scenes {
 
 void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
                          const ServiceOptions& options) {
-  prefs::InstallPrefs(engine, paths.saveDir);
+  if (options.scratchSave) {
+    engine.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::ReadCopy(paths.saveDir)));
+  } else {
+    prefs::InstallPrefs(engine, paths.saveDir);
+  }
   clockservice::InstallClock(engine, options.clock);
   haptics::InstallHaptics(engine);
   // The player's vibration switch holds from the first frame, not from the settings panel.

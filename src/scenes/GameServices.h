@@ -19,6 +19,9 @@ struct ServiceOptions {
   // Where the trusted clock reads the time (tests play days passing and clocks moved).
   clockservice::ClockSources clock = clockservice::ClockSources::System();
   adsdk::AdNetworkSettings ads;  // how the simulated ad networks fill, wait and fail
+  // The save in the save folder is read but never written: the session plays on a copy in
+  // memory (the bot on one level, which must not change the player's level or coins).
+  bool scratchSave = false;
 };
 
 // Installs every platform service the game uses, in the order their frame phases need:

@@ -225,4 +225,33 @@ TEST(Replay, AWholeLoopReplayForAWindowDrawsEveryFrameAndStopsWhenItCloses) {
   EXPECT_EQ(summary.plays, 0);
 }
 
+// A player's save at level 30 with 450 coins: the bot on one level and a replay pointed at
+// it (--save-dir) play on copies, and the save holds exactly what it held; the replay plays
+// as recorded, from its own save.
+TEST(Replay, NeitherAReplayNorTheBotOnOneLevelWritesTheSaveTheyArePointedAt) {
+  testing_support::TempDir save;
+  {
+    auto store = prefs::PreferenceStore::Open(save.path());
+    store->SetInt("Level", 30);
+    store->SetInt("TotalCoin", 450);
+  }
+  const auto saved = prefs::PreferenceStore::ReadCopy(save.path())->values();
+  const Replay recording = RecordShortRun();
+
+  auto bot = Options();
+  bot.level = 2;
+  bot.maxSeconds = 4.0f;
+  bot.saveDir = save.path();
+  EXPECT_EQ(PlayLevel(bot).level, 2);
+  EXPECT_EQ(prefs::PreferenceStore::ReadCopy(save.path())->values(), saved);
+
+  auto replay = Options();
+  replay.replay = &recording;
+  replay.saveDir = save.path();
+  EXPECT_EQ(PlayLevel(replay).replayMismatch, "");
+  auto after = prefs::PreferenceStore::Open(save.path());
+  EXPECT_EQ(after->values(), saved);
+  EXPECT_EQ(after->GetInt("Level"), 30);
+}
+
 }  // namespace

@@ -70,6 +70,22 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
   return std::unique_ptr<PreferenceStore>(new PreferenceStore());
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::ReadCopy(const std::filesystem::path& saveDir) {
+  auto store = InMemory();
+  const std::filesystem::path file = saveDir / kFileName;
+  std::error_code ec;
+  if (saveDir.empty() || !std::filesystem::is_regular_file(file, ec)) return store;
+  auto reader = SqliteDatabase::OpenReadOnly(file);
+  std::string error = reader.error;
+  if (reader.outcome == SqliteDatabase::Outcome::Ok) error = store->LoadFrom(*reader.db);
+  if (!error.empty()) {
+    store->values_.clear();
+    engine::Log::Error(kLog, "cannot read saved data " + file.string() + " (" + error +
+                                 "); this session starts from an empty save and writes nothing");
+  }
+  return store;
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& saveDir) {
   auto store = InMemory();
   const std::filesystem::path file = saveDir / kFileName;

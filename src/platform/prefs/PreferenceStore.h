@@ -37,6 +37,12 @@ class PreferenceStore {
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& saveDir);
   // A store that keeps nothing beyond the process (tests, and the fallback above).
   static std::unique_ptr<PreferenceStore> InMemory();
+  // A store in memory that starts with the values saved in `saveDir`, read without
+  // changing anything there (no folder or file is made, the file is neither repaired nor
+  // switched to another journal): what a developer session plays on (the bot on one
+  // level), so that the player's save is never written. A file that cannot be read gives
+  // an empty store and one log line.
+  static std::unique_ptr<PreferenceStore> ReadCopy(const std::filesystem::path& saveDir);
 
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
