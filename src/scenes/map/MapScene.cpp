@@ -31,33 +31,32 @@ namespace {
 constexpr float kFingerMarkerSize = 0.45f;
 constexpr float kAimMarkSize = 0.3f;
 
+// A soft dot of the particle art on the effects layer, `size` world units across.
+engine::GameObject& Dot(engine::Engine& e, art::ArtLibrary& art, const char* name, engine::Transform* parent,
+                        float size, engine::Color color, int order = 0) {
+  engine::GameObject& obj = e.CreateObject(name, parent);
+  obj.transform().SetLocalScale({size / 0.16f, size / 0.16f, 1.0f});
+  auto& sprite = obj.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = art.Get("particle/dot");
+  sprite.color = color;
+  sprite.sortingLayerName = "Effects";
+  sprite.sortingOrder = order;
+  return obj;
+}
+
 engine::Transform& BuildFingerMarker(engine::Engine& e, art::ArtLibrary& art) {
-  engine::GameObject& marker = e.CreateObject("FingerMarker");
-  marker.transform().SetLocalScale({kFingerMarkerSize / 0.16f, kFingerMarkerSize / 0.16f, 1.0f});
-  auto& glow = marker.AddComponent<engine::SpriteRenderer>();
-  glow.sprite = art.Get("particle/dot");
-  glow.color = engine::Color{1.0f, 1.0f, 1.0f, 0.75f};
-  glow.sortingLayerName = "Effects";
+  engine::GameObject& marker =
+      Dot(e, art, "FingerMarker", nullptr, kFingerMarkerSize, {1.0f, 1.0f, 1.0f, 0.75f});
   marker.SetActive(false);
   return marker.transform();
 }
 
-// Where the road is being drawn while the finger is down: a small bright ring with a dark
+// Where the road is being drawn while the finger is down: a small bright dot with a dark
 // rim, so it reads on light and dark skies alike.
 engine::Transform& BuildAimMark(engine::Engine& e, art::ArtLibrary& art) {
-  engine::GameObject& mark = e.CreateObject("AimMark");
-  mark.transform().SetLocalScale({kAimMarkSize / 0.16f, kAimMarkSize / 0.16f, 1.0f});
-  auto& rim = mark.AddComponent<engine::SpriteRenderer>();
-  rim.sprite = art.Get("particle/dot");
-  rim.color = engine::Color{0.1f, 0.08f, 0.25f, 0.85f};
-  rim.sortingLayerName = "Effects";
-  engine::GameObject& core = e.CreateObject("Core", &mark.transform());
-  core.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
-  auto& bright = core.AddComponent<engine::SpriteRenderer>();
-  bright.sprite = art.Get("particle/dot");
-  bright.color = engine::Color{1.0f, 0.85f, 0.25f, 1.0f};
-  bright.sortingLayerName = "Effects";
-  bright.sortingOrder = 1;
+  engine::GameObject& mark = Dot(e, art, "AimMark", nullptr, kAimMarkSize, {0.1f, 0.08f, 0.25f, 0.85f});
+  // Inside the rim's scale: 0.6 of its size.
+  Dot(e, art, "Core", &mark.transform(), 0.16f * 0.6f, {1.0f, 0.85f, 0.25f, 1.0f}, 1);
   mark.SetActive(false);
   return mark.transform();
 }

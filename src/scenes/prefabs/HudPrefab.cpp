@@ -60,16 +60,21 @@ void BuildTopBar(engine::Engine& e, art::ArtLibrary& art, engine::Transform& can
                                UiPlace::At(kTopCentre, HudLayout::kDistance, {220, 60}), "", small);
 }
 
-void BuildPrompt(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas, UIMain& ui) {
-  engine::RectTransform& prompt = UiKit::Group(e, canvas, "ReadyPanel", UiPlace::Fill());
-  engine::UIImage& band = UiKit::Image(e, prompt.transform(), "Band",
-                                       {{0.0f, 0.18f}, {1.0f, 0.18f}, {0.5f, 0.5f}, {}, {0.0f, 230.0f}},
-                                       nullptr, Color::FromBytes(30, 24, 70, 120));
+// The band low on the screen that the start prompt and the stroke hint write on.
+void PromptBand(engine::Engine& e, engine::Transform& parent, const char* text, const char* key,
+                float fontSize, float inset) {
+  engine::UIImage& band =
+      UiKit::Image(e, parent, "Band", {{0.0f, 0.18f}, {1.0f, 0.18f}, {0.5f, 0.5f}, {}, {0.0f, 230.0f}},
+                   nullptr, Color::FromBytes(30, 24, 70, 120));
   band.cornerRadius = 0.0f;
   TextLook look;
-  look.fontSize = 64.0f;
-  UiKit::Label(e, band.transform(), "Text", UiPlace::Fill(), "Touch the screen to start", look,
-               "TouchToStart");
+  look.fontSize = fontSize;
+  UiKit::Label(e, band.transform(), "Text", UiPlace::Fill(inset), text, look, key);
+}
+
+void BuildPrompt(engine::Engine& e, art::ArtLibrary& art, engine::Transform& canvas, UIMain& ui) {
+  engine::RectTransform& prompt = UiKit::Group(e, canvas, "ReadyPanel", UiPlace::Fill());
+  PromptBand(e, prompt.transform(), "Touch the screen to start", "TouchToStart", 64.0f, 0.0f);
   engine::UIImage& hand =
       UiKit::Image(e, prompt.transform(), "Finger",
                    UiPlace::At({0.5f, 0.3f}, {40.0f, 60.0f}, {180.0f, 180.0f}), art.Get("ui/finger"));
@@ -84,14 +89,8 @@ void BuildPrompt(engine::Engine& e, art::ArtLibrary& art, engine::Transform& can
 void BuildStrokeHint(engine::Engine& e, art::ArtLibrary& art, engine::RectTransform& canvas) {
   engine::RectTransform& holder = UiKit::Group(e, canvas.transform(), "StrokeHint", UiPlace::Fill());
   engine::RectTransform& hint = UiKit::Group(e, holder.transform(), "Hint", UiPlace::Fill());
-  engine::UIImage& band = UiKit::Image(e, hint.transform(), "Band",
-                                       {{0.0f, 0.18f}, {1.0f, 0.18f}, {0.5f, 0.5f}, {}, {0.0f, 230.0f}},
-                                       nullptr, Color::FromBytes(30, 24, 70, 120));
-  band.cornerRadius = 0.0f;
-  TextLook look;
-  look.fontSize = 48.0f;
-  UiKit::Label(e, band.transform(), "Text", UiPlace::Fill(24.0f),
-               "Put your finger on the hand and slide right:\nthe road forms above it", look, "StrokeHint");
+  PromptBand(e, hint.transform(), "Put your finger on the hand and slide right:\nthe road forms above it",
+             "StrokeHint", 48.0f, 24.0f);
   // The hand's fingertip (at 56, 22 of its 128 x 160) is its pivot: it marks the spot.
   engine::UIImage& hand = UiKit::Image(
       e, hint.transform(), "Finger",
