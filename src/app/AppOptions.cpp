@@ -51,7 +51,7 @@ bool ParseSeconds(std::string_view text, float& out) {
 const char* AppOptions::Usage() {
   return "usage: inkroll [--size WxH] [--seed S] [--frames N] [--headless [--screenshot FILE.png]]\n"
          "               [--autoplay [--level N [--watch-ads] | --levels N [--shop]] [--shot-at S] "
-         "[--survey] | --scene NAME]\n"
+         "[--survey] [--player bot|human] | --scene NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--ads fill=F,latency=S,fail=none|load|load:N,length=S,seed=N,wait=0|1]\n"
          "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
@@ -63,6 +63,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   bool levelGiven = false;
   bool levelsGiven = false;
   bool shotAtGiven = false;
+  bool playerGiven = false;
   bool watchAdsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -79,6 +80,15 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       o.autoplay = true;
     } else if (arg == "--survey") {
       o.survey = true;
+    } else if (arg == "--player") {
+      playerGiven = true;
+      auto v = next();
+      if (!v) return std::nullopt;
+      if (*v != "bot" && *v != "human") {
+        std::fprintf(stderr, "inkroll: --player wants bot or human\n");
+        return std::nullopt;
+      }
+      o.humanPlayer = *v == "human";
     } else if (arg == "--watch-ads") {
       watchAdsGiven = true;
       o.watchAds = true;
@@ -147,6 +157,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
   if (levelsGiven && levelGiven) alone = "--levels plays from the saved level; it cannot go with --level";
   if (levelsGiven && !o.screenshot.empty()) alone = "--levels cannot go with --screenshot";
   if (o.survey && !o.autoplay) alone = "--survey needs --autoplay";
+  if (playerGiven && (!o.autoplay || !o.headless || levelsGiven))
+    alone = "--player needs --headless and --autoplay, for one level";
+  if (o.humanPlayer && (o.survey || o.record)) alone = "--player human cannot go with --survey or --record";
   if (watchAdsGiven && !o.autoplay) alone = "--watch-ads needs --autoplay";
   if (shotAtGiven && (!o.autoplay || o.screenshot.empty()))
     alone = "--shot-at needs --autoplay and --screenshot";

@@ -28,6 +28,8 @@ namespace app {
 //                       obstacles again (default: a new one at every launch)
 //   --shot-at S         with --autoplay and --screenshot: the picture after S seconds of play
 //                       (a fraction allowed); only that frame is drawn
+//   --player bot|human  with --headless --autoplay --level: who plays, the bot that aims every
+//                       frame (the default) or HumanPlayer, with a person's reactions and hand
 //   --survey            with --autoplay: the bot plays protected, then a search says whether
 //                       any road at all passes the obstacles it placed ("road" in the JSON)
 //   --scene NAME        open this scene of the game's catalogue ("Map3") instead of the
@@ -62,6 +64,7 @@ struct AppOptions {
   std::uint32_t seed = 0;
   float shotAt = 6.0f;
   bool survey = false;
+  bool humanPlayer = false;  // --player human
   std::optional<std::string> scene;
   std::optional<std::string> record;
   std::optional<std::string> replay;

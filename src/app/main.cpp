@@ -126,6 +126,7 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
   play.screenshot = o.screenshot;
   play.screenshotAtSeconds = o.shotAt;
   play.survey = o.survey;
+  play.humanPlayer = o.humanPlayer;
   const auto result = inkroll::autoplay::PlayLevel(play);
   std::printf("%s\n", result.ToJson().c_str());
   if (!KeepRecording(recording, o)) return 1;

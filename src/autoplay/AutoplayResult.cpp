@@ -27,6 +27,7 @@ JsonLine AutoplayResult::Json(bool wallTime) const {
       .Fixed("furthest_distance", furthestDistance, 2)
       .Fixed("track_length", trackLength, 0)
       .Int("strokes", strokes);
+  if (!player.empty()) json.Text("player", player);
   if (wallTime) json.Fixed("wall_ms", wallMilliseconds, 1);
   if (watchAdsAsked) json.Int("ads_watched", adsWatched);
   if (screenshotAsked)

@@ -21,6 +21,7 @@ struct AutoplayResult {
   float furthestDistance = 0.0f;
   float trackLength = 0.0f;
   int strokes = 0;
+  std::string player;  // who played, when not the bot ("human")
   // With --watch-ads: the ads watched to the end and closed, rewarded and interstitial.
   bool watchAdsAsked = false;
   int adsWatched = 0;

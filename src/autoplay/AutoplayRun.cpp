@@ -7,6 +7,7 @@
 
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayBot.h"
+#include "autoplay/HumanPlayer.h"
 #include "autoplay/ReplaySession.h"
 #include "autoplay/RoadSearch.h"
 #include "foundation/PrefKeys.h"
@@ -84,6 +85,11 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     result.scene = GameManager::MapSceneFor(engine, options.level);
     runner.LoadScene(result.scene);
     AutoplayBot bot(engine);
+    std::unique_ptr<HumanPlayer> human;
+    if (options.humanPlayer) {
+      human = std::make_unique<HumanPlayer>(engine, options.seed);
+      result.player = "human";
+    }
     AdWatcher watcher(engine);
     float deadFor = 0.0f;
     runner.Step();  // the run controller measures the track
@@ -107,7 +113,13 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     bool shot = options.screenshot.empty();
     while (engine.time().time() < limit) {
       // In a replay their pointer events are dropped and the recording's count.
-      if (!options.watchAds || !watcher.BeforeFrame()) bot.BeforeFrame();
+      if (!options.watchAds || !watcher.BeforeFrame()) {
+        if (human) {
+          human->BeforeFrame();
+        } else {
+          bot.BeforeFrame();
+        }
+      }
       if (options.protectBall || options.survey) {
         if (const engine::GameObject* ball = gm->player.Get()) {
           if (auto* control = ball->GetComponent<PlayerControl>()) {
@@ -124,7 +136,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       if (gm == nullptr) break;  // a scene without a run took over
       result.furthestDistance = gm->nowDistance;
       if (options.replay != nullptr && !session->mismatch().empty()) break;
-      const bool stopped = bot.started() && !GameManager::isStart;
+      const bool stopped = (human ? human->started() : bot.started()) && !GameManager::isStart;
       const bool finished = stopped && gm->nowDistance >= gm->distance - 1.0f;
       // A watcher of ads waits for the revive ad that the level-failed panel offers.
       deadFor = stopped ? deadFor + runner.frameTime() : 0.0f;
@@ -159,7 +171,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
     }
     result.simulatedSeconds = engine.time().time();
     result.frames = engine.time().frameCount();
-    result.strokes = bot.strokes();
+    result.strokes = human ? human->strokes() : bot.strokes();
     if (session != nullptr) result.replayMismatch = session->mismatch();
     result.watchAdsAsked = options.watchAds;
     result.adsWatched = watcher.adsWatched();

@@ -28,6 +28,8 @@ struct AutoplayOptions : SessionOptions {
   // one line says so.
   std::filesystem::path screenshot;
   float screenshotAtSeconds = 6.0f;
+  // Plays with HumanPlayer (a person's reactions, finger speed and hand) instead of the bot.
+  bool humanPlayer = false;
 };
 
 // Simulated seconds a bot gets for a track of this length before it counts as timed out.

@@ -86,6 +86,8 @@ TEST(CommandLine, EveryWrongCommandLineIsRefusedWithExitTwoAndOneLine) {
       {{"--language", ""}, "--language wants a value"},
       {{"--screenshot", ""}, "--screenshot wants a value"},
       {{"--level", "3"}, "--level needs --autoplay"},
+      {{"--autoplay", "--player", "human"}, "--player needs --headless and --autoplay"},
+      {{"--headless", "--autoplay", "--player", "robot"}, "--player wants bot or human"},
       {{"--headless", "--autoplay", "--shop"}, "--shop needs --levels"},
       {{"--autoplay", "--level", "-1"}, "--level wants a whole number of at least 1"},
       {{"--autoplay", "--shot-at", "3"}, "--shot-at needs --autoplay and --screenshot"},
