@@ -38,6 +38,13 @@ constexpr float kTipSlack = 1.5f;       // how far off a distance read from a ti
 constexpr float kTipBandRadius = 0.6f;  // an announced obstacle, taken as this big
 constexpr int kRecentChildren = 80;     // the spawner's children that can still show a tip
 
+// Whether the start prompt waits for the touch that starts the ball.
+bool PromptShows(engine::Engine& engine) {
+  const UIMain* hud = UIMain::Instance(engine);
+  const engine::GameObject* prompt = hud != nullptr ? hud->readyPanel.Get() : nullptr;
+  return prompt != nullptr && prompt->activeInHierarchy();
+}
+
 }  // namespace
 
 HumanPlayer::HumanPlayer(engine::Engine& engine, std::uint32_t seed, HumanLimits limits)
@@ -179,9 +186,7 @@ void HumanPlayer::BeforeFrame() {
   }
 
   if (!GameManager::isStart) {
-    const UIMain* hud = UIMain::Instance(engine_);
-    const engine::GameObject* prompt = hud != nullptr ? hud->readyPanel.Get() : nullptr;
-    if (prompt != nullptr && prompt->activeInHierarchy() && !held_) {
+    if (PromptShows(engine_) && !held_) {
       // The start prompt: a touch in the middle of the screen.
       const engine::Vec2 middle{static_cast<float>(engine_.screen().width) * 0.5f,
                                 static_cast<float>(engine_.screen().height) * 0.5f};
