@@ -11,7 +11,8 @@
 namespace adsdk {
 
 AdSdkSystem::AdSdkSystem(engine::Engine& engine, AdNetworkSettings settings)
-    : engine_(engine),
+    : engine::EngineSystem(engine::SystemPlace::kAdNetworks),
+      engine_(engine),
       settings_(settings),
       fillDraws_(settings.seed),
       networkA_(std::make_unique<a::NetworkA>(*this)),

@@ -14,7 +14,8 @@ namespace clockservice {
 // Keeps the trusted clock for the engine's lifetime so every screen reads the same one.
 class ClockSystem : public engine::EngineSystem {
  public:
-  explicit ClockSystem(std::unique_ptr<TrustedClock> clock) : clock_(std::move(clock)) {}
+  explicit ClockSystem(std::unique_ptr<TrustedClock> clock)
+      : engine::EngineSystem(engine::SystemPlace::kClock), clock_(std::move(clock)) {}
   TrustedClock& clock() { return *clock_; }
 
  private:

@@ -31,7 +31,8 @@ HapticPulse Tap(float intensity, float sharpness) {
 
 }  // namespace
 
-Haptics::Haptics(std::unique_ptr<HapticBackend> backend) : backend_(std::move(backend)) {}
+Haptics::Haptics(std::unique_ptr<HapticBackend> backend)
+    : engine::EngineSystem(engine::SystemPlace::kHaptics), backend_(std::move(backend)) {}
 
 void Haptics::PlayTransient(float intensity, float sharpness) {
   if (!enabled_) return;

@@ -13,7 +13,8 @@
 
 namespace l10n {
 
-Localizer::Localizer(const std::filesystem::path& tablesDir, prefs::PreferenceStore* store) : store_(store) {
+Localizer::Localizer(const std::filesystem::path& tablesDir, prefs::PreferenceStore* store)
+    : engine::EngineSystem(engine::SystemPlace::kLocalization), store_(store) {
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const auto file = tablesDir / (std::string(kLanguages[i]) + std::string(kFileExtension));
     auto loaded = TranslationTable::Load(file);

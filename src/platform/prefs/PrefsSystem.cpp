@@ -7,7 +7,8 @@
 
 namespace prefs {
 
-PrefsSystem::PrefsSystem(std::unique_ptr<PreferenceStore> store) : store_(std::move(store)) {
+PrefsSystem::PrefsSystem(std::unique_ptr<PreferenceStore> store)
+    : engine::EngineSystem(engine::SystemPlace::kPreferences), store_(std::move(store)) {
   assert(store_ != nullptr && "PrefsSystem needs a store");
 }
 

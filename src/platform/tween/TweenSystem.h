@@ -35,7 +35,8 @@ namespace tween {
 // scene loads as long as their target lives.
 class TweenSystem : public engine::EngineSystem {
  public:
-  explicit TweenSystem(engine::Engine& engine) : engine_(engine) {}
+  explicit TweenSystem(engine::Engine& engine)
+      : engine::EngineSystem(engine::SystemPlace::kTweens), engine_(engine) {}
 
   void Update(engine::Engine& engine, float dt) override;
   // Tweens of world positions move with a shift of the world.

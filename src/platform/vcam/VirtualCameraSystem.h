@@ -15,6 +15,7 @@ class VirtualCamera;
 // copies its pose and lens onto the main camera.
 class VirtualCameraSystem : public engine::EngineSystem {
  public:
+  VirtualCameraSystem() : engine::EngineSystem(engine::SystemPlace::kVirtualCameras) {}
   void AfterLateUpdate(engine::Engine& engine) override;
   // The active virtual camera with the highest priority; nullptr when none.
   static VirtualCamera* Live(const engine::Engine& engine);

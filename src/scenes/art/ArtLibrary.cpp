@@ -63,7 +63,8 @@ std::shared_ptr<const engine::Image> ReadBaked(const std::filesystem::path& file
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(std::filesystem::path baked) : baked_(std::move(baked)) {
+ArtLibrary::ArtLibrary(std::filesystem::path baked)
+    : engine::EngineSystem(engine::SystemPlace::kArt), baked_(std::move(baked)) {
   BallArt::Register(catalog_);
   LineArt::Register(catalog_);
   MapArt::Register(catalog_);

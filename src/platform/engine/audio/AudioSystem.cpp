@@ -23,7 +23,7 @@ int MixerVolume(float volume) {
 }  // namespace
 
 AudioSystem::AudioSystem(std::filesystem::path assetsDir, AudioOutput output)
-    : loader_(std::move(assetsDir)) {
+    : EngineSystem(SystemPlace::kAudio), loader_(std::move(assetsDir)) {
   if (output == AudioOutput::Device) OpenDevice();
 }
 

@@ -255,6 +255,34 @@ void Engine::RunPendingStarts() {
   }
 }
 
+void Engine::InsertSystem(std::unique_ptr<EngineSystem> system) {
+  const auto at = std::upper_bound(
+      systems_.begin(), systems_.end(), system->place(),
+      [](SystemPlace place, const std::unique_ptr<EngineSystem>& placed) { return place < placed->place(); });
+  const auto index = static_cast<std::size_t>(at - systems_.begin());
+  systems_.insert(at, std::move(system));
+  // Before the running system: it runs from the next phase on, and the walk stays where it was.
+  if (walkingSystems_ && index <= walking_) ++walking_;
+}
+
+std::vector<const EngineSystem*> Engine::systems() const {
+  std::vector<const EngineSystem*> inOrder;
+  inOrder.reserve(systems_.size());
+  for (const auto& s : systems_) inOrder.push_back(s.get());
+  return inOrder;
+}
+
+template <class F>
+void Engine::WalkSystems(F&& call) {
+  // A walk inside a walk (a scene loaded from a system's call) keeps the outer one's place.
+  const std::size_t outer = walking_;
+  const bool outerWalking = walkingSystems_;
+  walkingSystems_ = true;
+  for (walking_ = 0; walking_ < systems_.size(); ++walking_) call(*systems_[walking_]);
+  walking_ = outer;
+  walkingSystems_ = outerWalking;
+}
+
 void Engine::RunFixedSteps() {
   constexpr double kStep = static_cast<double>(Time::kFixedDeltaTime);
   time_.fixedAccumulator_ += static_cast<double>(time_.deltaTime_);
@@ -264,7 +292,7 @@ void Engine::RunFixedSteps() {
     ++steps;
     time_.inFixedStep_ = true;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(*this, Time::kFixedDeltaTime);
+    WalkSystems([this](EngineSystem& s) { s.FixedStep(*this, Time::kFixedDeltaTime); });
     time_.inFixedStep_ = false;
   }
   // Beyond the cap the game slows down instead of piling up steps.
@@ -284,10 +312,10 @@ void Engine::Frame(float unscaledDt) {
   RunFixedSteps();
   ForEachRunning([](Component& c) { c.Update(); });
   invoker_.Advance(time_.deltaTime_);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(*this, time_.deltaTime_);
+  WalkSystems([this](EngineSystem& s) { s.Update(*this, time_.deltaTime_); });
   ForEachRunning([](Component& c) { c.LateUpdate(); });
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate(*this);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
+  WalkSystems([this](EngineSystem& s) { s.AfterLateUpdate(*this); });
+  WalkSystems([this](EngineSystem& s) { s.Render(*this); });
 
   ApplyPendingChanges();
   input_.EndFrame();
@@ -295,7 +323,7 @@ void Engine::Frame(float unscaledDt) {
 
 void Engine::ApplyPendingChanges() {
   FlushDestroyed();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame(*this);
+  WalkSystems([this](EngineSystem& s) { s.EndOfFrame(*this); });
   LoadPendingScene();
   Compact();
 }
@@ -412,7 +440,7 @@ void Engine::LoadScene(int buildIndex) {
 
 void Engine::ShiftWorld(Vec3 delta) {
   if (delta == Vec3{}) return;
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->WorldShifting(*this, delta);
+  WalkSystems([this, delta](EngineSystem& s) { s.WorldShifting(*this, delta); });
   // Objects made or destroyed by a component's answer are not walked twice.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -429,7 +457,7 @@ void Engine::ShiftWorld(Vec3 delta) {
     for (const auto& c : obj->components()) c->OnWorldShift(delta);
   }
   worldShift_ += delta;
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->WorldShifted(*this, delta);
+  WalkSystems([this, delta](EngineSystem& s) { s.WorldShifted(*this, delta); });
 }
 
 void Engine::LoadPendingScene() {
@@ -453,7 +481,7 @@ void Engine::LoadPendingScene() {
     ConstructionScope scope(*this);
     if (scene->build) scene->build(*this);
   }
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoaded(*this);
+  WalkSystems([this](EngineSystem& s) { s.SceneLoaded(*this); });
 }
 
 void Engine::Compact() {

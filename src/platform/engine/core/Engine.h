@@ -144,13 +144,16 @@ class Engine {
   Invoker& invoker() { return invoker_; }
 
   // Systems may be added at any time, also from inside a system's or a component's call;
-  // one added during a phase joins that phase's walk.
+  // each takes its place among the others (EngineSystem.h). One added during a phase joins
+  // that phase's walk when its place comes after the system that is running.
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systems_.push_back(std::move(system));
+    InsertSystem(std::move(system));
     return ref;
   }
+  // The systems in the order they run.
+  std::vector<const EngineSystem*> systems() const;
   template <class T>
   T* GetSystem() const {
     for (const auto& s : systems_) {
@@ -205,6 +208,10 @@ class Engine {
   void DestroyNow(GameObject& object);
   void CallOnDestroy(GameObject& object);
   void ReleaseHierarchy(GameObject& object);
+  void InsertSystem(std::unique_ptr<EngineSystem> system);
+  // Calls `call` on every system in place order; systems added meanwhile join as AddSystem says.
+  template <class F>
+  void WalkSystems(F&& call);
   void UnregisterComponent(Component& c);
   void LoadPendingScene();
   void Compact();
@@ -216,7 +223,9 @@ class Engine {
   LayerRegistry layers_;
   Invoker invoker_;
   SceneRegistry scenes_;
-  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;  // in place order
+  std::size_t walking_ = 0;                             // the system a walk is at
+  bool walkingSystems_ = false;
   std::unordered_set<std::string> reportedMissing_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // every live object; nullptr holes

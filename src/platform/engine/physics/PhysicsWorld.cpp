@@ -13,7 +13,9 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    : EngineSystem(SystemPlace::kPhysics),
+      engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
   collisionMask_.fill(kAllLayers);
   world_->SetContactListener(&contacts_);
   world_->SetContactFilter(&filter_);

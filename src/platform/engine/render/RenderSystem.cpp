@@ -14,7 +14,8 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(SDL_Renderer* windowRenderer, int width, int height) {
+RenderSystem::RenderSystem(SDL_Renderer* windowRenderer, int width, int height)
+    : EngineSystem(SystemPlace::kRender) {
   if (windowRenderer != nullptr) {
     renderer_ = windowRenderer;
     if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) {

@@ -11,7 +11,8 @@
 namespace engine {
 
 UiSystem::UiSystem(std::filesystem::path fontsDir)
-    : fonts_(std::move(fontsDir)),
+    : EngineSystem(SystemPlace::kUi),
+      fonts_(std::move(fontsDir)),
       shaper_(fonts_),
       rasterizer_(fonts_),
       textPictures_(shaper_, rasterizer_) {}

@@ -92,9 +92,16 @@ namespace {
 // services do when a contact call first uses them.
 class Installer : public engine::EngineSystem {
  public:
+  Installer() : engine::EngineSystem(engine::SystemPlace::kPhysics) {}
   int added = 0;
   void FixedStep(engine::Engine& e, float) override {
-    for (int i = 0; i < 16; ++i) e.AddSystem(std::make_unique<engine::EngineSystem>());
+    // Before, at and after its own place.
+    for (int i = 0; i < 16; ++i) {
+      const auto place = i % 3 == 0   ? engine::SystemPlace::kPreferences
+                         : i % 3 == 1 ? engine::SystemPlace::kPhysics
+                                      : engine::SystemPlace::kAdNetworks;
+      e.AddSystem(std::make_unique<engine::EngineSystem>(place));
+    }
     ++added;
   }
 };
