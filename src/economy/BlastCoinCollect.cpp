@@ -67,9 +67,10 @@ engine::GameObject* BlastCoinCollect::CreateCurrencyObj() {
 
 void BlastCoinCollect::OnWorldShift(engine::Vec3 delta) {
   startPos += delta;
-  if (!ani) return;
-  ani->to += delta;
-  for (BurstCoin& c : ani->coins) c.goal += delta;
+  for (Burst& burst : ani) {
+    burst.to += delta;
+    for (BurstCoin& c : burst.coins) c.goal += delta;
+  }
 }
 
 void BlastCoinCollect::BoombToCollectCurrency(int /*count*/, engine::Vec3 from, engine::Vec3 to) {
