@@ -38,7 +38,7 @@ void GameManager::Start() {
     missing += " the distance text;";
   }
   if (engine::Transform* end = End.Get()) {
-    end->SetPosition({WorldX(distance), end->position().y, 0.0f});
+    end->SetPosition({WorldX(static_cast<double>(distance)), end->position().y, 0.0f});
   } else {
     missing += " the finish object (the run cannot be finished);";
   }
