@@ -1,0 +1,204 @@
+#include "platform/engine/render/CopyCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/render/ColorBytes.h"
+
+namespace engine {
+
+const CompositorPicture* CopyCache::SourceOf(const Image& image) {
+  if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+    return nullptr;
+  Source& source = sources_[&image];
+  source.lastUsed = frame_;
+  const std::uint32_t fingerprint = engine::Fingerprint(image);
+  if (source.picture && source.width == image.width && source.height == image.height &&
+      source.fingerprint == fingerprint)
+    return source.picture.get();
+  // New, or another picture at a freed image's address: its old copies go too.
+  DropCopiesOf(&image);
+  if (source.picture) DropTurnedOf(source.picture.get());
+  source.width = image.width;
+  source.height = image.height;
+  source.fingerprint = fingerprint;
+  source.picture = NewPicture(image.width, image.height);
+  if (!source.picture) return nullptr;
+  std::vector<std::uint32_t>& pixels = source.picture->pixels;
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Premultiplied(&image.rgba[i * 4]);
+  source.picture->uniform =
+      std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t v) { return v == pixels[0]; });
+  ClassifyRows(*source.picture);
+  return source.picture.get();
+}
+
+const CompositorPicture* CopyCache::KnownSource(const Image& image) const {
+  const auto found = sources_.find(&image);
+  if (found == sources_.end() || !found->second.picture) return nullptr;
+  const Source& source = found->second;
+  if (source.width != image.width || source.height != image.height ||
+      image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4 ||
+      source.fingerprint != engine::Fingerprint(image))
+    return nullptr;
+  return source.picture.get();
+}
+
+CopyCache::CopyKey CopyCache::KeyOf(const Image& image, const CompositorPicture& source, int width,
+                                    int height, const CompositorPlacement& p) {
+  const SDL_Rect part = PartOf(source, p.source);
+  return {
+      &image, width,
+      height, Variant(p.flipX, p.flipY, ChannelByte(p.tint.r), ChannelByte(p.tint.g), ChannelByte(p.tint.b)),
+      part.x, part.y,
+      part.w, part.h};
+}
+
+const CopyCache::Copy* CopyCache::KeptCopy(const CopyKey& key) const {
+  const auto it = copies_.find(key);
+  return it != copies_.end() && it->second.picture ? &it->second : nullptr;
+}
+
+CopyCache::Found CopyCache::CopyOf(const Image& image, const CompositorPicture& source, int width, int height,
+                                   int left, int top, const CompositorPlacement& p) {
+  const std::uint8_t r = ChannelByte(p.tint.r);
+  const std::uint8_t g = ChannelByte(p.tint.g);
+  const std::uint8_t b = ChannelByte(p.tint.b);
+  const SDL_Rect part = PartOf(source, p.source);
+  const bool whole = part.x == 0 && part.y == 0 && part.w == source.width && part.h == source.height;
+  const bool plain = whole && !p.flipX && !p.flipY && r == 255 && g == 255 && b == 255;
+  if (plain && width == source.width && height == source.height) return {&source, 0, 0};
+  const CopyKey key = KeyOf(image, source, width, height, p);
+  auto it = copies_.find(key);
+  if (it == copies_.end()) {
+    // Seen at this size for the first time: noted, drawn from the source. A size that
+    // changes every frame (a scale tween) would make a copy per frame for nothing. The
+    // first frame of a scene, which carries the scene's loading anyway, makes them at once.
+    it = copies_.emplace(key, Copy{PicturePtr(nullptr, nullptr), frame_, 0, 0}).first;
+    if (!firstFrame_) return {};
+  }
+  Copy& copy = it->second;
+  const bool again = copy.lastUsed + 1 == frame_ || firstFrame_;
+  const bool current = copy.lastUsed == frame_;
+  copy.lastUsed = frame_;
+  // The part of the whole scaled picture that shows on the target.
+  const int showX0 = std::clamp(-left, 0, width);
+  const int showY0 = std::clamp(-top, 0, height);
+  const int showX1 = std::clamp(targetW_ - left, 0, width);
+  const int showY1 = std::clamp(targetH_ - top, 0, height);
+  if (copy.picture) {
+    const CompositorPicture& held = *copy.picture;
+    if (showX0 >= copy.x && showY0 >= copy.y && showX1 <= copy.x + held.width &&
+        showY1 <= copy.y + held.height)
+      return {&held, copy.x, copy.y};
+    if (current) return {};  // drawn twice this frame far apart: no copy chasing both
+  } else if (!again) {
+    return {};
+  }
+  const std::size_t all = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  SDL_Rect window{0, 0, width, height};
+  if (all > kMaxWholeCopyPixels) {
+    const int marginX = static_cast<int>(static_cast<float>(targetW_) * kWindowMargin);
+    const int marginY = static_cast<int>(static_cast<float>(targetH_) * kWindowMargin);
+    const int x0 = std::max(showX0 - marginX, 0);
+    const int y0 = std::max(showY0 - marginY, 0);
+    window = {x0, y0, std::min(showX1 + marginX, width) - x0, std::min(showY1 + marginY, height) - y0};
+    if (window.w <= 0 || window.h <= 0) return {};
+  }
+  const std::size_t pixels = static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h);
+  const std::size_t held = copy.picture ? copy.picture->pixelCount() : 0;
+  if (pixels > kMaxWholeCopyPixels * 2 || copyPixels_ - held + pixels > kMaxCopyPixels) return {};
+  PicturePtr made = ScaledCopy(source, width, height, window, p);
+  if (!made) return {};
+  copyPixels_ = copyPixels_ - held + pixels;
+  if (copy.picture) DropTurnedOf(copy.picture.get());
+  copy.picture = std::move(made);
+  copy.x = window.x;
+  copy.y = window.y;
+  return {copy.picture.get(), copy.x, copy.y};
+}
+
+CopyCache::Found CopyCache::TurnedOf(const CompositorPicture& picture, const CompositorPlacement& p) {
+  const int halfDegrees = HalfDegrees(p.degrees);
+  const TurnKey key{&picture, halfDegrees, static_cast<int>(std::lround(p.pivot.x * 16.0f)),
+                    static_cast<int>(std::lround(p.pivot.y * 16.0f))};
+  auto it = turned_.find(key);
+  if (it == turned_.end()) {
+    // Asked for the first time: noted, turned as drawn. Only a turn drawn again (a sprite
+    // turning back and forth, or several turned alike) pays for a copy.
+    turned_.emplace(key, Turned{PicturePtr(nullptr, nullptr), frame_, 0, 0});
+    return {};
+  }
+  if (!it->second.picture) {
+    const TurnedBounds b = TurnAround(picture.width, picture.height, p, halfDegrees, false);
+    const std::size_t pixels = static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
+    if (turnedPixels_ + pixels > kMaxTurnedPixels) return {};
+    PicturePtr made = TurnedCopy(picture, b);
+    if (!made) return {};
+    turnedPixels_ += pixels;
+    it->second = Turned{std::move(made), frame_, b.x0, b.y0};
+  }
+  Turned& turned = it->second;
+  turned.lastUsed = frame_;
+  return {turned.picture.get(), turned.x, turned.y};
+}
+
+void CopyCache::DropTurnedOf(const CompositorPicture* base) {
+  std::erase_if(turned_, [this, base](auto& item) {
+    if (base != nullptr && item.first.base != base) return false;
+    if (item.second.picture) turnedPixels_ -= item.second.picture->pixelCount();
+    return true;
+  });
+}
+
+void CopyCache::EndFrameTurned() {
+  std::erase_if(turned_, [this](auto& item) {
+    if (item.second.lastUsed + kTurnedFrames >= frame_) return false;
+    if (item.second.picture) turnedPixels_ -= item.second.picture->pixelCount();
+    return true;
+  });
+}
+
+void CopyCache::EndFrame() {
+  std::erase_if(copies_, [this](auto& item) {
+    if (item.second.lastUsed >= frame_) return false;
+    if (item.second.picture) {
+      DropTurnedOf(item.second.picture.get());
+      copyPixels_ -= item.second.picture->pixelCount();
+    }
+    return true;
+  });
+  EndFrameTurned();
+  firstFrame_ = false;
+  std::erase_if(sources_, [this](auto& item) {
+    if (item.second.lastUsed + kSourceFrames >= frame_) return false;
+    if (item.second.picture) DropTurnedOf(item.second.picture.get());
+    return true;
+  });
+  ++frame_;
+}
+
+void CopyCache::DropCopiesOf(const Image* image) {
+  std::erase_if(copies_, [this, image](auto& item) {
+    if (item.first.image != image) return false;
+    if (item.second.picture) {
+      DropTurnedOf(item.second.picture.get());
+      copyPixels_ -= item.second.picture->pixelCount();
+    }
+    return true;
+  });
+}
+
+void CopyCache::Clear() {
+  firstFrame_ = true;
+  DropTurnedOf(nullptr);
+  copies_.clear();
+  copyPixels_ = 0;
+  sources_.clear();
+}
+
+std::size_t CopyCache::copyCount() const {
+  return static_cast<std::size_t>(std::count_if(
+      copies_.begin(), copies_.end(), [](const auto& item) { return item.second.picture != nullptr; }));
+}
+
+}  // namespace engine

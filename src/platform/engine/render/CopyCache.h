@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/engine/render/CompositorPicture.h"
+#include "platform/engine/render/Sprite.h"
+
+namespace engine {
+
+// The pictures the software compositor keeps between frames: each image's premultiplied
+// source, its copies at the size, mirroring and colour it is drawn at, and its turned
+// copies. A copy is made the second frame in a row it is asked for (the first frame of a
+// scene makes them at once) and dropped after a frame without it, so a steady picture is
+// drawn 1:1 and a size that changes every frame (a scale tween) costs no copy per frame.
+class CopyCache {
+ public:
+  // A whole picture is copied up to this many pixels; a larger one only around what shows,
+  // with this share of the target's size to spare on each side.
+  static constexpr std::size_t kMaxWholeCopyPixels = 8u << 20;
+  static constexpr float kWindowMargin = 0.5f;
+  // Copies stop being made beyond this many pixels in all (256 MB).
+  static constexpr std::size_t kMaxCopyPixels = 64u << 20;
+  // A picture not drawn for this many frames is forgotten (its image may be gone).
+  static constexpr std::uint64_t kSourceFrames = 60;
+  // A turned picture asked for twice is kept per half degree, turned around its pivot, while
+  // it is drawn at least once in this many frames and all such copies fit in the second figure.
+  static constexpr std::uint64_t kTurnedFrames = 120;
+  static constexpr std::size_t kMaxTurnedPixels = 16u << 20;
+
+  struct CopyKey {
+    const Image* image;
+    int width;
+    int height;
+    std::uint32_t variant;  // mirroring and colour
+    int sourceX;
+    int sourceY;
+    int sourceW;
+    int sourceH;
+    bool operator==(const CopyKey&) const = default;
+  };
+  // A picture far larger than the target is copied only around the part that shows: the
+  // copy's top left lies at (x, y) of the whole scaled picture.
+  struct Copy {
+    PicturePtr picture{nullptr, nullptr};
+    std::uint64_t lastUsed = 0;
+    int x = 0;
+    int y = 0;
+  };
+  // A picture to draw, with its top left at (x, y) from where the caller places it.
+  struct Found {
+    const CompositorPicture* picture = nullptr;
+    int x = 0;
+    int y = 0;
+  };
+
+  // The size of the target that copies are cut to.
+  void SetTarget(int width, int height) {
+    targetW_ = width;
+    targetH_ = height;
+  }
+
+  // The premultiplied picture of `image`, made when it is new (or changed); none when the
+  // image cannot be read.
+  const CompositorPicture* SourceOf(const Image& image);
+  // The source kept for `image` when it is still the image's picture; none otherwise.
+  const CompositorPicture* KnownSource(const Image& image) const;
+  static CopyKey KeyOf(const Image& image, const CompositorPicture& source, int width, int height,
+                       const CompositorPlacement& p);
+  // The copy of `source` at width x height to draw with its top left at (left, top) of the
+  // target (`source` itself when drawn 1:1); no picture when there is none (yet).
+  Found CopyOf(const Image& image, const CompositorPicture& source, int width, int height, int left, int top,
+               const CompositorPlacement& p);
+  // The copy kept under `key`; nullptr when none is.
+  const Copy* KeptCopy(const CopyKey& key) const;
+  // `picture` turned as placed, from a kept copy, to draw from the pivot's pixel; no picture
+  // the first time a turn is asked for, or when no copy can be kept.
+  Found TurnedOf(const CompositorPicture& picture, const CompositorPlacement& p);
+
+  // Drops the copies not asked for since the previous EndFrame.
+  void EndFrame();
+  // Forgets every picture (their images may be gone); the next frame, a scene's first,
+  // makes its copies at first sight.
+  void Clear();
+  std::size_t copyCount() const;
+
+ private:
+  struct Source {
+    int width = 0;
+    int height = 0;
+    std::uint32_t fingerprint = 0;
+    std::uint64_t lastUsed = 0;
+    PicturePtr picture{nullptr, nullptr};
+  };
+  struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+      std::size_t h = std::hash<const void*>()(k.image);
+      for (const int v :
+           {k.width, k.height, static_cast<int>(k.variant), k.sourceX, k.sourceY, k.sourceW, k.sourceH})
+        h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+      return h;
+    }
+  };
+  struct TurnKey {
+    const CompositorPicture* base;
+    int halfDegrees;
+    int pivotX;  // 1/16 pixel
+    int pivotY;
+    bool operator==(const TurnKey&) const = default;
+  };
+  struct TurnKeyHash {
+    std::size_t operator()(const TurnKey& k) const {
+      std::size_t h = std::hash<const void*>()(k.base);
+      for (const int v : {k.halfDegrees, k.pivotX, k.pivotY})
+        h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+      return h;
+    }
+  };
+  struct Turned {
+    PicturePtr picture{nullptr, nullptr};
+    std::uint64_t lastUsed = 0;
+    int x = 0;  // the copy's top left from the pivot
+    int y = 0;
+  };
+
+  void DropTurnedOf(const CompositorPicture* base);
+  void DropCopiesOf(const Image* image);
+  void EndFrameTurned();
+
+  int targetW_ = 0;
+  int targetH_ = 0;
+  std::unordered_map<const Image*, Source> sources_;
+  std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
+  std::size_t copyPixels_ = 0;
+  std::unordered_map<TurnKey, Turned, TurnKeyHash> turned_;
+  std::size_t turnedPixels_ = 0;
+  std::uint64_t frame_ = 1;
+  bool firstFrame_ = true;  // the first frame drawn since the cache was made or cleared
+};
+
+}  // namespace engine
