@@ -6,8 +6,10 @@
 
 #include "autoplay/AutoplayRun.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
+#include "scenes/prefabs/ProjectLayers.h"
 #include "world/LoopControl.h"
 
 namespace {
@@ -43,6 +45,10 @@ TEST(LongTrack, ALevelLongerThanTheXLimitIsPlayedToItsFinish) {
     if (ball == nullptr || loop == nullptr) return true;
     if (!setDown) {  // the first frame: the prompt has just been touched
       setDown = true;
+      // Protected, the ball still bumps into obstacles; the test is about the track's
+      // length, not the bot's roads, so it passes through them as the game benchmark's does.
+      engine.GetSystem<engine::PhysicsWorld>()->IgnoreLayerCollision(
+          inkroll::scenes::ProjectLayers::kBall, inkroll::scenes::ProjectLayers::kObstacle);
       const engine::Vec3 p = ball->transform().position();
       ball->transform().SetPosition({kSetDownAt, p.y, 0.0f});
       // The track loop's counters as a run that came this far leaves them: no catching up.
