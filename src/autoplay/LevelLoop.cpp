@@ -87,7 +87,9 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
   Clock::time_point wallStart = Clock::now();
   // Every wait of the loop is measured in the game clock's real seconds, which run on while
   // the game's own time stands still (a time scale of 0 left behind would freeze it).
-  float offMapSince = 0.0f;   // when the title's wait began: the last frame on a map
+  float offMapSince = 0.0f;   // when the title's wait began: the last frame on a map, or
+                              // the last purchase the player made there
+  int titleCoins = -1;        // the coin total at that moment
   float endedAt = 0.0f;       // when the last play ended
   float adSince = -1.0f;      // when the ad on screen appeared; -1 while none is
   float clockSeen = 0.0f;     // the game's time at the last frame it moved, during a play
@@ -166,7 +168,13 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       }
     }
     if (run == nullptr) {
-      // The title: it must offer its start button within a reasonable time.
+      // The title: it must offer its start button within a reasonable time. A player who
+      // shops there is busy, not stuck: each purchase (the coins change) or ad starts the
+      // wait again, however many balls a rich save buys.
+      if (CoinManager::totalCoin != titleCoins || watcher.adOnScreen()) {
+        titleCoins = CoinManager::totalCoin;
+        offMapSince = now;
+      }
       if (now - offMapSince > options.titleSeconds) {
         summary.stuck = "the title never offered its start button";
         break;
@@ -174,6 +182,7 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       continue;
     }
     offMapSince = now;
+    titleCoins = CoinManager::totalCoin;
     if (awaitingNext && player.screen() == Screen::Success) {
       // The panel works its reward out when it starts, a frame after it opens.
       if (const UISuccessPanel* panel = UISuccessPanel::Instance(engine)) play.rewardShown = panel->coins;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
 #include "run/GameManager.h"
 #include "scenes/HeadlessGame.h"
 #include "support/AdNetworkParam.h"
@@ -171,4 +173,37 @@ TEST(LevelLoop, TheShopperWatchingAdsVisitsTheStoreAgainAndPlaysOn) {
   EXPECT_EQ(summary.stuck, "");
   EXPECT_EQ(played, 8);
   EXPECT_NE(summary.skins.str().find("\"ownedBalls\":[0,1,2,3]"), std::string::npos) << summary.skins.str();
+}
+
+// A shopper with any coin total shops and then plays: a rich save buys every ball, one
+// purchase after another for longer than the title's wait, and the player is busy, not stuck.
+TEST(LevelLoop, TheShopperBuysWhatAnyCoinTotalAffordsAndThenPlays) {
+  struct Case {
+    int coins;
+    const char* owned;
+  };
+  const Case cases[] = {
+      {500, "\"ownedBalls\":[0,1,2]"},
+      {100000, "\"ownedBalls\":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    inkroll::autoplay::LevelLoopOptions options;
+    options.levels = 1;
+    options.seed = 3;
+    options.shop = true;
+    options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
+    bool saved = false;
+    options.afterFrame = [&](engine::Engine& engine) {
+      // Before the title's wallet first reads the save, under the loading screen.
+      if (!saved) inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::TotalCoin, c.coins);
+      saved = true;
+      return true;
+    };
+    int played = 0;
+    const auto summary = inkroll::autoplay::PlayLevels(options, [&](const LoopPlay&) { played += 1; });
+    EXPECT_EQ(summary.stuck, "");
+    EXPECT_EQ(played, 1);
+    EXPECT_NE(summary.skins.str().find(c.owned), std::string::npos) << summary.skins.str();
+  }
 }
