@@ -62,8 +62,10 @@ class RouteChooser {
   // Above a height of 6 the lens grows with the ball (its half-height is the ball's y - 1.2),
   // so the mapping y × 2.3 + the lens size puts a line under the ball with the finger at a
   // fixed world height while the bottom of the view rises with the ball: past a height of
-  // about 10 the finger would have to go below the drawing area. The bot stays under this.
-  float maxHeight = 9.0f;
+  // about 10 the finger would have to go below the drawing area. The bot stays under this,
+  // and the survey's road search too (RoadLimits).
+  static constexpr float kMaxHeight = 9.0f;
+  float maxHeight = kMaxHeight;
   // Obstacle groups are placed relative to the ball's height when its progress passes
   // spawnFirst, spawnFirst + spawnInterval, ...: each unit above the floor there costs this.
   float spawnFirst = 7.7f;

@@ -33,19 +33,22 @@ TEST_P(RoadSearchFields, FindsARoadWhereverOneExists) {
   }
 }
 
-// The band the ball can use runs from -1 to 6 (its centre), the ball's radius 0.32.
+// The band the ball can use runs from -1 to 9 (its centre, the bot's own cap), the ball's
+// radius 0.32.
 INSTANTIATE_TEST_SUITE_P(
     Fields, RoadSearchFields,
     ::testing::Values(Field{"Empty", {}, true},
                       // A gap of 0.9 between two discs that close the band above and below:
                       // the ball (0.64 across) fits.
-                      Field{"AGapTheBallFits", {Disc(15, 0.5f, 1.6f), Disc(15, 4.6f, 1.6f)}, true},
+                      Field{"AGapTheBallFits", {Disc(15, 0.5f, 1.6f), Disc(15, 6.4f, 3.4f)}, true},
                       // A gap of 0.6: too narrow for the ball.
-                      Field{"AGapTooNarrow", {Disc(15, 0.5f, 1.6f), Disc(15, 4.3f, 1.6f)}, false},
+                      Field{"AGapTooNarrow", {Disc(15, 0.5f, 1.6f), Disc(15, 6.1f, 3.4f)}, false},
+                      // Above 6, where the bot draws too (the search once stopped there).
+                      Field{"AGapAboveSix", {Disc(15, 2.5f, 5.0f)}, true},
                       // Only the free space above the ground remains: reachable with a drop.
-                      Field{"UnderAWallNearTheGround", {Disc(15, 3.0f, 3.5f)}, true},
+                      Field{"UnderAWallNearTheGround", {Disc(15, 4.5f, 5.0f)}, true},
                       // A wall from the ground up to the top of the band.
-                      Field{"AWallAcrossTheBand", {Disc(15, 2.5f, 4.5f)}, false}),
+                      Field{"AWallAcrossTheBand", {Disc(15, 4.0f, 6.0f)}, false}),
     [](const auto& field) { return std::string(field.param.name); });
 
 TEST(RoadSearch, TurningBladesCountAsTheirHubOnly) {
