@@ -15,7 +15,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(int_array last_time translation_table text_shaping command_line prefs_open)
+  targets=(int_array last_time translation_table text_shaping command_line prefs_open replay_read)
 fi
 mkdir -p build/fuzz/crashes
 for name in "${targets[@]}"; do

@@ -11,12 +11,31 @@ namespace {
 // Larger sides than this are a typing error, not a screen.
 constexpr int kMaxSide = 8192;
 
+// One side of --size: digits only, 1 to kMaxSide (a number past the int range is refused,
+// never wrapped into one that fits).
+bool ParseSide(std::string_view text, int& side) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || text.front() == '-' || ec != std::errc() || end != text.data() + text.size() ||
+      value < 1 || value > kMaxSide)
+    return false;
+  side = value;
+  return true;
+}
+
 bool ParseSize(std::string_view text, int& w, int& h) {
-  char rest = 0;
-  const bool ok = std::sscanf(std::string(text).c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 &&
-                  w <= kMaxSide && h <= kMaxSide;
-  if (!ok) std::fprintf(stderr, "inkroll: --size wants WxH, each side 1 to %d\n", kMaxSide);
-  return ok;
+  const std::size_t x = text.find('x');
+  int width = 0;
+  int height = 0;
+  const bool ok = x != std::string_view::npos && ParseSide(text.substr(0, x), width) &&
+                  ParseSide(text.substr(x + 1), height);
+  if (!ok) {
+    std::fprintf(stderr, "inkroll: --size wants WxH, each side 1 to %d\n", kMaxSide);
+    return false;
+  }
+  w = width;
+  h = height;
+  return true;
 }
 
 template <class Int>

@@ -1,6 +1,7 @@
 // Inkroll: the executable. A window for players, or headless with the autoplay bot for
 // tests, benchmarks and soak runs.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +46,17 @@ std::string FirstScene(engine::Engine& engine, const AppOptions& o) {
   if (o.scene) return *o.scene;
   if (o.autoplay) inkroll::Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, o.level);
   return inkroll::scenes::OpeningScene();
+}
+
+// Why `dir` cannot be the save folder (made when missing, as the game would make it), or
+// nothing when it can.
+std::string UnusableSaveFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return ec.message();
+  if (!std::filesystem::is_directory(dir, ec)) return "it is not a folder";
+  if (access(dir.c_str(), W_OK | X_OK) != 0) return "it cannot be written";
+  return {};
 }
 
 // Whether `name` is a scene of the game's catalogue; if not, says so on stderr with the
@@ -149,10 +161,17 @@ int RunAutoplayHeadless(const engine::AppPaths& paths, const AppOptions& o) {
 // line and then the session's.
 int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   std::string error;
+  // A recording that is missing, a folder or not a recording is a bad --replay value: exit 2,
+  // as every wrong command line.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*o.replay, ec)) {
+    std::fprintf(stderr, "inkroll: --replay %s is not a file\n", o.replay->c_str());
+    return 2;
+  }
   const auto replay = inkroll::autoplay::Replay::Read(*o.replay, error);
   if (!replay) {
     std::fprintf(stderr, "inkroll: %s\n", error.c_str());
-    return 1;
+    return 2;
   }
   app::ReplayWindow window;
   if (!o.headless && !window.Open(o.width, o.height, replay->width, replay->height)) return 1;
@@ -332,6 +351,17 @@ int main(int argc, char** argv) {
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) executable = argv[0];
   const engine::AppPaths paths = engine::AppPaths::Resolve(executable, options->assets, options->saveDir);
+  // A save folder named on the command line that cannot hold the save is a wrong command
+  // line, not a session thrown away at its end: said and refused before anything plays. (A
+  // replay and the bot on one level only read the save.)
+  const bool writesSave = !options->replay && !(options->autoplay && options->levels == 0);
+  if (options->saveDir && writesSave) {
+    if (const std::string why = UnusableSaveFolder(paths.saveDir); !why.empty()) {
+      std::fprintf(stderr, "inkroll: --save-dir %s cannot hold the save: %s\n",
+                   options->saveDir->substr(0, 200).c_str(), why.c_str());
+      return 2;
+    }
+  }
   if (options->replay) return RunReplay(paths, *options);
   if (options->headless && options->autoplay && options->levels > 0) return RunLevelLoop(paths, *options);
   if (options->headless && options->autoplay) return RunAutoplayHeadless(paths, *options);

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <type_traits>
 #include <variant>
 
 namespace inkroll::autoplay {
 namespace {
+
+constexpr int kMaxSide = 8192;  // as --size
+constexpr auto kInt = std::numeric_limits<int>{};
 
 constexpr const char* kMagic = "inkroll-replay 1";
 
@@ -65,6 +69,19 @@ const char* FeedName(engine::Input::Feed feed) {
       return "up";
   }
   return "?";
+}
+
+// The next word of `words` as a number from `min` to `max`, read whole (no sign wrapped
+// into an unsigned value, no trailing letters, no infinity); false otherwise.
+template <class T>
+bool NextNumber(std::istringstream& words, T& out, T min, T max) {
+  std::string word;
+  if (!(words >> word)) return false;
+  T value{};
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !(value >= min && value <= max)) return false;
+  out = value;
+  return true;
 }
 
 }  // namespace
@@ -125,6 +142,11 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
     error = "cannot read " + file.string();
     return std::nullopt;
   }
+  return Parse(in, file.string(), error);
+}
+
+std::optional<Replay> Replay::Parse(std::istream& in, const std::string& source, std::string& error) {
+  const std::filesystem::path file(source);
   std::string line;
   if (!std::getline(in, line) || line != kMagic) {
     error = file.string() + " is not a replay (its first line is not \"" + kMagic + "\")";
@@ -142,17 +164,18 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
     std::string what;
     words >> what;
     if (what == "level") {
-      if (!(words >> replay.level) || replay.level < 1) return bad("a level of at least 1");
+      if (!NextNumber(words, replay.level, 1, kInt.max())) return bad("a level of at least 1");
     } else if (what == "levels") {
-      if (!(words >> replay.levels) || replay.levels < 1) return bad("at least 1 play");
+      if (!NextNumber(words, replay.levels, 1, kInt.max())) return bad("at least 1 play");
     } else if (what == "seed") {
-      if (!(words >> replay.seed)) return bad("a seed");
+      if (!NextNumber(words, replay.seed, 0u, std::numeric_limits<std::uint32_t>::max()))
+        return bad("a seed");
     } else if (what == "screen") {
-      if (!(words >> replay.width >> replay.height) || replay.width < 1 || replay.height < 1 ||
-          replay.width > 8192 || replay.height > 8192)
-        return bad("a screen size");
+      if (!NextNumber(words, replay.width, 1, kMaxSide) || !NextNumber(words, replay.height, 1, kMaxSide))
+        return bad("a screen size, each side 1 to 8192");
     } else if (what == "clock") {
-      if (!(words >> replay.clock)) return bad("a time in seconds");
+      if (!NextNumber(words, replay.clock, std::int64_t{0}, kLatestClock))
+        return bad("a time in seconds from 0 to " + std::to_string(kLatestClock));
     } else if (what == "ads") {
       std::string text;
       std::string why;
@@ -179,7 +202,8 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
       } else if (kind == "float") {
         char* end = nullptr;
         const float v = std::strtof(value.c_str(), &end);
-        if (end != value.c_str() + value.size()) return bad("a float");
+        // A saved float may be NaN (the store keeps it so); never text after the number.
+        if (end != value.c_str() + value.size() || value.empty()) return bad("a float");
         replay.save.emplace_back(*name, v);
       } else if (kind == "text") {
         const auto text = Decode(value);
@@ -191,7 +215,10 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
     } else if (what == "event") {
       Event event;
       std::string feed;
-      if (!(words >> event.frame >> feed >> event.x >> event.y)) return bad("a frame, a kind and a position");
+      if (!NextNumber(words, event.frame, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()) ||
+          !(words >> feed) || !NextNumber(words, event.x, -kMaxSide * 1.0f, kMaxSide * 2.0f) ||
+          !NextNumber(words, event.y, -kMaxSide * 1.0f, kMaxSide * 2.0f))
+        return bad("a frame, a kind and a position on the screen");
       if (feed == "down") {
         event.feed = engine::Input::Feed::Down;
       } else if (feed == "move") {
@@ -206,7 +233,8 @@ std::optional<Replay> Replay::Read(const std::filesystem::path& file, std::strin
       replay.events.push_back(event);
     } else if (what == "state") {
       State state;
-      if (!(words >> state.frame)) return bad("a frame");
+      if (!NextNumber(words, state.frame, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()))
+        return bad("a frame");
       std::getline(words >> std::ws, state.text);
       replay.states.push_back(std::move(state));
     } else if (what == "result") {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ struct Replay {
   // The wall clock's time for the whole run (the daily sign-in reads it): recorded and
   // replayed on a clock that stands still there, so a replay on another day plays the same.
   std::int64_t clock = 0;
+  // The latest clock a recording may name (the start of 2200): the clock's nanoseconds stay
+  // far inside their 64 bits.
+  static constexpr std::int64_t kLatestClock = 7'258'118'400;
   // How the simulated ad networks answered, and whether the bot watched the ads: a run
   // with other ad settings loads, shows and pays its ads at other frames.
   adsdk::AdNetworkSettings ads;
@@ -60,6 +64,8 @@ struct Replay {
   bool Write(const std::filesystem::path& file, std::string& error) const;
   // Nothing, with `error` set, for a file that cannot be read or is not a replay.
   static std::optional<Replay> Read(const std::filesystem::path& file, std::string& error);
+  // The same from a stream; `source` stands for the file in the error lines.
+  static std::optional<Replay> Parse(std::istream& in, const std::string& source, std::string& error);
 };
 
 }  // namespace inkroll::autoplay

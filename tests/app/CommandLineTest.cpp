@@ -218,4 +218,29 @@ TEST(CommandLine, AHeadlessRunEndsOnTheSignalsThatStopAProgram) {
   }
 }
 
+// Numbers out of range are refused, never wrapped into one that fits; a recording that is
+// missing or a folder, and a save folder that cannot hold the save (a file, a folder under
+// a file, a name too long), are bad options like any other.
+TEST(CommandLine, OutOfRangeNumbersMissingRecordingsAndUnusableSaveFoldersAreRefusedWithExitTwo) {
+  testing_support::TempDir dir;
+  const Refused cases[] = {
+      {{"--size", "4294968016x1280"}, "--size wants WxH, each side 1 to 8192"},
+      {{"--size", "4294967297x1280"}, "--size wants WxH, each side 1 to 8192"},
+      {{"--size", "-720x1280"}, "--size wants WxH, each side 1 to 8192"},
+      {{"--size", "720x1280x"}, "--size wants WxH, each side 1 to 8192"},
+      {{"--headless", "--replay", (dir.path() / "missing.replay").string()}, "--replay "},
+      {{"--headless", "--replay", dir.path().string()}, "--replay "},
+      {{"--headless", "--frames", "1", "--save-dir", (dir.path() / "file").string()}, "--save-dir "},
+      {{"--headless", "--frames", "1", "--save-dir", (dir.path() / "file" / "sub").string()}, "--save-dir "},
+      {{"--headless", "--frames", "1", "--save-dir", std::string(5000, 'd')}, "--save-dir "},
+  };
+  std::ofstream(dir.path() / "file") << "not a folder";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const Ran ran = RunGame(c.args);
+    EXPECT_EQ(ran.code, 2);
+    EXPECT_EQ(ran.err.rfind(std::string("inkroll: ") + c.says, 0), 0u) << ran.err;
+  }
+}
+
 }  // namespace

@@ -254,4 +254,26 @@ TEST(Replay, NeitherAReplayNorTheBotOnOneLevelWritesTheSaveTheyArePointedAt) {
   EXPECT_EQ(after->GetInt("Level"), 30);
 }
 
+// Every number of a recording is read whole and within its range: a clock past the year 2200
+// (whose nanoseconds would overflow), a negative seed or frame, a position that is not a
+// finite number on the screen are refused with their line, never wrapped.
+TEST(Replay, NumbersOutOfRangeAreRefusedWithTheirLine) {
+  const char* cases[] = {
+      "clock -99999999999999",  "clock 99999999999999", "seed -1",
+      "screen 4294968016 1280", "level 4294967297",     "event -5 down 1 1",
+      "event 5 down inf 1",     "state -1 x",
+  };
+  testing_support::TempDir dir;
+  for (const char* line : cases) {
+    SCOPED_TRACE(line);
+    {
+      std::ofstream out(dir.path() / "bad.replay");
+      out << "inkroll-replay 1\n" << line << "\n";
+    }
+    std::string error;
+    EXPECT_FALSE(Replay::Read(dir.path() / "bad.replay", error));
+    EXPECT_NE(error.find("bad.replay:2: "), std::string::npos) << error;
+  }
+}
+
 }  // namespace
