@@ -125,5 +125,6 @@ function(inkroll_test name)
   include(GoogleTest)
   # The test environment (dummy SDL drivers, the assets folder) is set by the shared test
   # main in tests/support, so tests behave the same under ctest and when run directly.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Each test is labelled with its executable, so a preset can run whole executables (tsan).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()

@@ -68,15 +68,18 @@ TEST_F(DailyPanel, AFreshInstallClaimsTheFirstSlotOnceThatDay) {
 }
 
 TEST_F(DailyPanel, EachNewDayOffersTheNextSlotAndTheSeventhClaimWrapsTheRow) {
-  const std::vector<std::string> rows = {"c------", "gc-----", "ggc----", "gggc---",
-                                         "ggggc--", "gggggc-", "ggggggc", "c------"};
-  int paid = 0;
-  for (std::size_t claim = 0; claim < rows.size(); ++claim) {
+  struct Claim {
+    std::string row;  // before the claim
+    int total;        // the coins after it: 100, 150, 200, 250, 300, 400, 600, then 100 again
+  };
+  const std::vector<Claim> claims = {{"c------", 100},  {"gc-----", 250},  {"ggc----", 450},
+                                     {"gggc---", 700},  {"ggggc--", 1000}, {"gggggc-", 1400},
+                                     {"ggggggc", 2000}, {"c------", 2100}};
+  for (std::size_t claim = 0; claim < claims.size(); ++claim) {
     OpenDaily();
-    EXPECT_EQ(Row(), rows[claim]) << "claim " << claim + 1;
+    EXPECT_EQ(Row(), claims[claim].row) << "claim " << claim + 1;
     TapSlot(static_cast<int>(claim % 7));
-    paid += scenes::DailyLayout::kRewardCoin[claim % 7];
-    EXPECT_EQ(CoinManager::totalCoin, paid) << "claim " << claim + 1;
+    EXPECT_EQ(CoinManager::totalCoin, claims[claim].total) << "claim " << claim + 1;
     days.PassDays(claim == 3 ? 5 : 1);  // days missed cost nothing
   }
   EXPECT_EQ(Read(prefs(), PrefKeys::SignNum), 8);

@@ -60,6 +60,17 @@ TEST_F(EventBus, ListenersAreCalledOncePerEventInSubscriptionOrderAndOnlyForThei
   EXPECT_EQ(journal, (std::vector<std::string>{"c:shock"}));
 }
 
+// A panel that starts listening twice (enabled twice, say) stops with one removal.
+TEST_F(EventBus, AListenerSubscribedTwiceIsGoneAfterOneRemoval) {
+  EventManager::AddListener<ClickVoiceDownEvent>(&a);
+  EventManager::AddListener<ClickVoiceDownEvent>(&a);
+  EventManager::AddListener<ClickVoiceDownEvent>(&b);
+  EventManager::RemoveListener<ClickVoiceDownEvent>(&a);
+  EventManager::TriggerEvent(ClickVoiceDownEvent{});
+  EXPECT_EQ(journal, (std::vector<std::string>{"b:voice"}));
+  EXPECT_FALSE(Subscribed(a));
+}
+
 TEST_F(EventBus, RaisingAnEventNobodyListensToDoesNothing) {
   EventManager::TriggerEvent(Tool::ClickPlayDownEvent{});
   EventManager::TriggerEvent(ClickVoiceDownEvent{});

@@ -63,7 +63,9 @@ TEST_F(SetUpPanel, TheStoredSwitchesShowAndApplyWhenItFirstStarts) {
     bool vibrationOn;
   };
   // A stored value other than 0 and 1 counts as off and is rewritten as 0.
-  for (const Case c : {Case{1, 1, true, true}, Case{0, 0, false, false}, Case{5, -2, false, false}}) {
+  // Sound and vibration apart, so that a switch read from the other's key shows.
+  for (const Case c : {Case{1, 1, true, true}, Case{1, 0, true, false}, Case{0, 1, false, true},
+                       Case{0, 0, false, false}, Case{5, -2, false, false}}) {
     Write(prefs(), PrefKeys::Voice, c.voice);
     Write(prefs(), PrefKeys::Shock, c.shock);
     OpenSettings();
@@ -102,11 +104,17 @@ TEST_F(SetUpPanel, TheSwitchesToggleSoundAndVibrationThroughTheBus) {
 }
 
 TEST_F(SetUpPanel, TheSavedVibrationSwitchHoldsFromTheStartOfTheGame) {
+  // The sound switch the other way each time: only the vibration key counts.
+  Write(prefs(), PrefKeys::Voice, 1);
   Write(prefs(), PrefKeys::Shock, 0);
   UISetUp::ApplySavedShock(*engine);  // what the game does when it installs its services
   EXPECT_FALSE(haptics::HapticsOf(*engine)->hapticsEnabled());
   haptics::HapticsOf(*engine)->PlayTransient(0.5f, 0.5f);
   EXPECT_EQ(haptics::HapticsOf(*engine)->playedCount(), 0u);
+  Write(prefs(), PrefKeys::Voice, 0);
+  Write(prefs(), PrefKeys::Shock, 1);
+  UISetUp::ApplySavedShock(*engine);
+  EXPECT_TRUE(haptics::HapticsOf(*engine)->hapticsEnabled());
 }
 
 TEST_F(SetUpPanel, TheLanguageIconShowsTheLanguageTheInterfaceShows) {

@@ -88,11 +88,13 @@ TEST(Text, ChangesThatShowRepaint) {
 TEST(Text, OutlineAndShadowWidenThePictureButNotTheBlock) {
   TextWorld w;
   const auto plain = w.Draw();
+  const float plainBlock = w.text->preferredWidth();
   w.text->outlineWidth = 4;
   w.text->shadowOffset = {3, -3};
   const auto decorated = w.Draw();
   EXPECT_GE(decorated->width, plain->width + 2 * 7);
-  EXPECT_FLOAT_EQ(w.text->preferredWidth(), w.text->preferredWidth());
+  EXPECT_GT(plainBlock, 0.0f);
+  EXPECT_FLOAT_EQ(w.text->preferredWidth(), plainBlock);
 }
 
 TEST(Text, AlignmentPlacesTheBlockInsideTheRectangle) {
