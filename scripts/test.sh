@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, checks the tree (no paths that differ only in case, formatting: scripts/check-tree.sh),
 # builds and runs every test: the normal (debug, GCC) build, then the sanitizer build (clang,
-# so CI builds and tests the tree with both compilers), the thread-sanitizer build of the ad
-# network that raises its events on a thread of its own (its preset builds and runs only
-# those tests), then the README's first command on a fresh clone (scripts/first-run-test.sh:
+# so CI builds and tests the tree with both compilers), the thread-sanitizer build of the tests
+# whose code runs on threads of its own (network A's worker, the audio device's event watch:
+# its preset builds and runs only test_adsdk, test_ads and test_audio), then the README's first command on a fresh clone (scripts/first-run-test.sh:
 # play.sh's release build, started headless, with no warning and no missing asset), the
 # Debian package made from that same release build (scripts/package-test.sh) and a short run
 # of each fuzz target (scripts/fuzz.sh, which builds only those). The CI presets turn every
