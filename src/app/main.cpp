@@ -1,6 +1,7 @@
 // Inkroll: the executable. A window for players, or headless with the autoplay bot for
 // tests, benchmarks and soak runs.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include "app/ReplayWindow.h"
 #include "app/ResidentMemory.h"
 #include "app/RunState.h"
+#include "app/WindowControls.h"
+#include "app/WindowFit.h"
 #include "app/WindowOutput.h"
 #include "autoplay/AdWatcher.h"
 #include "autoplay/AutoplayRun.h"
@@ -25,6 +28,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -33,6 +37,7 @@
 #include "platform/engine/render/SdlPointerFeed.h"
 #include "scenes/GameServices.h"
 #include "scenes/SceneCatalog.h"
+#include "screens/BackKey.h"
 
 namespace {
 
@@ -69,6 +74,29 @@ bool CheckSceneName(const std::string& name) {
   for (const auto& scene : catalogue.scenes().scenes()) names += (names.empty() ? "" : ", ") + scene.name;
   std::fprintf(stderr, "inkroll: --scene %s is not a scene of the game (%s)\n", name.c_str(), names.c_str());
   return false;
+}
+
+// The default window size, made smaller where it would not fit on the display the window
+// opens on (the first).
+app::WindowSize DefaultWindowSize(app::WindowSize preferred) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return preferred;
+  SDL_Rect usable{};
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return known ? app::FitWindow(preferred, {usable.w, usable.h}) : preferred;
+}
+
+// The window's icon, baked from the game's SVG icon by the build; without it the window
+// keeps the system's default icon.
+void SetWindowIcon(SDL_Window* window, const engine::AppPaths& paths) {
+  const auto file = paths.Asset("Icons/inkroll-64.png");
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (icon == nullptr) {
+    engine::Log::Warning("APP", "no window icon at " + file.string() + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 // `output`: the window's frames, or nullptr headless.
@@ -238,6 +266,8 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Alt+Enter is ours (full screen), not a minimise when the window loses focus in it.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_Window* window = SDL_CreateWindow("Inkroll", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                         o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
@@ -253,6 +283,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     SDL_Quit();
     return 1;
   }
+  SetWindowIcon(window, paths);
   if (const std::string notice = app::MissingAssetsNotice(paths.assets); !notice.empty()) {
     // Said in a box of the system's, as the game may have no font to say it with; the game
     // then runs with what it has.
@@ -269,6 +300,8 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     inkroll::autoplay::AdWatcher watcher(engine);
     if (o.autoplay) bot = std::make_unique<inkroll::autoplay::MenuPlayer>(engine);
     engine::SdlPointerFeed pointer;
+    app::WindowControls controls(window);
+    auto* audio = engine.GetSystem<engine::AudioSystem>();
     bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 due = last;  // when the next frame should start, at the target frame rate
@@ -284,8 +317,20 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
+        if (controls.Handle(e)) continue;
         if (!bot) pointer.Handle(e, engine.input());
       }
+      for (int n = controls.TakeBackPresses(); n > 0; --n) inkroll::PressBackKey(engine);
+      if (controls.away()) {
+        // Minimised, hidden or unfocused: no frame runs and nothing is heard until the
+        // window is back; the time away is not played afterwards.
+        if (audio != nullptr) audio->Suspend();
+        SDL_WaitEventTimeout(nullptr, 100);
+        last = SDL_GetPerformanceCounter();
+        due = last;
+        continue;
+      }
+      if (audio != nullptr) audio->Resume();
       if (bot && !(o.watchAds && watcher.BeforeFrame())) bot->BeforeFrame();
       const Uint64 now = SDL_GetPerformanceCounter();
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
@@ -337,6 +382,10 @@ int main(int argc, char** argv) {
     // Headless pictures are made at a phone's full resolution.
     options->width = 1080;
     options->height = 1920;
+  } else if (!options->headless && !options->sizeGiven) {
+    const app::WindowSize fitted = DefaultWindowSize({options->width, options->height});
+    options->width = fitted.width;
+    options->height = fitted.height;
   }
   if (options->scene && !CheckSceneName(*options->scene)) {
     std::fprintf(stderr, "%s", AppOptions::Usage());

@@ -179,4 +179,26 @@ void AudioSystem::SetChannelVolume(int channel, float volume) {
   if (ValidChannel(channel)) Mix_Volume(channel, MixerVolume(volume));
 }
 
+void AudioSystem::Suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  if (!deviceOpen_) return;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) {
+      Mix_Pause(channel);
+      suspendedChannels_.push_back(channel);
+    }
+  }
+}
+
+void AudioSystem::Resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  if (deviceOpen_) {
+    for (int channel : suspendedChannels_) Mix_Resume(channel);
+  }
+  suspendedChannels_.clear();
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/ClipLoader.h"
@@ -67,6 +68,13 @@ class AudioSystem : public EngineSystem {
 
   void Update(Engine& engine, float dt) override;
 
+  // Silences the whole mix while the game is away (its window minimised, hidden or
+  // unfocused) and brings back exactly what was playing: a channel the game had paused
+  // itself stays paused. Both are idempotent.
+  void Suspend();
+  void Resume();
+  bool suspended() const { return suspended_; }
+
   // --- for AudioSource ---
   // A reserved channel, or -1 when none is free or no device is open.
   int AcquireSourceChannel();
@@ -95,6 +103,8 @@ class AudioSystem : public EngineSystem {
   // per pickup), and reading the file again each time would cost a frame.
   std::unordered_set<std::shared_ptr<const AudioClip>> effects_;
   std::deque<OneShotRecord> history_;
+  bool suspended_ = false;
+  std::vector<int> suspendedChannels_;  // the channels Suspend paused
 };
 
 }  // namespace engine

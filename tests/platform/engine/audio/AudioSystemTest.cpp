@@ -1,6 +1,7 @@
 #include "platform/engine/audio/AudioSystem.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +118,43 @@ TEST(AudioSystem, OneShotReallyReachesTheOutputAtItsVolume) {
     const float expected = 0.5f * 32767.0f * volume * AudioSystem::kMasterVolume;
     EXPECT_NEAR(output.Peak(), expected, expected * 0.1f) << "volume " << volume;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioSystem, ASuspendedMixBringsBackWhatPlayedAndLeavesWhatTheGamePausedPaused) {
+  EnvScope driver("SDL_AUDIODRIVER", "dummy");
+  AudioFixture f(AudioOutput::Device);
+  ASSERT_TRUE(f.audio->deviceOpen());
+  auto source = [&f](const char* name) -> engine::AudioSource& {
+    auto& s = f.engine.CreateObject(name).AddComponent<engine::AudioSource>();
+    s.SetClip(f.audio->LoadClip("Audio/Tone"));
+    s.loop = true;
+    s.Play();
+    return s;
+  };
+  source("Playing");
+  engine::AudioSource& paused = source("PausedByTheGame");
+  f.runner.Step();
+  // SDL_mixer marks a paused channel with the tick count of the pause, which reads as not
+  // paused in the first millisecond after SDL starts.
+  SDL_Delay(2);
+  paused.Pause();
+  ASSERT_EQ(Mix_Playing(-1), 2);
+  ASSERT_EQ(Mix_Paused(-1), 1);
+
+  f.audio->Suspend();
+  f.audio->Suspend();
+  EXPECT_TRUE(f.audio->suspended());
+  EXPECT_EQ(Mix_Paused(-1), 2);
+
+  f.audio->Resume();
+  f.audio->Resume();
+  EXPECT_FALSE(f.audio->suspended());
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 }  // namespace
