@@ -102,6 +102,7 @@ void SetWindowIcon(SDL_Window* window, const engine::AppPaths& paths) {
 // `output`: the window's frames, or nullptr headless.
 void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, const AppOptions& o,
                      const app::WindowOutput* output) {
+  if (!paths.saveProblem.empty()) engine::Log::Error("APP", paths.saveProblem);
   inkroll::scenes::ServiceOptions services;
   services.windowRenderer = output != nullptr ? output->gpu() : nullptr;
   services.render = output != nullptr || !o.screenshot.empty();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/core/Log.h"
+#include "platform/prefs/PrivateFiles.h"
 #include "platform/prefs/SaveFileRescue.h"
 #include "platform/prefs/SqliteDatabase.h"
 
@@ -91,8 +92,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   const std::filesystem::path file = saveDir / kFileName;
   store->filePath_ = file;
 
+  // No folder: the game was told there is nowhere to save (and said so).
+  if (saveDir.empty()) return store;
   std::error_code ec;
-  std::filesystem::create_directories(saveDir, ec);
+  CreatePrivateFolders(saveDir, ec);
   if (ec) {
     engine::Log::Error(kLog, "cannot create the save folder " + saveDir.string() + " (" + ec.message() +
                                  "); progress will not be kept after the game closes");
@@ -130,6 +133,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     opened = SqliteDatabase::OpenForWriting(file);
   }
   if (opened.outcome == SqliteDatabase::Outcome::Ok) {
+    MakeFilePrivate(file);
     store->db_ = std::move(opened.db);
     if (!note.empty()) engine::Log::Error(kLog, note);
     return store;

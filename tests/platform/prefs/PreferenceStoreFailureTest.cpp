@@ -260,6 +260,13 @@ TEST(PreferenceStoreFailure, HandEditedRowsOfNoKindAreSkippedAndTheRestLoads) {
 // ignores permissions), otherwise by removing the write bits. Returns false if impossible.
 bool LoseWriteAccess(const fs::path& dir) {
   if (geteuid() == 0) {
+    // Root stands in for the owner as another user, who must still read what the owner
+    // reads: the save and its folder are the owner's alone (0600 and 0700).
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add, ec);
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      fs::permissions(entry.path(), fs::perms::others_read, fs::perm_options::add, ec);
+    }
     const passwd* nobody = getpwnam("nobody");
     return nobody != nullptr && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
   }

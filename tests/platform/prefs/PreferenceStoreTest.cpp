@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -187,6 +188,47 @@ TEST(PreferenceStoreFile, ATransactionsChangesReachTheFileTogetherWhenItEnds) {
   EXPECT_EQ(reopened->GetInt("TotalCoin"), 800);
   EXPECT_EQ(reopened->GetString("BallArray"), "1|1");
   PreferenceStore::Transaction nothing(nullptr);  // a missing store: nothing to keep
+}
+
+}  // namespace
+}  // namespace prefs
+
+namespace prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms Permissions(const fs::path& p) {
+  return fs::status(p).permissions() & fs::perms::mask;
+}
+
+TEST(PreferenceStoreFile, TheFoldersItMakesAndTheSaveAreTheOwnersAlone) {
+  TempDir dir;
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const fs::path save = dir.path() / "share" / "inkroll";
+  {
+    auto store = PreferenceStore::Open(save);
+    ASSERT_TRUE(store->persistent());
+    store->SetInt("Level", 3);
+  }
+  EXPECT_EQ(Permissions(save), fs::perms::owner_all);
+  EXPECT_EQ(Permissions(save.parent_path()), fs::perms::owner_all);
+  // A folder that was there keeps what its owner gave it.
+  EXPECT_EQ(Permissions(dir.path()), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+  for (const auto& entry : fs::directory_iterator(save)) {
+    EXPECT_EQ(Permissions(entry.path()), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+  }
+}
+
+TEST(PreferenceStoreFile, WithNoFolderToSaveInItKeepsValuesForThisRunOnly) {
+  LogCapture log;
+  auto store = PreferenceStore::Open({});
+  EXPECT_FALSE(store->persistent());
+  store->SetInt("Level", 3);
+  EXPECT_EQ(store->GetInt("Level", 1), 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the game said why already";
 }
 
 }  // namespace

@@ -36,12 +36,16 @@ AppPaths AppPaths::Resolve(const std::filesystem::path& executable,
     paths.saveDir = *saveDirOption;
   } else if (auto env = Env("INKROLL_SAVE_DIR")) {
     paths.saveDir = *env;
-  } else if (auto xdg = Env("XDG_DATA_HOME")) {
+  } else if (auto xdg = Env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
     paths.saveDir = std::filesystem::path(*xdg) / "inkroll";
-  } else if (auto home = Env("HOME")) {
+  } else if (auto home = Env("HOME"); home && std::filesystem::path(*home).is_absolute()) {
     paths.saveDir = std::filesystem::path(*home) / ".local" / "share" / "inkroll";
   } else {
-    paths.saveDir = std::filesystem::current_path() / "inkroll-save";
+    // Never the folder the game happened to be started from: nothing is saved, and why.
+    paths.saveProblem =
+        "no folder to save in: HOME is not set (nor XDG_DATA_HOME to an absolute folder); progress will not "
+        "be kept after the game closes (give one with --save-dir DIR)";
   }
   return paths;
 }

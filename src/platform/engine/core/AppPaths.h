@@ -10,11 +10,13 @@ namespace engine {
 //
 // Assets: --assets DIR, else $INKROLL_ASSETS, else "assets" beside the executable (a build),
 // else <prefix>/share/inkroll/assets for an executable in <prefix>/bin (an installed game).
-// Save data: --save-dir DIR, else $INKROLL_SAVE_DIR, else $XDG_DATA_HOME/inkroll, else
-// ~/.local/share/inkroll.
+// Save data: --save-dir DIR, else $INKROLL_SAVE_DIR, else $XDG_DATA_HOME/inkroll (when it
+// is absolute), else $HOME/.local/share/inkroll; with neither, no folder (saveDir empty)
+// and saveProblem says why.
 struct AppPaths {
   std::filesystem::path assets;
   std::filesystem::path saveDir;
+  std::string saveProblem = {};  // why there is no saveDir; empty when there is one
 
   static AppPaths Resolve(const std::filesystem::path& executable,
                           const std::optional<std::string>& assetsOption,

@@ -61,5 +61,39 @@ TEST(AppPaths, AnOptionOrTheEnvironmentWinsOverTheExecutablesPlace) {
   unsetenv("INKROLL_ASSETS");
 }
 
+// Sets an environment variable (nullptr: unsets it) for one test and puts it back afterwards.
+class WithEnv : public WithoutEnv {
+ public:
+  WithEnv(const char* name, const char* value) : WithoutEnv(name) {
+    if (value != nullptr) setenv(name, value, 1);
+  }
+};
+
+TEST(AppPaths, TheSaveGoesWhereTheBaseDirectoryRulesSayOrNowhere) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;  // "": no folder, and a reason
+  };
+  const Case cases[] = {
+      {"/data", "/home/ann", "/data/inkroll"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/inkroll"},  // a relative one is ignored
+      {nullptr, "/home/ann", "/home/ann/.local/share/inkroll"},
+      {"", "/home/ann", "/home/ann/.local/share/inkroll"},
+      {nullptr, nullptr, ""},
+      {"relative", "also-relative", ""},
+  };
+  WithoutEnv saveDir("INKROLL_SAVE_DIR");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " +
+                 (c.home ? c.home : "(unset)"));
+    WithEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    WithEnv home("HOME", c.home);
+    const AppPaths paths = AppPaths::Resolve("/opt/x/bin/inkroll", std::nullopt, std::nullopt);
+    EXPECT_EQ(paths.saveDir, c.expected);
+    EXPECT_EQ(paths.saveProblem.empty(), *c.expected != '\0') << paths.saveProblem;
+  }
+}
+
 }  // namespace
 }  // namespace engine
