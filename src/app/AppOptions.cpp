@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/OptionTable.h"
+
 #include <charconv>
 #include <cstdio>
 #include <random>
@@ -73,7 +75,11 @@ const char* AppOptions::Usage() {
          "[--survey] [--player bot|human] | --scene NAME]\n"
          "               [--record FILE | --replay FILE]\n"
          "               [--ads fill=F,latency=S,fail=none|load|load:N,length=S,seed=N,wait=0|1]\n"
-         "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help]\n";
+         "               [--assets DIR] [--save-dir DIR] [--language NAME] [--help | --version]\n";
+}
+
+std::string AppOptions::Help() {
+  return std::string(Usage()) + "\n" + OptionLines();
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
@@ -93,6 +99,11 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
       }
       return std::string_view(argv[++i]);
     };
+    // The table of options is the one list of what the game accepts.
+    if (FindOption(arg) == nullptr) {
+      std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);
+      return std::nullopt;
+    }
     if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--autoplay") {
@@ -162,6 +173,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv) {
                              : o.language) = std::string(*v);
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+      return o;
+    } else if (arg == "--version") {
+      o.version = true;
       return o;
     } else {
       std::fprintf(stderr, "inkroll: unknown option %s\n", argv[i]);

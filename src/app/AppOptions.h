@@ -43,7 +43,8 @@ namespace app {
 //   --assets DIR        where the game's assets are (default: beside the executable)
 //   --save-dir DIR      where the saved data goes (default: $XDG_DATA_HOME/inkroll)
 //   --language NAME     the device language to assume ("Chinese", "ar", "fr_FR"...)
-//   --help              the usage text on standard output
+//   --help              the usage text and a line per option (OptionTable.cpp) on standard output
+//   --version           the version on standard output
 // A wrong command line (an unknown option, a missing, empty or bad value, an option used
 // without the one it belongs to) is refused with one line on stderr.
 struct AppOptions {
@@ -72,10 +73,13 @@ struct AppOptions {
   std::optional<std::string> saveDir;
   std::optional<std::string> language;
   bool help = false;
+  bool version = false;  // --version: the version line on standard output
 
   // The options, or nothing (after one line on stderr) when the command line is wrong.
   static std::optional<AppOptions> Parse(int argc, char** argv);
   static const char* Usage();
+  // The usage text and a line for every option.
+  static std::string Help();
 };
 
 }  // namespace app

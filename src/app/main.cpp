@@ -376,7 +376,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", AppOptions::Usage());
+    std::printf("%s", AppOptions::Help().c_str());
+    return 0;
+  }
+  if (options->version) {
+    std::printf("inkroll %s\n", INKROLL_VERSION);
     return 0;
   }
   if (options->headless && !options->sizeGiven) {

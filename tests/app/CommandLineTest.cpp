@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,35 @@ TEST(CommandLine, AWindowWithoutItsAssetsSaysWhatIsMissing) {
   const Ran complete = RunGame({"--frames", "3", "--size", "90x160"});
   EXPECT_EQ(complete.code, 0) << complete.err;
   EXPECT_EQ(complete.err.find("APP: error"), std::string::npos) << complete.err;
+}
+
+// Every option --help describes is one the game takes, and --help describes each in one line.
+TEST(CommandLine, HelpDescribesEveryOptionInOneLineAndEachIsAccepted) {
+  const Ran help = RunGame({"--help"});
+  ASSERT_EQ(help.code, 0);
+  const std::map<std::string, std::string> sample = {
+      {"WxH", "90x160"},      {"N", "2"},       {"S", "2"},     {"FILE", "x.png"},
+      {"SETTINGS", "fill=1"}, {"NAME", "Map1"}, {"DIR", "/tmp"}};
+  std::istringstream lines(help.out.substr(help.out.find("\n\n") + 2));
+  std::string line;
+  int options = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string name;
+    std::string value;
+    words >> name >> value;
+    ASSERT_EQ(name.rfind('-', 0), 0u) << "not an option's line: " << line;
+    ++options;
+    std::vector<std::string> args{name};
+    if (sample.count(value) != 0) args.push_back(sample.at(value));
+    args.push_back("--help");
+    const Ran ran = RunGame(args);
+    EXPECT_EQ(ran.code, 0) << line << "\n" << ran.err;
+  }
+  EXPECT_NE(options, 0) << help.out;
+  const Ran version = RunGame({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("inkroll ", 0), 0u) << version.out;
 }
 
 TEST(CommandLine, SceneOpensThatSceneOfTheCatalogue) {
