@@ -25,6 +25,8 @@ constexpr OptionDoc kOptions[] = {
     {"--scene", "NAME", "open this scene of the game (\"Map3\") instead of the opening one"},
     {"--record", "FILE", "with --headless --autoplay: keep the run in FILE to replay it"},
     {"--replay", "FILE", "play a recorded run again and print its result line (exit code 3 if it differs)"},
+    {"--player", "bot|human",
+     "with --headless --autoplay --level: the bot that aims, or a player with a person's limits"},
     {"--watch-ads", "", "with --autoplay: the bot takes every rewarded ad offered"},
     {"--assets", "DIR",
      "where the game's assets are (default: beside the executable, or the installed ones)"},

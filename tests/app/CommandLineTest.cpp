@@ -169,8 +169,8 @@ TEST(CommandLine, HelpDescribesEveryOptionInOneLineAndEachIsAccepted) {
   const Ran help = RunGame({"--help"});
   ASSERT_EQ(help.code, 0);
   const std::map<std::string, std::string> sample = {
-      {"WxH", "90x160"},      {"N", "2"},       {"S", "2"},     {"FILE", "x.png"},
-      {"SETTINGS", "fill=1"}, {"NAME", "Map1"}, {"DIR", "/tmp"}};
+      {"WxH", "90x160"},      {"N", "2"},       {"S", "2"},      {"FILE", "x.png"},
+      {"SETTINGS", "fill=1"}, {"NAME", "Map1"}, {"DIR", "/tmp"}, {"bot|human", "human"}};
   std::istringstream lines(help.out.substr(help.out.find("\n\n") + 2));
   std::string line;
   int options = 0;
