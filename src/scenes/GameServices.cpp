@@ -23,6 +23,7 @@
 #include "presentation/UISetUp.h"
 #include "run/GameManager.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/prefabs/PanelLayout.h"
 #include "screens/UILoading.h"
 #include "screens/starFxController.h"
 
@@ -52,6 +53,7 @@ void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
   engine::InstallUi(engine, paths);
   l10n::InstallLocalization(engine, paths);
   inkroll::art::InstallArt(engine, paths.assets);
+  InstallPanelLayouts(engine, paths.assets);
   adsdk::InstallAdNetworks(engine, options.ads);
 }
 
