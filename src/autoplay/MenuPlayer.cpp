@@ -9,6 +9,7 @@
 
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScaleToFit.h"
 #include "run/GameManager.h"
 
 namespace inkroll::autoplay {
@@ -48,10 +49,16 @@ bool MenuPlayer::IsPressable(engine::GameObject& element) {
   if (!element.activeInHierarchy()) return false;
   const auto* button = element.GetComponent<engine::Button>();
   if (button == nullptr || !button->IsInteractable()) return false;
-  // Measured against the canvas, whose own scale fits the reference layout to the screen.
+  // Measured against the scale the element rests at: the canvas's, which fits the reference
+  // layout to the screen, times that of any panel scaled down to fit inside the canvas.
   const engine::Vec3 scale = element.transform().lossyScale();
-  const engine::Vec3 canvas = element.transform().root().lossyScale();
-  return scale.x >= kFullScale * canvas.x && scale.y >= kFullScale * canvas.y;
+  engine::Vec3 rest = element.transform().root().lossyScale();
+  for (engine::Transform* up = element.transform().parent(); up != nullptr; up = up->parent()) {
+    if (up->gameObject().GetComponent<engine::ScaleToFit>() == nullptr) continue;
+    rest.x *= up->localScale().x;
+    rest.y *= up->localScale().y;
+  }
+  return scale.x >= kFullScale * rest.x && scale.y >= kFullScale * rest.y;
 }
 
 Screen MenuPlayer::screen() const {

@@ -50,9 +50,12 @@ void UIStorePanel::UnActive() {
   gameObject().SetActive(false);
 }
 
+// The tabs are placed from the ends of the strip they sit in; a strip narrower than the
+// reference brings them in, so that they keep their distance from its middle.
 void UIStorePanel::ShowTabAdapt() {
-  engine::Transform* parent = transform().parent();
-  if (parent == nullptr || tabList.size() < 2) return;
+  if (tabList.size() < 2 || tabList[0].Get() == nullptr) return;
+  engine::Transform* parent = tabList[0]->transform().parent();
+  if (parent == nullptr) return;
   auto* parentRect = parent->gameObject().GetComponent<engine::RectTransform>();
   if (parentRect == nullptr) return;
   const float w = parentRect->size().x;

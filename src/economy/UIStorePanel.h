@@ -20,8 +20,8 @@ namespace inkroll {
 // the start of every run.
 class UIStorePanel : public engine::Component {
  public:
-  // ShowTabAdapt: the width the tab positions are built for, and their distance from the
-  // middle there.
+  // ShowTabAdapt: the width of the tab strip the tab positions are built for, and their
+  // distance from the strip's middle there.
   static constexpr float kReferenceWidth = 1080.0f;
   static constexpr float kTabOffset = 270.0f;
 

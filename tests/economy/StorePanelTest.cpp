@@ -32,7 +32,7 @@ class StorePanel : public scenes_test::PanelsFixture {
   void TapLine(int i) { Tap(*store, "Win/LinePanel/Item" + std::to_string(i)); }
   void TapUnlock() { Tap(*store, "Win/Unlock"); }
   void TapUse() { Tap(*store, "Win/Use"); }
-  void TapTab(bool balls) { Tap(*store, balls ? "Tabs/BallTab" : "Tabs/LineTab"); }
+  void TapTab(bool balls) { Tap(*store, balls ? "Win/Tabs/BallTab" : "Win/Tabs/LineTab"); }
   bool Shown(const std::string& path) { return Element(*store, path).activeInHierarchy(); }
   std::string Saved(inkroll::IntArrayPref key) { return prefs().GetString(key.key); }
   bool TipShown() { return inkroll::CoinManager::Instance(*engine)->coinTips->activeSelf(); }
@@ -218,9 +218,12 @@ TEST_F(StorePanel, TheAdRewardPaysFourHundred) {
   EXPECT_EQ(Read(prefs(), PrefKeys::TotalCoin), 450);
 }
 
-TEST_F(StorePanel, ANarrowScreenBringsTheTabsInToKeepThemOffTheMiddle) {
-  engine->screen() = {900, 1920};  // a canvas 900 units wide
+TEST_F(StorePanel, ANarrowTabStripBringsTheTabsInToKeepThemOffTheMiddle) {
   OpenStore();
+  engine::Transform* strip = store->tabList[0]->transform().parent();
+  ASSERT_NE(strip, nullptr);
+  engine::RectTransform::Of(strip->gameObject()).SetSize({900.0f, 120.0f});
+  store->ShowTabAdapt();
   EXPECT_FLOAT_EQ(store->tabList[0]->rectTransform().anchoredPosition().x, 180.0f);
   EXPECT_FLOAT_EQ(store->tabList[1]->rectTransform().anchoredPosition().x, -180.0f);
 }

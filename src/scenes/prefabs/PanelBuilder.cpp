@@ -9,6 +9,7 @@
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ScaleToFit.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIImage.h"
 #include "presentation/TextFontFitter.h"
@@ -96,6 +97,16 @@ struct Assembly {
 
   engine::GameObject& Element(const ElementSpec& spec, std::string name, engine::Transform& parent,
                               int number) const {
+    engine::GameObject& made = Made(spec, std::move(name), parent, number);
+    if (spec.Has("fitsize")) {
+      auto& fit = made.AddComponent<engine::ScaleToFit>();
+      if (!ReadVec2(spec.Find("fitsize"), fit.fitSize)) Problem(spec, "\"fitsize\" is width,height");
+    }
+    return made;
+  }
+
+  engine::GameObject& Made(const ElementSpec& spec, std::string name, engine::Transform& parent,
+                           int number) const {
     std::string problem;
     const UiPlace place = PanelBuilder::PlaceOf(spec, problem);
     if (!problem.empty()) Problem(spec, problem);

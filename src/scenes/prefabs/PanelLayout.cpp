@@ -14,7 +14,7 @@ namespace inkroll::scenes {
 namespace {
 
 constexpr std::array<std::string_view, 5> kKinds{"group", "image", "label", "button", "use"};
-constexpr std::array<std::string_view, 29> kProperties{
+constexpr std::array<std::string_view, 30> kProperties{
     // where: anchors, pivot, offset from the anchors, size beyond their spread, or a place
     // the art defines
     "anchor", "pivot", "at", "size", "fill", "place",
@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 29> kProperties{
     "art", "color", "radius", "slice", "stretch", "hit",
     // labels
     "text", "key", "font", "outline", "outlinecolor", "align", "shadow", "wrap", "fit", "fitheight",
-    // every kind
-    "hidden",
+    // every kind: starts hidden; keeps a centred box of that size inside the parent
+    "hidden", "fitsize",
     // use: the panel copied, and copies in rows
     "from", "count", "columns", "rows", "step", "first"};
 

@@ -72,11 +72,11 @@ StoreObjects BuildStore(engine::Engine& engine, engine::RectTransform& canvas, a
   WirePage(built, art, store, false);
 
   for (const bool isBall : {true, false}) {
-    auto& tab = built.Get<engine::Button>(isBall ? "Tabs/BallTab" : "Tabs/LineTab");
+    auto& tab = built.Get<engine::Button>(isBall ? "Win/Tabs/BallTab" : "Win/Tabs/LineTab");
     tab.onClick.AddListener([panel, isBall] {
       if (UIStorePanel* p = panel.Get()) p->ChangeTab(isBall);
     });
-    store.tabList.emplace_back(&built.Get<engine::UIImage>(isBall ? "Tabs/BallTab" : "Tabs/LineTab"));
+    store.tabList.emplace_back(&built.Get<engine::UIImage>(isBall ? "Win/Tabs/BallTab" : "Win/Tabs/LineTab"));
   }
   store.tabSprite = {art.Get("ui/tab_on"), art.Get("ui/tab_off")};
 

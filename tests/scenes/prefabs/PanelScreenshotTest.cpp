@@ -60,7 +60,7 @@ TEST_F(PanelScreenshot, EveryPanelInEveryLanguage) {
     Open(*store);
     Tap(*store, "Win/BallPanel/Item3");
     Shoot("store-balls" + suffix);
-    Tap(*store, "Tabs/LineTab");
+    Tap(*store, "Win/Tabs/LineTab");
     Tap(*store, "Win/LinePanel/Item4");
     Shoot("store-lines" + suffix);
     store->UnActive();

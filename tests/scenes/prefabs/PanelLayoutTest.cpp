@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/l10n/TranslationTable.h"
+#include "scenes/GameFixture.h"
+#include "scenes/art/ArtLibrary.h"
+#include "scenes/prefabs/PanelBuilder.h"
+#include "scenes/prefabs/PanelLayout.h"
+#include "screens/UIBegin.h"
+#include "screens/UILoading.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using inkroll::scenes::PanelLayout;
+using inkroll::scenes::PanelLayouts;
+
+std::filesystem::path SourceDir() {
+  const char* dir = std::getenv("INKROLL_SOURCE_DIR");
+  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(".");
+}
+
+// A line the reader cannot use is skipped and named with its file and line.
+struct BadLine {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+class PanelLayoutLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(PanelLayoutLines, AreSkippedAndNamedWithTheirLine) {
+  PanelLayout layout;
+  std::vector<std::string> errors;
+  layout.Parse(std::string("Panel group fill\nPanel/Good image size=10,10\n") + GetParam().text, "test.ui",
+               errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("test.ui:3: ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find(GetParam().message), std::string::npos) << errors[0];
+  const auto* panel = layout.Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->elements.size(), 2u);  // the good lines stay
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PanelLayoutLines,
+    ::testing::Values(BadLine{"NoKind", "Panel/X", "needs a kind"},
+                      BadLine{"UnknownKind", "Panel/X box", "needs a kind"},
+                      BadLine{"UnknownProperty", "Panel/X image colour=1,2,3", "unknown property \"colour\""},
+                      BadLine{"ParentNotAbove", "Panel/Missing/X image", "not written above it"},
+                      BadLine{"PanelTwice", "Panel group", "defined twice"},
+                      BadLine{"OpenQuote", "Panel/X label text=\"Day 1", "quote is not closed"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(PanelLayoutReader, KeepsQuotedTextsFlagsAndComments) {
+  PanelLayout layout;
+  std::vector<std::string> errors;
+  layout.Parse("# a comment\nP group fill  # the root\nP/T label text=\"Come back tomorrow\" wrap\n", "t.ui",
+               errors);
+  EXPECT_TRUE(errors.empty());
+  const auto* panel = layout.Find("P");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->elements.size(), 2u);
+  const auto& label = panel->elements[1];
+  EXPECT_EQ(label.kind, "label");
+  ASSERT_NE(label.Find("text"), nullptr);
+  EXPECT_EQ(*label.Find("text"), "Come back tomorrow");
+  EXPECT_TRUE(label.Has("wrap"));
+  EXPECT_EQ(label.Name(), "T");
+  EXPECT_EQ(label.ParentPath(), "P");
+}
+
+TEST(PanelLayoutReader, AFolderWithoutLayoutsSaysSo) {
+  PanelLayout layout;
+  std::vector<std::string> errors;
+  PanelLayouts::ReadFolder("/nonexistent/UI", layout, errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no panel layouts"), std::string::npos);
+}
+
+// The game's own layout files: every line reads, every sprite they name exists, every panel
+// a "use" copies and every named place exists (building every panel logs nothing).
+TEST(ShippedPanelLayouts, ReadAndNameOnlyWhatExists) {
+  PanelLayout layout;
+  std::vector<std::string> errors;
+  PanelLayouts::ReadFolder(SourceDir() / "data" / "ui", layout, errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_FALSE(layout.panels().empty());
+  inkroll::art::ArtLibrary art;
+  for (const auto& [name, panel] : layout.panels()) {
+    for (const auto& element : panel.elements) {
+      if (const std::string* sprite = element.Find("art")) {
+        EXPECT_TRUE(art.Has(*sprite)) << element.Where() << ": no sprite \"" << *sprite << "\"";
+      }
+    }
+  }
+  engine::Engine engine;
+  engine::GameObject& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  testing_support::LogCapture log;
+  for (const auto& [name, panel] : layout.panels()) {
+    inkroll::scenes::PanelBuilder::Build(engine, art, layout, name, canvas.transform());
+  }
+  for (const std::string& line : log.lines()) EXPECT_EQ(line.rfind("UI:", 0), std::string::npos) << line;
+}
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+// A rectangle in screen pixels, y up.
+struct Box {
+  float left, bottom, right, top;
+};
+
+Box ScreenBox(engine::GameObject& object) {
+  const auto c = engine::RectTransform::Of(object).ScreenCorners();
+  Box box{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const auto& p : c) {
+    box.left = std::min(box.left, p.x);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::min(box.bottom, p.y);
+    box.top = std::max(box.top, p.y);
+  }
+  return box;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  constexpr float kSlack = 0.5f;  // a pixel's rounding
+  return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack &&
+         inner.bottom >= outer.bottom - kSlack && inner.top <= outer.top + kSlack;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+void ActiveButtons(engine::Transform& at, std::vector<engine::Button*>& found) {
+  if (!at.gameObject().activeInHierarchy()) return;
+  if (auto* button = at.gameObject().GetComponent<engine::Button>()) found.push_back(button);
+  for (engine::Transform* child : at.children()) ActiveButtons(*child, found);
+}
+
+void Texts(engine::Transform& at, std::vector<engine::Text*>& found) {
+  if (auto* text = at.gameObject().GetComponent<engine::Text>()) found.push_back(text);
+  for (engine::Transform* child : at.children()) Texts(*child, found);
+}
+
+// The title screen and each panel it opens, as laid out on the screen shapes the tests use:
+// every button on the screen and inside its window, no two buttons under one finger, and
+// every text's translation key in the tables.
+class PanelLayoutOnScreens : public scenes_test::GameFixture,
+                             public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  PanelLayoutOnScreens() {
+    width = GetParam().width;
+    height = GetParam().height;
+  }
+
+  void ShowTitle() {
+    ASSERT_TRUE(runner->LoadScene("Main"));
+    runner->StepSeconds(inkroll::UILoading::kLoadingSeconds + inkroll::UIBegin::kStartAt +
+                        inkroll::UIBegin::kStartSeconds + 0.5f);
+    title = inkroll::UIBegin::Instance(*engine);
+    ASSERT_NE(title, nullptr);
+    if (title->dailyPanel->gameObject().activeSelf()) title->dailyPanel->UnActive();
+    runner->StepSeconds(0.6f);
+  }
+
+  // Checks the buttons under `root` that a finger can reach now.
+  void CheckButtons(engine::GameObject& root, const std::string& what) {
+    const Box screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    engine::Transform* window = root.transform().Find("Win");
+    std::vector<engine::Button*> buttons;
+    ActiveButtons(root.transform(), buttons);
+    ASSERT_FALSE(buttons.empty()) << what;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      engine::GameObject& a = buttons[i]->gameObject();
+      const Box box = ScreenBox(a);
+      EXPECT_TRUE(Inside(box, screen)) << what << ": " << a.name() << " leaves the screen";
+      if (window != nullptr && &a != &window->gameObject()) {
+        EXPECT_TRUE(Inside(box, ScreenBox(window->gameObject())))
+            << what << ": " << a.name() << " leaves its window";
+      }
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(Overlap(box, ScreenBox(buttons[j]->gameObject())))
+            << what << ": " << a.name() << " and " << buttons[j]->gameObject().name() << " overlap";
+      }
+    }
+  }
+
+  inkroll::UIBegin* title = nullptr;
+};
+
+TEST_P(PanelLayoutOnScreens, KeepEveryButtonOnTheScreenAndClearOfTheOthers) {
+  ShowTitle();
+  ASSERT_NE(title, nullptr);
+  // The title's own buttons, the panels closed.
+  CheckButtons(title->gameObject(), "title");
+
+  inkroll::UIStorePanel& store = *title->storePanel;
+  store.Active();
+  runner->StepSeconds(0.6f);
+  CheckButtons(store.gameObject(), "store, balls");
+  store.ChangeTab(false);
+  runner->Step();
+  CheckButtons(store.gameObject(), "store, lines");
+  store.UnActive();
+  runner->StepSeconds(0.6f);
+
+  title->dailyPanel->Active();
+  runner->StepSeconds(0.6f);
+  CheckButtons(title->dailyPanel->gameObject(), "daily sign-in");
+  title->dailyPanel->UnActive();
+  runner->StepSeconds(0.6f);
+
+  inkroll::UISetUp& setUp = *title->setUpPanel;
+  setUp.Active();
+  runner->StepSeconds(0.6f);
+  setUp.ShowList();
+  runner->Step();
+  CheckButtons(setUp.gameObject(), "settings");
+}
+
+TEST_P(PanelLayoutOnScreens, NameOnlyTranslationKeysTheTablesHave) {
+  ShowTitle();
+  ASSERT_NE(title, nullptr);
+  const auto table = l10n::TranslationTable::Load(SourceDir() / "data" / "l10n" / "English.txt");
+  ASSERT_TRUE(table.has_value());
+  std::vector<engine::Text*> texts;
+  for (engine::Canvas* canvas : engine->FindObjectsOfType<engine::Canvas>())
+    Texts(canvas->transform(), texts);
+  ASSERT_FALSE(texts.empty());
+  for (engine::Text* text : texts) {
+    if (text->translationKey.empty()) continue;
+    EXPECT_TRUE(table->Contains(text->translationKey))
+        << text->gameObject().name() << ": no text for the key \"" << text->translationKey << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelLayoutOnScreens,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
+                                           ScreenSize{720, 1600}, ScreenSize{540, 960},
+                                           ScreenSize{1536, 2048}),
+                         [](const auto& param) {
+                           return std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height);
+                         });
+
+}  // namespace
