@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "ScreenBox.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/render/RenderSystem.h"
@@ -18,30 +19,10 @@
 
 namespace {
 
-struct Box {
-  float left, bottom, right, top;
-};
-
-Box ScreenBox(engine::GameObject& obj) {
-  const auto corners = engine::RectTransform::Of(obj).ScreenCorners();
-  Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const auto& c : corners) {
-    b.left = std::min(b.left, c.x);
-    b.right = std::max(b.right, c.x);
-    b.bottom = std::min(b.bottom, c.y);
-    b.top = std::max(b.top, c.y);
-  }
-  return b;
-}
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
-struct ScreenSize {
-  int width;
-  int height;
-};
+using scenes_test::Box;
+using scenes_test::Overlap;
+using scenes_test::ScreenBox;
+using scenes_test::ScreenSize;
 
 class HudOnTallScreens : public scenes_test::GameFixture, public ::testing::WithParamInterface<ScreenSize> {
  protected:

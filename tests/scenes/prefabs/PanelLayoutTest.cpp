@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/l10n/TranslationTable.h"
 #include "scenes/GameFixture.h"
+#include "scenes/ScreenBox.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/prefabs/PanelBuilder.h"
 #include "scenes/prefabs/PanelLayout.h"
@@ -113,37 +114,11 @@ TEST(ShippedPanelLayouts, ReadAndNameOnlyWhatExists) {
   for (const std::string& line : log.lines()) EXPECT_EQ(line.rfind("UI:", 0), std::string::npos) << line;
 }
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-// A rectangle in screen pixels, y up.
-struct Box {
-  float left, bottom, right, top;
-};
-
-Box ScreenBox(engine::GameObject& object) {
-  const auto c = engine::RectTransform::Of(object).ScreenCorners();
-  Box box{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const auto& p : c) {
-    box.left = std::min(box.left, p.x);
-    box.right = std::max(box.right, p.x);
-    box.bottom = std::min(box.bottom, p.y);
-    box.top = std::max(box.top, p.y);
-  }
-  return box;
-}
-
-bool Inside(const Box& inner, const Box& outer) {
-  constexpr float kSlack = 0.5f;  // a pixel's rounding
-  return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack &&
-         inner.bottom >= outer.bottom - kSlack && inner.top <= outer.top + kSlack;
-}
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
+using scenes_test::Box;
+using scenes_test::Inside;
+using scenes_test::Overlap;
+using scenes_test::ScreenBox;
+using scenes_test::ScreenSize;
 
 void ActiveButtons(engine::Transform& at, std::vector<engine::Button*>& found) {
   if (!at.gameObject().activeInHierarchy()) return;
