@@ -9,6 +9,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/render/SdlPointerFeed.h"
 
 namespace app {
 
@@ -34,8 +35,6 @@ WindowOutput::WindowOutput(SDL_Window* window) : window_(window) {
     return;
   }
   software_ = true;
-  width_ = surface->w;
-  height_ = surface->h;
   engine::Log::Info("APP", "no GPU renderer: frames are drawn in software and copied to the window");
 }
 
@@ -77,12 +76,46 @@ bool WindowOutput::RasterisesInSoftware(SDL_Renderer* renderer) {
 }
 
 void WindowOutput::DrawableSize(int& width, int& height) const {
+  width = height = 0;
   if (gpu_ != nullptr) {
     SDL_GetRendererOutputSize(gpu_, &width, &height);
-    return;
+  } else if (SDL_Surface* shown = software_ ? SDL_GetWindowSurface(window_) : nullptr) {
+    width = shown->w;  // anew after a resize
+    height = shown->h;
   }
-  width = width_;
-  height = height_;
+}
+
+void WindowOutput::FrameCapacity(int& width, int& height) const {
+  DrawableSize(width, height);
+  SDL_Rect display{};
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return;
+  // Display bounds are in points; a high-density window has more pixels per point.
+  int pointsW = 0;
+  int pointsH = 0;
+  SDL_GetWindowSize(window_, &pointsW, &pointsH);
+  const float density = pointsW > 0 ? static_cast<float>(width) / static_cast<float>(pointsW) : 1.0f;
+  width = std::max(width, static_cast<int>(static_cast<float>(display.w) * density));
+  height = std::max(height, static_cast<int>(static_cast<float>(display.h) * density));
+}
+
+void WindowOutput::Fit(engine::Engine& engine, engine::SdlPointerFeed& pointer) {
+  int windowW = 0;
+  int windowH = 0;
+  int drawW = 0;
+  int drawH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  DrawableSize(drawW, drawH);
+  shown_ = engine::Letterbox::For(drawW, drawH);
+  if (auto* render = engine.GetSystem<engine::RenderSystem>()) {
+    // The software surface draws from its own top left corner; Present places the picture.
+    render->SetViewport(gpu_ != nullptr ? shown_ : engine::Letterbox{0, 0, shown_.width, shown_.height});
+    render->SyncScreen(engine);
+  } else {
+    engine.screen() = {shown_.width, shown_.height};
+  }
+  pointer.SetSizes(windowW, windowH, drawW, drawH);
+  pointer.SetPicture(shown_, engine.screen().width, engine.screen().height);
 }
 
 void WindowOutput::Present(engine::Engine& engine) {
@@ -95,10 +128,14 @@ void WindowOutput::Present(engine::Engine& engine) {
   SDL_Surface* shown = software_ ? SDL_GetWindowSurface(window_) : nullptr;  // anew after a resize
   if (frame == nullptr || shown == nullptr) return;
   SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-  if (frame->w == shown->w && frame->h == shown->h) {
-    SDL_BlitSurface(frame, nullptr, shown, nullptr);
+  SDL_Rect picture{0, 0, std::min(render->width(), frame->w), std::min(render->height(), frame->h)};
+  SDL_Rect place{shown_.x, shown_.y, shown_.width, shown_.height};
+  if (place.w != shown->w || place.h != shown->h)
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+  if (picture.w == place.w && picture.h == place.h) {
+    SDL_BlitSurface(frame, &picture, shown, &place);
   } else {
-    SDL_BlitScaled(frame, nullptr, shown, nullptr);  // a resized window shows the frame stretched
+    SDL_BlitScaled(frame, &picture, shown, &place);  // a window larger than the display
   }
   SDL_UpdateWindowSurface(window_);
 }

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/engine/render/Letterbox.h"
+
 namespace engine {
 class Engine;
-}
+class SdlPointerFeed;
+}  // namespace engine
 
 namespace app {
 
@@ -24,9 +27,16 @@ class WindowOutput {
   SDL_Renderer* gpu() const { return gpu_; }
   // False when the window has neither a renderer nor a surface to show frames on.
   bool ok() const { return gpu_ != nullptr || software_; }
-  // The frame's size in pixels.
+  // The window's size in pixels.
   void DrawableSize(int& width, int& height) const;
-  // Shows the frame the engine has drawn.
+  // The largest frame the software surface must hold: the display's size, or the window's
+  // if it is larger.
+  void FrameCapacity(int& width, int& height) const;
+  // Fits this frame to the window as it is now (after a resize too): the game's picture in
+  // the window's letterbox (engine::Letterbox), the screen laid out at the picture's size,
+  // the pointer read in the picture's pixels.
+  void Fit(engine::Engine& engine, engine::SdlPointerFeed& pointer);
+  // Shows the frame the engine has drawn, with black bars around it.
   void Present(engine::Engine& engine);
 
  private:
@@ -36,8 +46,7 @@ class WindowOutput {
   SDL_Window* window_;
   SDL_Renderer* gpu_ = nullptr;
   bool software_ = false;
-  int width_ = 0;
-  int height_ = 0;
+  engine::Letterbox shown_;  // where the picture shows in the window
 };
 
 }  // namespace app

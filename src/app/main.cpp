@@ -109,7 +109,7 @@ void InstallServices(engine::Engine& engine, const engine::AppPaths& paths, cons
   services.sound = output != nullptr;
   services.width = o.width;
   services.height = o.height;
-  if (output != nullptr && output->gpu() == nullptr) output->DrawableSize(services.width, services.height);
+  if (output != nullptr && output->gpu() == nullptr) output->FrameCapacity(services.width, services.height);
   services.ads = o.ads;
   // The bot in a window plays the level asked for on a copy of the save: the player's level
   // and coins stay as they were.
@@ -307,14 +307,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 due = last;  // when the next frame should start, at the target frame rate
     while (running) {
-      int winW = 0;
-      int winH = 0;
-      int drawW = 0;
-      int drawH = 0;
-      SDL_GetWindowSize(window, &winW, &winH);
-      output->DrawableSize(drawW, drawH);
-      engine.screen() = {drawW, drawH};
-      pointer.SetSizes(winW, winH, drawW, drawH);
+      output->Fit(engine, pointer);  // a resized window is laid out again, with bars where needed
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;

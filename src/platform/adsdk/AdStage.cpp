@@ -107,8 +107,11 @@ engine::ScreenArea AdStage::CardArea(const engine::Screen& s) {
 }
 
 engine::ScreenArea AdStage::BannerArea(const engine::Screen& s) {
+  // A banner is as tall as on a phone of the screen's shorter side, so that a landscape or
+  // square screen does not give it a quarter of its height.
   const float w = static_cast<float>(s.width);
-  return {0.0f, 0.0f, w, w * kBannerHeightPerWidth};
+  const float shorter = static_cast<float>(std::min(s.width, s.height));
+  return {0.0f, 0.0f, w, shorter * kBannerHeightPerWidth};
 }
 
 engine::ScreenArea AdStage::BannerDismissArea(const engine::Screen& s) {

@@ -32,7 +32,7 @@ struct FullScreenShow {
 class AdStage {
  public:
   static constexpr int kSponsorCount = 3;
-  // Banner height as a share of the screen width (a 320-wide phone's 50-pixel banner).
+  // Banner height as a share of the screen's shorter side (a 320-wide phone's 50-pixel banner).
   static constexpr float kBannerHeightPerWidth = 50.0f / 320.0f;
 
   // Puts the ad on screen and reports Shown; 0 (nothing shown) while another ad shows,

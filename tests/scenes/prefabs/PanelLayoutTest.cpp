@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/adsdk/AdSdkSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -180,8 +181,19 @@ class PanelLayoutOnScreens : public scenes_test::GameFixture,
 TEST_P(PanelLayoutOnScreens, KeepEveryButtonOnTheScreenAndClearOfTheOthers) {
   ShowTitle();
   ASSERT_NE(title, nullptr);
-  // The title's own buttons, the panels closed.
+  // The title's own buttons, the panels closed, and the banner ad along the bottom clear of
+  // them.
   CheckButtons(title->gameObject(), "title");
+  adsdk::AdStage& stage = adsdk::AdSdkSystem::Find(*engine)->stage();
+  ASSERT_EQ(stage.visibleBanners(), 1);
+  const engine::ScreenArea strip = adsdk::AdStage::BannerArea(engine->screen());
+  const Box banner{strip.x, strip.y, strip.x + strip.width, strip.y + strip.height};
+  std::vector<engine::Button*> buttons;
+  ActiveButtons(title->transform(), buttons);
+  for (engine::Button* button : buttons) {
+    EXPECT_FALSE(Overlap(ScreenBox(button->gameObject()), banner))
+        << "the banner covers " << button->gameObject().name();
+  }
 
   inkroll::UIStorePanel& store = *title->storePanel;
   store.Active();
@@ -226,7 +238,8 @@ TEST_P(PanelLayoutOnScreens, NameOnlyTranslationKeysTheTablesHave) {
 INSTANTIATE_TEST_SUITE_P(Screens, PanelLayoutOnScreens,
                          ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
                                            ScreenSize{720, 1600}, ScreenSize{540, 960},
-                                           ScreenSize{1536, 2048}),
+                                           ScreenSize{1536, 2048}, ScreenSize{1280, 720},
+                                           ScreenSize{1000, 1000}),
                          [](const auto& param) {
                            return std::to_string(param.param.width) + "x" +
                                   std::to_string(param.param.height);

@@ -80,15 +80,29 @@ void RenderSystem::SortPasses() {
 }
 
 void RenderSystem::SyncScreen(Engine& engine) {
-  if (renderer_ != nullptr && !headless()) {
+  if (viewport_) {
+    width_ = viewport_->width;
+    height_ = viewport_->height;
+  } else if (renderer_ != nullptr && !headless()) {
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
       width_ = w;
       height_ = h;
     }
+  } else if (surface_ != nullptr) {
+    width_ = surface_->w;
+    height_ = surface_->h;
   }
   engine.screen() = {width_, height_};
+}
+
+void RenderSystem::SetViewport(const Letterbox& part) {
+  Letterbox kept = part;
+  if (surface_ != nullptr) kept = part.FitWithin(surface_->w, surface_->h);
+  kept.width = std::max(kept.width, 1);
+  kept.height = std::max(kept.height, 1);
+  viewport_ = kept;
 }
 
 void RenderSystem::Render(Engine& engine) {
@@ -102,8 +116,19 @@ void RenderSystem::DrawFrame(Engine& engine) {
   const Color clear = camera != nullptr ? camera->backgroundColor : Color::Black();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
-  SDL_RenderClear(renderer_);
+  if (viewport_) {
+    // The bars, then the frame's own part (a clear ignores the viewport).
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect part{viewport_->x, viewport_->y, viewport_->width, viewport_->height};
+    SDL_RenderSetViewport(renderer_, &part);
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   RenderContext context{renderer_, width_, height_, *textures_, compositor_.get()};
   for (const auto& pass : passes_) pass->Draw(engine, context);

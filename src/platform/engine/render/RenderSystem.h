@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/render/Letterbox.h"
 #include "platform/engine/render/RenderPass.h"
 #include "platform/engine/render/SoftwareCompositor.h"
 #include "platform/engine/render/SortingLayers.h"
@@ -34,8 +36,13 @@ class RenderSystem : public EngineSystem {
 
   void AddPass(std::unique_ptr<RenderPass> pass);
 
-  // Reads the drawable size of the output into engine.screen().
+  // Reads the drawable size of the output (or of the viewport, when set) into engine.screen().
   void SyncScreen(Engine& engine);
+  // Draws frames into that part of the output only, the rest cleared to black (the bars
+  // of a window whose shape the game does not fill). On the headless surface the part
+  // starts at its top left corner and is kept within the surface.
+  void SetViewport(const Letterbox& part);
+  void ClearViewport() { viewport_.reset(); }
 
   // Draws one frame now (the engine also calls this as the frame's last step, unless
   // `drawEveryFrame` is off: then only a direct call to DrawFrame draws).
@@ -71,6 +78,7 @@ class RenderSystem : public EngineSystem {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target, owned
+  std::optional<Letterbox> viewport_;
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<TextureCache> textures_;

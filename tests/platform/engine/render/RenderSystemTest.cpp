@@ -42,6 +42,37 @@ TEST_F(RenderSystemTest, InstallSetsTheScreenAndClearsToTheCameraBackground) {
   ExpectColor(At(img, 99, 99), 0, 0, 255, 0);
 }
 
+// A window shaped otherwise than the game: the frame is drawn in a part of the surface
+// only (the letterbox, here 60 x 80 of 100 x 100), the screen is that part's size, so the
+// world keeps its proportions, and the rest of the surface is black.
+TEST_F(RenderSystemTest, AViewportDrawsTheFrameInItsPartOnlyAtItsOwnSize) {
+  render->SetViewport({0, 0, 60, 80});
+  const auto img = Frame();
+  EXPECT_EQ(engine.screen().width, 60);
+  EXPECT_EQ(engine.screen().height, 80);
+  ASSERT_EQ(img.width, 60);
+  ASSERT_EQ(img.height, 80);
+  ExpectColor(At(img, 59, 79), 0, 0, 255, 0);
+  const SDL_Surface* surface = render->surface();
+  ASSERT_NE(surface, nullptr);
+  const auto pixel = [surface](int x, int y) {
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(pixel(30, 40), 0x0000FFu);  // ARGB: the camera's blue
+  EXPECT_EQ(pixel(80, 40), 0u);         // the bar beside it
+  EXPECT_EQ(pixel(30, 90), 0u);         // and below it
+  render->ClearViewport();
+  EXPECT_EQ(Frame().width, kSize);
+}
+
+// A part larger than the surface keeps its shape at the largest size the surface holds.
+TEST_F(RenderSystemTest, AViewportLargerThanTheSurfaceKeepsItsShape) {
+  render->SetViewport({0, 0, 150, 200});
+  Frame();
+  EXPECT_EQ(engine.screen().width, 75);
+  EXPECT_EQ(engine.screen().height, 100);
+}
+
 TEST_F(RenderSystemTest, SpritePlacedByPivotWithTintAndAlphaBlendedOverTheBackground) {
   // A 1 x 1 unit white sprite centred on (2, 3): pixels 65..75 across, 15..25 down.
   auto& r = AddSprite(Color::White(), {2, 3, 0});
