@@ -17,6 +17,7 @@
 #include "platform/vcam/VirtualCameraSystem.h"
 #include "scenes/HeadlessGame.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/prefabs/PanelLayout.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(GameSystems, RunInTheOrderTheFrameReliesOn) {
                                           {"ui", Is<engine::UiSystem>},
                                           {"localisation", Is<l10n::Localizer>},
                                           {"art", Is<inkroll::art::ArtLibrary>},
+                                          {"panel layouts", Is<inkroll::scenes::PanelLayouts>},
                                           {"ad networks", Is<adsdk::AdSdkSystem>}};
   const auto systems = game.engine().systems();
   ASSERT_EQ(systems.size(), expected.size());

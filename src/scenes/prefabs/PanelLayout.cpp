@@ -177,7 +177,8 @@ void PanelLayouts::ReadFolder(const std::filesystem::path& folder, PanelLayout& 
   }
 }
 
-PanelLayouts::PanelLayouts(const std::filesystem::path& assets) {
+PanelLayouts::PanelLayouts(const std::filesystem::path& assets)
+    : engine::EngineSystem(engine::SystemPlace::kPanelLayouts) {
   ReadFolder(assets / kFolder, layout_, errors_);
   for (const std::string& error : errors_) engine::Log::Error("UI", error + "; those panels are built empty");
 }

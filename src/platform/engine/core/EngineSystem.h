@@ -23,6 +23,7 @@ enum class SystemPlace : int {
                     // AfterLateUpdate: canvases fitted to the screen, after the camera
   kLocalization,    // the translated texts; nothing per frame
   kArt,             // the game's pictures; nothing per frame
+  kPanelLayouts,    // the panels' layouts; nothing per frame
   kAdNetworks,      // Update: the simulated networks' answers, after the UI took the frame's
                     // presses, so an ad opened by a press shows from the next frame
 };
