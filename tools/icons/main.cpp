@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "icons: %s is not a size\n", argv[i]);
       return 2;
     }
-    SDL_Surface* icon = IMG_LoadSizedSVG_RW(SDL_RWFromFile(argv[1], "rb"), size, size);
+    // The SVG loader leaves the stream open: it is ours to close.
+    SDL_RWops* source = SDL_RWFromFile(argv[1], "rb");
+    SDL_Surface* icon = source != nullptr ? IMG_LoadSizedSVG_RW(source, size, size) : nullptr;
+    if (source != nullptr) SDL_RWclose(source);
     if (icon == nullptr) {
       std::fprintf(stderr, "icons: cannot draw %s: %s\n", argv[1], IMG_GetError());
       return 1;
