@@ -1,13 +1,13 @@
 #include "run/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "ads/AdMiddleware.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 #include "platform/engine/render/Camera.h"
 #include "run/Common.h"
 
@@ -74,9 +74,7 @@ std::string GameManager::MapSceneFor(engine::Engine& engine, int forLevel) {
 
 std::string GameManager::DistanceCaption(float distance) {
   // The shortest text that reads back as the same float: whole numbers have no decimals.
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, distance);
-  return std::string(buf, result.ptr) + "M";
+  return engine::ShortestText(distance) + "M";
 }
 
 float GameManager::TrackX(float worldX) const {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/engine/core/NumberText.h"
+
 namespace adsdk {
 namespace {
 
@@ -11,8 +13,7 @@ constexpr double kMaxSeconds = 60.0;
 
 bool ReadNumber(std::string_view text, double& out) {
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+  if (!engine::ParseDouble(text, value) || !std::isfinite(value)) return false;
   out = value;
   return true;
 }
@@ -27,14 +28,10 @@ bool ReadWhole(std::string_view text, long long& out) {
 
 // The shortest form of each number that reads back as the same value.
 std::string Shortest(double v) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("0");
+  return engine::ShortestText(v);
 }
 std::string Shortest(float v) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("0");
+  return engine::ShortestText(v);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 #include "platform/prefs/PrivateFiles.h"
 #include "platform/prefs/SaveFileRescue.h"
 #include "platform/prefs/SqliteDatabase.h"
@@ -51,8 +52,7 @@ std::optional<double> NumberIn(const PrefValue& value) {
   }
   const std::string& text = std::get<std::string>(value);
   double number = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  if (!engine::ParseDouble(text, number) || !std::isfinite(number)) return std::nullopt;
   return number;
 }
 

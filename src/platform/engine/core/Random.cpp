@@ -5,14 +5,32 @@
 
 namespace engine {
 
+std::uint32_t Random::Below(std::uint32_t count) {
+  // Lemire's nearly divisionless method ("Fast Random Integer Generation in an Interval",
+  // 2019): the high half of a 32-bit draw times the count, the few draws whose low half
+  // would bias the result drawn again. Written out rather than left to the standard
+  // library's distribution, whose algorithm each library picks for itself: this is the
+  // one GCC's libstdc++ uses for a 32-bit generator, so every build, the browser's
+  // included, draws the same numbers from the same seed.
+  std::uint64_t product = static_cast<std::uint64_t>(gen_()) * count;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < count) {
+    const std::uint32_t threshold = static_cast<std::uint32_t>(-count) % count;
+    while (low < threshold) {
+      product = static_cast<std::uint64_t>(gen_()) * count;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<std::uint32_t>(product >> 32);
+}
+
 int Random::Range(int min, int max) {
   if (min == max) return min;
-  if (min < max) {
-    std::uniform_int_distribution<std::int64_t> dist(min, static_cast<std::int64_t>(max) - 1);
-    return static_cast<int>(dist(gen_));
-  }
-  std::uniform_int_distribution<std::int64_t> dist(static_cast<std::int64_t>(max) + 1, min);
-  return static_cast<int>(dist(gen_));
+  // [min, max) or, reversed, (max, min]: at most 2^32 - 1 values either way.
+  const std::int64_t low = min < max ? min : static_cast<std::int64_t>(max) + 1;
+  const std::int64_t count =
+      min < max ? static_cast<std::int64_t>(max) - min : static_cast<std::int64_t>(min) - max;
+  return static_cast<int>(low + Below(static_cast<std::uint32_t>(count)));
 }
 
 float Random::Range(float min, float max) {

@@ -25,6 +25,9 @@ class Random {
   Vec2 InsideUnitCircle();
 
  private:
+  // A whole number from 0 to count - 1 (count at least 1), the same in every build.
+  std::uint32_t Below(std::uint32_t count);
+
   std::mt19937 gen_;
 };
 

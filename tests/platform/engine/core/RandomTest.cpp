@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -35,6 +37,37 @@ INSTANTIATE_TEST_SUITE_P(Bounds, IntRange,
                                            IntRangeCase{30, 1, 2, 30},    // reversed: max+1 .. min
                                            IntRangeCase{30, 29, 30, 30},  // reversed by one
                                            IntRangeCase{-3, 0, -3, -1}));
+
+// The draws a seed gives are part of the game: a seed repeats a run's obstacles on every
+// build (the browser's too) and the golden replays depend on them. These are the numbers
+// the first builds drew with GCC's standard library.
+struct SeededDrawsCase {
+  std::uint32_t seed;
+  int min;
+  int max;
+  std::array<int, 6> draws;
+};
+
+class SeededDraws : public ::testing::TestWithParam<SeededDrawsCase> {};
+
+TEST_P(SeededDraws, AreTheSameOnEveryBuild) {
+  const auto c = GetParam();
+  engine::Random random(c.seed);
+  for (int expected : c.draws) EXPECT_EQ(random.Range(c.min, c.max), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, SeededDraws,
+    ::testing::Values(
+        SeededDrawsCase{1, 0, 10, {4, 9, 7, 9, 0, 1}}, SeededDrawsCase{7, -5, 5, {-5, -3, 2, -2, -1, 4}},
+        SeededDrawsCase{3, 30, 1, {17, 4, 22, 26, 10, 5}},  // reversed
+        SeededDrawsCase{
+            42, 0, 2147483647, {804318770, 1710563032, 2041643437, 393923206, 1571945012, 1674373666}},
+        SeededDrawsCase{42,
+                        -2147483647 - 1,
+                        2147483647,  // the widest range
+                        {-538846107, 1273642418, 1935803227, -1359637235, 996406377, 1201263686}},
+        SeededDrawsCase{5, 100, -100, {-55, -88, 75, 67, -58, -27}}));
 
 TEST(RandomFloat, RangeIsInclusiveAndReversedBoundsSwap) {
   engine::Random random(3);
