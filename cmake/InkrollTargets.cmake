@@ -23,6 +23,12 @@ function(inkroll_compile_options target)
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(EMSCRIPTEN)
+    # emscripten's clang, like the fuzz build's, also flags float-to-double promotions in
+    # arithmetic that GCC accepts; the GCC builds keep that warning. Its other warnings are
+    # shown without stopping the build: the native builds are the ones that hold them.
+    target_compile_options(${target} PRIVATE -Wno-double-promotion -Wno-error)
+  endif()
   if(INKROLL_TSAN)
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=thread)
@@ -30,7 +36,9 @@ function(inkroll_compile_options target)
 endfunction()
 
 # inkroll_sources(OUT DIRS <dir>... [EXCLUDE <subfolder>...])
-# Every .cpp below the folders, less those below a subfolder of an excluded name.
+# Every .cpp below the folders, less those below a subfolder of an excluded name. Where the
+# browser build differs, a file comes in two: X.web.cpp is compiled only in the web build,
+# X.native.cpp only in the others.
 function(inkroll_sources out)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
   set(found_all)
@@ -41,6 +49,11 @@ function(inkroll_sources out)
   foreach(dir IN LISTS ARG_EXCLUDE)
     list(FILTER found_all EXCLUDE REGEX "/${dir}/")
   endforeach()
+  if(EMSCRIPTEN)
+    list(FILTER found_all EXCLUDE REGEX "\\.native\\.cpp$")
+  else()
+    list(FILTER found_all EXCLUDE REGEX "\\.web\\.cpp$")
+  endif()
   set(${out} ${found_all} PARENT_SCOPE)
 endfunction()
 

@@ -61,7 +61,8 @@ void AdSdkSystem::Update(engine::Engine& engine, float /*dt*/) {
   });
   for (Timer& t : due) t.job();
   stage_.Tick(engine, dt);
-  if (settings_.waitForWorker) networkA_->WaitIdle();
+  // Without threads the worker's jobs run only here, whatever the setting.
+  if (settings_.waitForWorker || !WorkerThread::kHasThread) networkA_->WaitIdle();
 }
 
 AdSdkSystem& InstallAdNetworks(engine::Engine& engine, const AdNetworkSettings& settings) {

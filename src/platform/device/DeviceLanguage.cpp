@@ -1,17 +1,14 @@
 #include "platform/device/DeviceLanguage.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <cctype>
 #include <cstdlib>
+
+#include "platform/device/LocaleSource.h"
 
 namespace device {
 namespace {
 
 constexpr const char* kEnglish = "English";
-// The user's locale settings, strongest first, as the C library reads them for messages.
-constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 
 std::optional<std::string>& Override() {
   static std::optional<std::string> value;
@@ -34,14 +31,6 @@ bool LooksLikeLocaleId(std::string_view text) {
          text[letters] == '@';
 }
 
-// "zh_CN" is an ICU id as it stands; "zh-Hans-CN" is a language tag.
-icu::Locale ToLocale(const std::string& id) {
-  if (id.find('-') == std::string::npos) return icu::Locale(id.c_str());
-  UErrorCode status = U_ZERO_ERROR;
-  icu::Locale tagged = icu::Locale::forLanguageTag(id, status);
-  return U_SUCCESS(status) ? tagged : icu::Locale(id.c_str());
-}
-
 }  // namespace
 
 std::string LanguageDisplayName(std::string_view localeOrName) {
@@ -51,19 +40,14 @@ std::string LanguageDisplayName(std::string_view localeOrName) {
   if (id.empty() || id == "C" || id == "POSIX") return kEnglish;
   if (!LooksLikeLocaleId(id)) return std::string(localeOrName);
 
-  icu::UnicodeString name;
-  ToLocale(id).getDisplayLanguage(icu::Locale::getUS(), name);
-  std::string out;
-  name.toUTF8String(out);
-  return out.empty() ? kEnglish : out;
+  const std::string name = LocaleLanguageName(id);
+  return name.empty() ? kEnglish : name;
 }
 
 std::string DeviceLanguage() {
   if (const auto& forced = Override()) return LanguageDisplayName(*forced);
   if (auto env = Env(kLanguageEnvVar)) return LanguageDisplayName(*env);
-  for (const char* variable : kLocaleVariables) {
-    if (auto env = Env(variable)) return LanguageDisplayName(*env);
-  }
+  if (auto locale = PlatformLocale()) return LanguageDisplayName(*locale);
   return kEnglish;
 }
 

@@ -28,11 +28,16 @@ class FontLibrary {
     const char* harfBuzzScript;  // ISO 15924 tag HarfBuzz shapes the runs with
   };
   // Noto Sans, Noto Sans Arabic, and face 2 (Simplified Chinese) of the Noto Sans CJK
-  // collection.
+  // collection. The web build downloads them cut down to the glyphs of the game's own
+  // texts (cmake/InkrollWebSite.cmake), the collection's face as a font of its own.
   static constexpr std::array<FontFile, kFontScriptCount> kFiles = {{
       {"NotoSans-Regular.ttf", 0, "Latn"},
       {"NotoSansArabic-Regular.ttf", 0, "Arab"},
+#if defined(__EMSCRIPTEN__)
+      {"NotoSansCJK-Regular.otf", 0, "Hani"},
+#else
       {"NotoSansCJK-Regular.ttc", 2, "Hani"},
+#endif
   }};
   // Sizes kept open per script; the least recently used beyond this are closed.
   static constexpr std::size_t kMaxOpenSizes = 12;
@@ -44,10 +49,14 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  const std::filesystem::path& fontsDir() const { return fontsDir_; }
+  const std::filesystem::path& fontsDir() const {
+    return fontsDir_;
+  }
 
   // True when the script's own file opened.
-  bool available(FontScript script) const { return available_[Index(script)]; }
+  bool available(FontScript script) const {
+    return available_[Index(script)];
+  }
   bool anyAvailable() const;
 
   // The script that should draw `cp`: its natural script when that font has the glyph,
@@ -69,7 +78,9 @@ class FontLibrary {
     int pixelSize;
     TTF_Font* font;
   };
-  static std::size_t Index(FontScript s) { return static_cast<std::size_t>(s); }
+  static std::size_t Index(FontScript s) {
+    return static_cast<std::size_t>(s);
+  }
 
   std::filesystem::path fontsDir_;
   std::array<bool, kFontScriptCount> available_{};

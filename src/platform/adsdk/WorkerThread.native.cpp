@@ -13,6 +13,10 @@ WorkerThread::~WorkerThread() {
   thread_.join();
 }
 
+bool WorkerThread::OnThisThread() const {
+  return std::this_thread::get_id() == thread_.get_id();
+}
+
 void WorkerThread::Post(std::function<void()> job) {
   {
     std::lock_guard<std::mutex> hold(mutex_);

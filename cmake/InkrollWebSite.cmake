@@ -1,0 +1,69 @@
+# The web build's static site: the game compiled to WebAssembly (game.js, game.wasm), its
+# assets packed into game.data, and the page around them (web/): build/web/ by default, a
+# folder any static web host can serve (README, "Play in a browser").
+#
+# The assets are the native build's (the art and sounds are made by native tools at build
+# time), with the fonts cut down to the glyphs of the game's own texts, since no text is
+# typed by the player: see cmake/web/MakeWebAssets.cmake.
+set(INKROLL_HOST_ASSETS "${PROJECT_SOURCE_DIR}/build/release/assets"
+    CACHE PATH "The native build's assets folder the web build packs (scripts/web.sh builds it)")
+set(INKROLL_WEB_SITE "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web build's site goes")
+if(NOT IS_DIRECTORY "${INKROLL_HOST_ASSETS}")
+  message(FATAL_ERROR "No native assets in ${INKROLL_HOST_ASSETS}: build them first "
+                      "(cmake --build --preset release --target inkroll_assets; scripts/web.sh does)")
+endif()
+find_program(INKROLL_HB_SUBSET hb-subset REQUIRED)
+
+set(web_assets "${PROJECT_BINARY_DIR}/assets")
+set(web_assets_stamp "${PROJECT_BINARY_DIR}/web-assets.stamp")
+file(GLOB_RECURSE host_asset_files CONFIGURE_DEPENDS "${INKROLL_HOST_ASSETS}/*")
+file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/l10n/*.txt"
+     "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
+add_custom_command(
+  OUTPUT "${web_assets_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -DHOST_ASSETS=${INKROLL_HOST_ASSETS} -DOUT=${web_assets}
+          -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DHB_SUBSET=${INKROLL_HB_SUBSET}
+          -P "${PROJECT_SOURCE_DIR}/cmake/web/MakeWebAssets.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${web_assets_stamp}"
+  DEPENDS ${host_asset_files} ${text_sources} "${PROJECT_SOURCE_DIR}/cmake/web/MakeWebAssets.cmake"
+  COMMENT "Packing the web build's assets, the fonts cut down to the game's texts"
+  VERBATIM)
+add_custom_target(inkroll_web_assets DEPENDS "${web_assets_stamp}")
+add_dependencies(inkroll inkroll_web_assets)
+
+set_target_properties(inkroll PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${INKROLL_WEB_SITE}")
+set_property(TARGET inkroll APPEND PROPERTY LINK_DEPENDS "${web_assets_stamp}")
+target_link_options(inkroll PRIVATE
+  "SHELL:--preload-file ${web_assets}@/assets"
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency"
+  # SDL's browser audio: started by the first touch, click or key (browsers refuse sound
+  # before one), fed through a callback: the helpers named in the file ("$" names do not
+  # pass through CMake and Ninja on a command line).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/library-funcs.json"
+  --closure=0)
+
+# The page, its script and the web app manifest, and the icons the native build drew.
+file(GLOB page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
+list(FILTER page_files EXCLUDE REGEX "\\.in$")
+list(APPEND page_files "${INKROLL_HOST_ASSETS}/Icons/icon-192.png" "${INKROLL_HOST_ASSETS}/Icons/icon-512.png")
+set(page_outputs)
+foreach(f IN LISTS page_files)
+  get_filename_component(name "${f}" NAME)
+  add_custom_command(OUTPUT "${INKROLL_WEB_SITE}/${name}"
+                     COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${f}" "${INKROLL_WEB_SITE}/${name}"
+                     DEPENDS "${f}" VERBATIM)
+  list(APPEND page_outputs "${INKROLL_WEB_SITE}/${name}")
+endforeach()
+add_custom_target(inkroll_web_page DEPENDS ${page_outputs})
+
+# The service worker, with the fingerprint of this build's files: a new build is a new
+# worker, which replaces the offline copy on the next visit.
+add_custom_target(inkroll_web_site ALL
+  COMMAND "${CMAKE_COMMAND}" -DSITE=${INKROLL_WEB_SITE} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/sw.js.in
+          -P "${PROJECT_SOURCE_DIR}/cmake/web/MakeServiceWorker.cmake"
+  COMMENT "Writing the service worker of this build"
+  VERBATIM)
+add_dependencies(inkroll_web_site inkroll inkroll_web_page)

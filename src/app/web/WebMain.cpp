@@ -1,0 +1,225 @@
+// Inkroll in a browser: the executable of the web build. The page (web/index.html and
+// web/inkroll.js) downloads it with the assets, mounts the saves folder on IndexedDB and
+// calls main, which plays the game on the page's canvas with the browser driving the frames,
+// or, asked by the address, plays a level with the bot and prints its result line as the
+// desktop game's headless run does:
+//
+//   index.html                          the game
+//   index.html?autoplay&level=L&seed=S  one level with the bot, one JSON line on the console
+//   index.html?autoplay&levels=N&seed=S the whole game for N plays with the bot, on the saves
+//   index.html?replay=NAME              a recording (fetched by the page) played again
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/WindowOutput.h"
+#include "app/web/SavesSync.h"
+#include "app/web/WebPage.h"
+#include "autoplay/AutoplayRun.h"
+#include "autoplay/LevelLoop.h"
+#include "autoplay/Replay.h"
+#include "platform/engine/core/AppPaths.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/render/SdlPointerFeed.h"
+#include "scenes/GameServices.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+// Where the page puts things in the browser's file system.
+constexpr const char* kAssets = "/assets";
+constexpr const char* kSaves = "/saves";
+constexpr const char* kReplay = "/replay.txt";  // a recording the page fetched
+// The headless runs' frame size, as on the desktop.
+constexpr int kHeadlessWidth = 1080;
+constexpr int kHeadlessHeight = 1920;
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+// A number from the address, `fallback` when absent; false (said on the console) when bad.
+template <typename T>
+bool NumberParameter(const char* name, T fallback, T min, T& out) {
+  const auto text = app::web::QueryParameter(name);
+  out = fallback;
+  if (!text || text->empty()) return true;
+  if (ParseNumber(*text, out) && out >= min) return true;
+  std::fprintf(stderr, "inkroll: %s=%s is not a number of at least %lld\n", name, text->c_str(),
+               static_cast<long long>(min));
+  return false;
+}
+
+int RunAutoplay() {
+  int level = 1;
+  int levels = 0;
+  std::uint32_t seed = 1;
+  if (!NumberParameter("level", 1, 1, level) || !NumberParameter("levels", 0, 0, levels) ||
+      !NumberParameter<std::uint32_t>("seed", 1, 0, seed)) {
+    return 2;
+  }
+  if (levels > 0) {
+    // The whole game on the player's own saves, as a person plays it.
+    inkroll::autoplay::LevelLoopOptions loop;
+    loop.levels = levels;
+    loop.seed = seed;
+    loop.assets = kAssets;
+    loop.saveDir = kSaves;
+    loop.width = kHeadlessWidth;
+    loop.height = kHeadlessHeight;
+    const auto summary = inkroll::autoplay::PlayLevels(
+        loop, [](const inkroll::autoplay::LoopPlay& play) { std::printf("%s\n", play.ToJson().c_str()); });
+    std::printf("%s\n", summary.ToJson().c_str());
+    app::web::SavesSync(kSaves).Flush();
+    return summary.stuck.empty() ? 0 : 1;
+  }
+  inkroll::autoplay::AutoplayOptions play;
+  play.level = level;
+  play.seed = seed;
+  play.assets = kAssets;
+  play.width = kHeadlessWidth;
+  play.height = kHeadlessHeight;
+  std::printf("%s\n", inkroll::autoplay::PlayLevel(play).ToJson().c_str());
+  return 0;
+}
+
+int RunReplay() {
+  std::string error;
+  const auto replay = inkroll::autoplay::Replay::Read(kReplay, error);
+  if (!replay) {
+    std::fprintf(stderr, "inkroll: %s\n", error.c_str());
+    return 1;
+  }
+  std::string mismatch;
+  if (replay->levels > 0) {
+    inkroll::autoplay::LevelLoopOptions loop;
+    loop.assets = kAssets;
+    loop.replay = &*replay;
+    const auto summary = inkroll::autoplay::PlayLevels(
+        loop, [](const inkroll::autoplay::LoopPlay& play) { std::printf("%s\n", play.ToJson().c_str()); });
+    std::printf("%s\n", summary.ToJson().c_str());
+    mismatch = summary.replayMismatch;
+  } else {
+    inkroll::autoplay::AutoplayOptions play;
+    play.assets = kAssets;
+    play.replay = &*replay;
+    const auto result = inkroll::autoplay::PlayLevel(play);
+    std::printf("%s\n", result.ToJson().c_str());
+    mismatch = result.replayMismatch;
+  }
+  if (mismatch.empty()) return 0;
+  std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n", mismatch.c_str());
+  return 3;
+}
+
+// The game on the page's canvas, one frame per animation frame of the browser.
+struct WebGame {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<app::WindowOutput> output;
+  std::unique_ptr<engine::Engine> engine;
+  engine::SdlPointerFeed pointer;
+  app::web::SavesSync saves{kSaves};
+  Uint64 last = 0;
+  bool hidden = false;
+};
+
+// A hidden page stops the game and its sound; shown again, both go on where they were
+// (the device's pause leaves every channel's own state alone).
+void SetHidden(WebGame& game, bool hidden) {
+  if (game.hidden == hidden) return;
+  game.hidden = hidden;
+  SDL_PauseAudio(hidden ? 1 : 0);
+  if (hidden) game.saves.Flush();
+  game.last = SDL_GetPerformanceCounter();
+}
+
+void Frame(void* arg) {
+  WebGame& game = *static_cast<WebGame*>(arg);
+  int winW = 0;
+  int winH = 0;
+  int drawW = 0;
+  int drawH = 0;
+  SDL_GetWindowSize(game.window, &winW, &winH);
+  game.output->DrawableSize(drawW, drawH);
+  game.engine->screen() = {drawW, drawH};
+  game.pointer.SetSizes(winW, winH, drawW, drawH);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) SetHidden(game, true);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SHOWN) SetHidden(game, false);
+    if (!game.hidden) game.pointer.Handle(e, game.engine->input());
+  }
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  game.saves.Tick(static_cast<double>(now) / frequency);
+  if (game.hidden) return;
+  const float dt = static_cast<float>(static_cast<double>(now - game.last) / frequency);
+  game.last = now;
+  game.engine->Frame(dt);
+  game.output->Present(*game.engine);
+}
+
+int RunGame() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error("APP", std::string("cannot start SDL video: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The page sizes the canvas (portrait, inside the safe area); the window follows it.
+  double cssW = 0;
+  double cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  static WebGame game;
+  game.window = SDL_CreateWindow(
+      "Inkroll", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, cssW >= 1 ? static_cast<int>(cssW) : 360,
+      cssH >= 1 ? static_cast<int>(cssH) : 640, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (game.window == nullptr) {
+    engine::Log::Error("APP", std::string("cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  game.output = std::make_unique<app::WindowOutput>(game.window);
+  if (!game.output->ok()) {
+    engine::Log::Error("APP", std::string("cannot create a renderer: ") + SDL_GetError());
+    return 1;
+  }
+  if (!app::web::SavesKept()) {
+    engine::Log::Warning("APP",
+                         "the browser keeps no storage for this page: progress lasts until it is closed");
+  }
+  game.engine = std::make_unique<engine::Engine>();
+  engine::AppPaths paths;
+  paths.assets = kAssets;
+  paths.saveDir = kSaves;
+  inkroll::scenes::ServiceOptions services;
+  services.windowRenderer = game.output->gpu();
+  services.render = true;
+  services.sound = true;
+  game.output->DrawableSize(services.width, services.height);
+  inkroll::scenes::InstallGameServices(*game.engine, paths, services);
+  inkroll::scenes::RegisterGameScenes(*game.engine);
+  game.engine->random().Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
+  game.engine->LoadScene(inkroll::scenes::OpeningScene());
+  game.engine->ApplyPendingChanges();
+  game.last = SDL_GetPerformanceCounter();
+  app::web::ReportStarted();
+  // 0: at the browser's animation-frame rate; the engine keeps its own fixed physics step.
+  emscripten_set_main_loop_arg(Frame, &game, 0, 0);
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  if (app::web::QueryParameter("replay")) return RunReplay();
+  if (app::web::QueryParameter("autoplay")) return RunAutoplay();
+  return RunGame();
+}
