@@ -24,6 +24,7 @@
 #include "autoplay/JsonLine.h"
 #include "autoplay/LevelLoop.h"
 #include "autoplay/MenuPlayer.h"
+#include "autoplay/RecordingPlayback.h"
 #include "autoplay/SessionOptions.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -206,25 +207,14 @@ int RunReplay(const engine::AppPaths& paths, const AppOptions& o) {
   if (!o.headless && !window.Open(o.width, o.height, replay->width, replay->height)) return 1;
   std::function<bool(engine::Engine&)> show;
   if (!o.headless) show = [&window](engine::Engine& engine) { return window.ShowFrame(engine); };
-  std::string mismatch;
   inkroll::autoplay::SessionOptions session = Session(paths, o);
-  session.replay = &*replay;
   session.render = !o.headless;
   session.afterFrame = show;
-  if (replay->levels > 0) {
-    inkroll::autoplay::LevelLoopOptions loop{session};
-    const auto summary = inkroll::autoplay::PlayLevels(loop, [](const inkroll::autoplay::LoopPlay& play) {
-      std::printf("%s\n", play.ToJson().c_str());
-      std::fflush(stdout);
-    });
-    std::printf("%s\n", summary.ToJson().c_str());
-    mismatch = summary.replayMismatch;
-  } else {
-    inkroll::autoplay::AutoplayOptions play{session};
-    const auto result = inkroll::autoplay::PlayLevel(play);
-    std::printf("%s\n", result.ToJson().c_str());
-    mismatch = result.replayMismatch;
-  }
+  const std::string mismatch =
+      inkroll::autoplay::PlayRecording(session, *replay, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+      });
   if (mismatch.empty()) return 0;
   std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n", mismatch.c_str());
   return 3;

@@ -22,6 +22,7 @@
 #include "app/web/WebPage.h"
 #include "autoplay/AutoplayRun.h"
 #include "autoplay/LevelLoop.h"
+#include "autoplay/RecordingPlayback.h"
 #include "autoplay/Replay.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
@@ -59,37 +60,39 @@ bool NumberParameter(const char* name, T fallback, T min, T& out) {
   return false;
 }
 
+// The settings every run of the bot here shares: the desktop's headless ones.
+inkroll::autoplay::SessionOptions Session() {
+  inkroll::autoplay::SessionOptions session;
+  session.assets = kAssets;
+  session.width = kHeadlessWidth;
+  session.height = kHeadlessHeight;
+  return session;
+}
+
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+}
+
 int RunAutoplay() {
-  int level = 1;
+  inkroll::autoplay::SessionOptions session = Session();
   int levels = 0;
-  std::uint32_t seed = 1;
-  if (!NumberParameter("level", 1, 1, level) || !NumberParameter("levels", 0, 0, levels) ||
-      !NumberParameter<std::uint32_t>("seed", 1, 0, seed)) {
+  if (!NumberParameter("level", 1, 1, session.level) || !NumberParameter("levels", 0, 0, levels) ||
+      !NumberParameter<std::uint32_t>("seed", 1, 0, session.seed)) {
     return 2;
   }
-  if (levels > 0) {
-    // The whole game on the player's own saves, as a person plays it.
-    inkroll::autoplay::LevelLoopOptions loop;
-    loop.levels = levels;
-    loop.seed = seed;
-    loop.assets = kAssets;
-    loop.saveDir = kSaves;
-    loop.width = kHeadlessWidth;
-    loop.height = kHeadlessHeight;
-    const auto summary = inkroll::autoplay::PlayLevels(
-        loop, [](const inkroll::autoplay::LoopPlay& play) { std::printf("%s\n", play.ToJson().c_str()); });
-    std::printf("%s\n", summary.ToJson().c_str());
-    app::web::SavesSync(kSaves).Flush();
-    return summary.stuck.empty() ? 0 : 1;
+  if (levels == 0) {
+    PrintLine(inkroll::autoplay::PlayLevel(inkroll::autoplay::AutoplayOptions{session}).ToJson());
+    return 0;
   }
-  inkroll::autoplay::AutoplayOptions play;
-  play.level = level;
-  play.seed = seed;
-  play.assets = kAssets;
-  play.width = kHeadlessWidth;
-  play.height = kHeadlessHeight;
-  std::printf("%s\n", inkroll::autoplay::PlayLevel(play).ToJson().c_str());
-  return 0;
+  // The whole game on the player's own saves, as a person plays it.
+  session.levels = levels;
+  session.saveDir = kSaves;
+  const auto summary = inkroll::autoplay::PlayLevels(
+      inkroll::autoplay::LevelLoopOptions{session},
+      [](const inkroll::autoplay::LoopPlay& play) { PrintLine(play.ToJson()); });
+  PrintLine(summary.ToJson());
+  app::web::SavesSync(kSaves).Flush();
+  return summary.stuck.empty() ? 0 : 1;
 }
 
 int RunReplay() {
@@ -99,23 +102,7 @@ int RunReplay() {
     std::fprintf(stderr, "inkroll: %s\n", error.c_str());
     return 1;
   }
-  std::string mismatch;
-  if (replay->levels > 0) {
-    inkroll::autoplay::LevelLoopOptions loop;
-    loop.assets = kAssets;
-    loop.replay = &*replay;
-    const auto summary = inkroll::autoplay::PlayLevels(
-        loop, [](const inkroll::autoplay::LoopPlay& play) { std::printf("%s\n", play.ToJson().c_str()); });
-    std::printf("%s\n", summary.ToJson().c_str());
-    mismatch = summary.replayMismatch;
-  } else {
-    inkroll::autoplay::AutoplayOptions play;
-    play.assets = kAssets;
-    play.replay = &*replay;
-    const auto result = inkroll::autoplay::PlayLevel(play);
-    std::printf("%s\n", result.ToJson().c_str());
-    mismatch = result.replayMismatch;
-  }
+  const std::string mismatch = inkroll::autoplay::PlayRecording(Session(), *replay, PrintLine);
   if (mismatch.empty()) return 0;
   std::fprintf(stderr, "inkroll: the replay went another way than recorded: %s\n", mismatch.c_str());
   return 3;
