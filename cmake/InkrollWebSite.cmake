@@ -38,7 +38,9 @@ target_link_options(inkroll PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency"
+  # The page's queries (PageQueries.cpp) take a string: the allocator is the page's too.
+  "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString"
   # SDL's browser audio: started by the first touch, click or key (browsers refuse sound
   # before one), fed through a callback: the helpers named in the file ("$" names do not
   # pass through CMake and Ninja on a command line).

@@ -5,8 +5,10 @@
 # whose code runs on threads of its own (network A's worker, the audio device's event watch:
 # its preset builds and runs only test_adsdk, test_ads and test_audio), then the README's first command on a fresh clone (scripts/first-run-test.sh:
 # play.sh's release build, started headless, with no warning and no missing asset), the
-# Debian package made from that same release build (scripts/package-test.sh) and a short run
-# of each fuzz target (scripts/fuzz.sh, which builds only those). The CI presets turn every
+# Debian package made from that same release build (scripts/package-test.sh), the web build
+# played in Debian's Chromium as a phone (scripts/web-test.sh; its wasm libraries are built
+# once into a cache outside the clone) and a short run of each fuzz target (scripts/fuzz.sh,
+# which builds only those). The CI presets turn every
 # warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,5 +27,7 @@ echo "== a newcomer's first command: play.sh on a fresh clone, started headless"
 bash scripts/first-run-test.sh build/first-run
 echo "== the Debian package of that release build, installed into a scratch root and started"
 bash build/first-run/scripts/package-test.sh build/release
+echo "== the web build in a real browser (headless Chromium as a phone)"
+bash scripts/web-test.sh
 echo "== fuzz targets, a short run each"
 bash scripts/fuzz.sh 20

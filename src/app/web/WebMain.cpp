@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/WindowOutput.h"
+#include "app/web/PageQueries.h"
 #include "app/web/SavesSync.h"
 #include "app/web/WebPage.h"
 #include "autoplay/AutoplayRun.h"
@@ -197,6 +198,7 @@ int RunGame() {
   game.engine->LoadScene(inkroll::scenes::OpeningScene());
   game.engine->ApplyPendingChanges();
   game.last = SDL_GetPerformanceCounter();
+  app::web::SetQueriedEngine(game.engine.get());
   app::web::ReportStarted();
   // 0: at the browser's animation-frame rate; the engine keeps its own fixed physics step.
   emscripten_set_main_loop_arg(Frame, &game, 0, 0);

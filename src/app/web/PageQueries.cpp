@@ -1,0 +1,66 @@
+// What the page, and the browser test driving it, can ask the game while it runs: the
+// state of the game as a line of JSON, and where a button can be pressed. The game on the
+// page is the one WebGame::engine; these answer nothing before it starts.
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/RunState.h"
+#include "app/web/PageQueries.h"
+#include "app/web/WebPage.h"
+#include "autoplay/JsonLine.h"
+#include "autoplay/MenuPlayer.h"
+#include "economy/CoinManager.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace app::web {
+namespace {
+
+engine::Engine*& Game() {
+  static engine::Engine* engine = nullptr;
+  return engine;
+}
+
+std::string& Answer() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace
+
+void SetQueriedEngine(engine::Engine* engine) {
+  Game() = engine;
+}
+
+}  // namespace app::web
+
+// {"scene":..., "coins":..., "saves_kept":..., and on a map the run's state}; "{}" before
+// the game started.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* inkroll_state() {
+  engine::Engine* engine = app::web::Game();
+  if (engine == nullptr) return "{}";
+  inkroll::autoplay::JsonLine line;
+  line.Text("scene", engine->activeSceneName())
+      .Int("coins", inkroll::CoinManager::totalCoin)
+      .Int("saves_kept", app::web::SavesKept() ? 1 : 0);
+  app::AddRunState(*engine, line);
+  app::web::Answer() = line.str();
+  return app::web::Answer().c_str();
+}
+
+// The centre of the button at `path` under the canvas ("Main/GameStart") as fractions of
+// the canvas from its top left corner, "x y"; "" while it is not shown in full or cannot be
+// pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* inkroll_button(const char* path) {
+  engine::Engine* engine = app::web::Game();
+  if (engine == nullptr || path == nullptr) return "";
+  engine::GameObject* button = inkroll::autoplay::MenuPlayer::Pressable(*engine, "Canvas", path);
+  if (button == nullptr) return "";
+  const auto corners = engine::RectTransform::Of(*button).ScreenCorners();
+  const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  const float w = static_cast<float>(engine->screen().width);
+  const float h = static_cast<float>(engine->screen().height);
+  // Screen pixels have their origin at the bottom left.
+  app::web::Answer() = std::to_string(centre.x / w) + " " + std::to_string(1.0f - centre.y / h);
+  return app::web::Answer().c_str();
+}
