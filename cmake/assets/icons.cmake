@@ -1,6 +1,6 @@
 # The game's icon (data/packaging/inkroll.svg) drawn at build time into
-# <build>/assets/Icons/inkroll-<size>.png by tools/icons/: the window's icon, and the sizes
-# the package installs into the desktop's icon theme beside the SVG, and the web app's 192 and 512.
+# <build>/assets/Icons/inkroll-<size>.png by tools/icons/: the window's icon, the sizes the
+# package installs into the desktop's icon theme beside the SVG, and the web app's 192 and 512.
 add_executable(inkroll_icon_bake "${PROJECT_SOURCE_DIR}/tools/icons/main.cpp")
 target_link_libraries(inkroll_icon_bake PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
 inkroll_compile_options(inkroll_icon_bake)
