@@ -50,7 +50,6 @@ target_link_options(inkroll PRIVATE
 # The page, its script and the web app manifest, and the icons the native build drew.
 file(GLOB page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
 list(FILTER page_files EXCLUDE REGEX "\\.in$")
-list(APPEND page_files "${INKROLL_HOST_ASSETS}/Icons/icon-192.png" "${INKROLL_HOST_ASSETS}/Icons/icon-512.png")
 set(page_outputs)
 foreach(f IN LISTS page_files)
   get_filename_component(name "${f}" NAME)
@@ -58,6 +57,13 @@ foreach(f IN LISTS page_files)
                      COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${f}" "${INKROLL_WEB_SITE}/${name}"
                      DEPENDS "${f}" VERBATIM)
   list(APPEND page_outputs "${INKROLL_WEB_SITE}/${name}")
+endforeach()
+foreach(size 192 512)
+  set(icon "${INKROLL_HOST_ASSETS}/Icons/inkroll-${size}.png")
+  add_custom_command(OUTPUT "${INKROLL_WEB_SITE}/icon-${size}.png"
+                     COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${icon}" "${INKROLL_WEB_SITE}/icon-${size}.png"
+                     DEPENDS "${icon}" VERBATIM)
+  list(APPEND page_outputs "${INKROLL_WEB_SITE}/icon-${size}.png")
 endforeach()
 add_custom_target(inkroll_web_page DEPENDS ${page_outputs})
 
