@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/engine/core/NumberText.h"
+
 namespace inkroll::autoplay {
 namespace {
 
@@ -78,8 +80,14 @@ bool NextNumber(std::istringstream& words, T& out, T min, T max) {
   std::string word;
   if (!(words >> word)) return false;
   T value{};
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !(value >= min && value <= max)) return false;
+  bool whole = false;
+  if constexpr (std::is_floating_point_v<T>) {
+    whole = engine::ParseFloat(word, value);  // one reading of a float on every build
+  } else {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    whole = ec == std::errc() && end == word.data() + word.size();
+  }
+  if (!whole || !(value >= min && value <= max)) return false;
   out = value;
   return true;
 }

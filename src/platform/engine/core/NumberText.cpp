@@ -55,26 +55,40 @@ std::string Shortest(T value) {
 }
 #endif
 
-}  // namespace
-
-bool ParseDouble(std::string_view text, double& out) {
+template <typename T>
+bool Parse(std::string_view text, T& out) {
 #if defined(__EMSCRIPTEN__)
   if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) != 0 || text.front() == '+')
     return false;
   if (text.find_first_of("xX") != std::string_view::npos) return false;
   const std::string copy(text);
   char* end = nullptr;
-  const double value = std::strtod(copy.c_str(), &end);
+  T value{};
+  if constexpr (sizeof(T) == sizeof(float)) {
+    value = std::strtof(copy.c_str(), &end);
+  } else {
+    value = std::strtod(copy.c_str(), &end);
+  }
   if (end != copy.c_str() + copy.size()) return false;
   out = value;
   return true;
 #else
-  double value = 0.0;
+  T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return false;
   out = value;
   return true;
 #endif
+}
+
+}  // namespace
+
+bool ParseDouble(std::string_view text, double& out) {
+  return Parse(text, out);
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+  return Parse(text, out);
 }
 
 std::string ShortestText(double value) {
