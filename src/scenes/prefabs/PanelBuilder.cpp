@@ -64,6 +64,15 @@ struct Assembly {
   art::ArtLibrary& art;
   const PanelLayout& layout;
 
+  // `key` in double quotes. Built by appending: GCC 12's optimiser warns falsely
+  // (-Wrestrict) on a literal prepended to a temporary string.
+  static std::string Quoted(std::string_view key) {
+    std::string quoted(1, '"');
+    quoted.append(key);
+    quoted += '"';
+    return quoted;
+  }
+
   void Problem(const ElementSpec& spec, const std::string& what) const {
     engine::Log::Error("UI", spec.Where() + ": " + spec.path + ": " + what);
   }
@@ -72,7 +81,7 @@ struct Assembly {
     const std::string* text = spec.Find(key);
     float value = fallback;
     if (text != nullptr && !Numbers(*text, &value, 1)) {
-      Problem(spec, "\"" + std::string(key) + "\" is not a number");
+      Problem(spec, Quoted(key) + " is not a number");
       return fallback;
     }
     return value;
@@ -88,7 +97,7 @@ struct Assembly {
     if (text == nullptr) return fallback;
     float v[4] = {0, 0, 0, 255};
     if (!Numbers(*text, v, 4) && !Numbers(*text, v, 3)) {
-      Problem(spec, "\"" + std::string(key) + "\" is not a colour (r,g,b or r,g,b,a from 0 to 255)");
+      Problem(spec, Quoted(key) + " is not a colour (r,g,b or r,g,b,a from 0 to 255)");
       return fallback;
     }
     const auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 255.0f)); };
