@@ -1,13 +1,13 @@
 #include "scenes/prefabs/PanelBuilder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScaleToFit.h"
 #include "platform/engine/ui/Text.h"
@@ -26,19 +26,13 @@ constexpr float kDailyCaptionGap = 6.0f;
 
 // Numbers separated by commas; false unless there are exactly `count`.
 bool Numbers(std::string_view text, float* out, std::size_t count) {
-  std::size_t n = 0;
-  const char* at = text.data();
-  const char* end = text.data() + text.size();
-  while (n < count) {
-    const auto [next, ec] = std::from_chars(at, end, out[n]);
-    if (ec != std::errc()) return false;
-    ++n;
-    at = next;
-    if (at == end) break;
-    if (*at != ',') return false;
-    ++at;
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t comma = text.find(',');
+    if (!engine::ParseFloat(text.substr(0, comma), out[n])) return false;
+    if (comma == std::string_view::npos) return n + 1 == count;
+    text.remove_prefix(comma + 1);
   }
-  return n == count && at == end;
+  return false;  // more numbers than `count`
 }
 
 bool ReadVec2(const std::string* text, Vec2& out) {
