@@ -67,142 +67,142 @@ struct Assembly {
     return quoted;
   }
 
-  void Problem(const ElementSpec& spec, const std::string& what) const {
-    engine::Log::Error("UI", spec.Where() + ": " + spec.path + ": " + what);
+  void Problem(const ElementDesc& desc, const std::string& what) const {
+    engine::Log::Error("UI", desc.Where() + ": " + desc.path + ": " + what);
   }
 
-  float Number(const ElementSpec& spec, std::string_view key, float fallback) const {
-    const std::string* text = spec.Find(key);
+  float Number(const ElementDesc& desc, std::string_view key, float fallback) const {
+    const std::string* text = desc.Find(key);
     float value = fallback;
     if (text != nullptr && !Numbers(*text, &value, 1)) {
-      Problem(spec, Quoted(key) + " is not a number");
+      Problem(desc, Quoted(key) + " is not a number");
       return fallback;
     }
     return value;
   }
 
-  bool Flag(const ElementSpec& spec, std::string_view key) const {
-    const std::string* text = spec.Find(key);
+  bool Flag(const ElementDesc& desc, std::string_view key) const {
+    const std::string* text = desc.Find(key);
     return text != nullptr && *text != "0";
   }
 
-  engine::Color ColorOf(const ElementSpec& spec, std::string_view key, engine::Color fallback) const {
-    const std::string* text = spec.Find(key);
+  engine::Color ColorOf(const ElementDesc& desc, std::string_view key, engine::Color fallback) const {
+    const std::string* text = desc.Find(key);
     if (text == nullptr) return fallback;
     float v[4] = {0, 0, 0, 255};
     if (!Numbers(*text, v, 4) && !Numbers(*text, v, 3)) {
-      Problem(spec, Quoted(key) + " is not a colour (r,g,b or r,g,b,a from 0 to 255)");
+      Problem(desc, Quoted(key) + " is not a colour (r,g,b or r,g,b,a from 0 to 255)");
       return fallback;
     }
     const auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 255.0f)); };
     return engine::Color::FromBytes(byte(v[0]), byte(v[1]), byte(v[2]), byte(v[3]));
   }
 
-  engine::GameObject& Element(const ElementSpec& spec, std::string name, engine::Transform& parent,
+  engine::GameObject& Element(const ElementDesc& desc, std::string name, engine::Transform& parent,
                               int number) const {
-    engine::GameObject& made = Made(spec, std::move(name), parent, number);
-    if (spec.Has("fitsize")) {
+    engine::GameObject& made = Made(desc, std::move(name), parent, number);
+    if (desc.Has("fitsize")) {
       auto& fit = made.AddComponent<engine::ScaleToFit>();
-      if (!ReadVec2(spec.Find("fitsize"), fit.fitSize)) Problem(spec, "\"fitsize\" is width,height");
+      if (!ReadVec2(desc.Find("fitsize"), fit.fitSize)) Problem(desc, "\"fitsize\" is width,height");
     }
     return made;
   }
 
-  engine::GameObject& Made(const ElementSpec& spec, std::string name, engine::Transform& parent,
+  engine::GameObject& Made(const ElementDesc& desc, std::string name, engine::Transform& parent,
                            int number) const {
     std::string problem;
-    const UiPlace place = PanelBuilder::PlaceOf(spec, problem);
-    if (!problem.empty()) Problem(spec, problem);
-    if (spec.kind == "group") return UiKit::Group(engine, parent, std::move(name), place).gameObject();
-    if (spec.kind == "label") return Label(spec, std::move(name), parent, place, number).gameObject();
-    const std::string* artName = spec.Find("art");
+    const UiPlace place = PanelBuilder::PlaceOf(desc, problem);
+    if (!problem.empty()) Problem(desc, problem);
+    if (desc.kind == "group") return UiKit::Group(engine, parent, std::move(name), place).gameObject();
+    if (desc.kind == "label") return Label(desc, std::move(name), parent, place, number).gameObject();
+    const std::string* artName = desc.Find("art");
     engine::SpriteRef sprite = artName != nullptr ? art.Get(*artName) : nullptr;
     engine::UIImage& image = UiKit::Image(engine, parent, std::move(name), place, std::move(sprite),
-                                          ColorOf(spec, "color", engine::Color::White()));
-    if (Flag(spec, "stretch")) image.preserveAspect = false;
-    if (spec.Has("radius")) image.cornerRadius = Number(spec, "radius", image.cornerRadius);
-    if (const std::string* slice = spec.Find("slice")) {
+                                          ColorOf(desc, "color", engine::Color::White()));
+    if (Flag(desc, "stretch")) image.preserveAspect = false;
+    if (desc.Has("radius")) image.cornerRadius = Number(desc, "radius", image.cornerRadius);
+    if (const std::string* slice = desc.Find("slice")) {
       float border = 0.0f;
       if (*slice == "panel") {
         border = static_cast<float>(art::UiArt::kPanelBorder);
       } else if (*slice == "button") {
         border = static_cast<float>(art::UiArt::kButtonBorder);
       } else {
-        border = Number(spec, "slice", 0.0f);
+        border = Number(desc, "slice", 0.0f);
       }
       PanelKit::Slice(image, border);
     }
-    if (spec.kind == "button" || Flag(spec, "hit")) image.raycastTarget = true;
-    if (spec.kind == "button") image.gameObject().AddComponent<engine::Button>();
+    if (desc.kind == "button" || Flag(desc, "hit")) image.raycastTarget = true;
+    if (desc.kind == "button") image.gameObject().AddComponent<engine::Button>();
     return image.gameObject();
   }
 
-  engine::Text& Label(const ElementSpec& spec, std::string name, engine::Transform& parent,
+  engine::Text& Label(const ElementDesc& desc, std::string name, engine::Transform& parent,
                       const UiPlace& place, int number) const {
     TextLook look;
-    look.fontSize = Number(spec, "font", look.fontSize);
-    look.color = ColorOf(spec, "color", look.color);
-    look.outline = ColorOf(spec, "outlinecolor", look.outline);
-    look.outlineWidth = Number(spec, "outline", look.outlineWidth);
-    if (const std::string* align = spec.Find("align")) {
+    look.fontSize = Number(desc, "font", look.fontSize);
+    look.color = ColorOf(desc, "color", look.color);
+    look.outline = ColorOf(desc, "outlinecolor", look.outline);
+    look.outlineWidth = Number(desc, "outline", look.outlineWidth);
+    if (const std::string* align = desc.Find("align")) {
       if (*align == "left") {
         look.alignment = engine::TextAlignment::Left;
       } else if (*align == "right") {
         look.alignment = engine::TextAlignment::Right;
       } else if (*align != "center") {
-        Problem(spec, "\"align\" is left, center or right");
+        Problem(desc, "\"align\" is left, center or right");
       }
     }
-    const std::string* text = spec.Find("text");
-    const std::string* key = spec.Find("key");
+    const std::string* text = desc.Find("text");
+    const std::string* key = desc.Find("key");
     engine::Text& label =
         UiKit::Label(engine, parent, std::move(name), place, Substitute(text ? *text : std::string(), number),
                      look, Substitute(key ? *key : std::string(), number));
-    label.wrap = Flag(spec, "wrap");
-    if (!ReadVec2(spec.Find("shadow"), label.shadowOffset)) Problem(spec, "\"shadow\" is not x,y");
-    if (spec.Has("fit")) {
+    label.wrap = Flag(desc, "wrap");
+    if (!ReadVec2(desc.Find("shadow"), label.shadowOffset)) Problem(desc, "\"shadow\" is not x,y");
+    if (desc.Has("fit")) {
       auto& fit = label.gameObject().AddComponent<TextFontFitter>();
       fit.maxFontSize = look.fontSize;
-      fit.minFontSize = Number(spec, "fit", look.fontSize);
-      fit.fitHeight = !spec.Has("fitheight") || Flag(spec, "fitheight");
+      fit.minFontSize = Number(desc, "fit", look.fontSize);
+      fit.fitHeight = !desc.Has("fitheight") || Flag(desc, "fitheight");
     }
     return label;
   }
 
   // Builds `panel` under `parent`, its root named `name` and placed by `overrides` where they
   // say; `number` replaces "{n}" in its texts and keys (-1: none).
-  engine::GameObject& Panel(const PanelSpec& panel, std::string name, const ElementSpec* overrides,
+  engine::GameObject& Panel(const PanelDesc& panel, std::string name, const ElementDesc* overrides,
                             engine::Transform& parent, int number, int depth) const {
     std::map<std::string, engine::GameObject*, std::less<>> made;
     std::vector<engine::GameObject*> hidden;
     engine::GameObject* root = nullptr;
-    for (const ElementSpec& original : panel.elements) {
-      ElementSpec spec = original;
+    for (const ElementDesc& original : panel.elements) {
+      ElementDesc desc = original;
       engine::Transform* under = &parent;
-      std::string own = spec.Name();
+      std::string own = desc.Name();
       if (root == nullptr) {
         own = name;
         if (overrides != nullptr) {
           for (const auto& [key, value] : overrides->props) {
             if (key != "from" && key != "count" && key != "columns" && key != "rows" && key != "step" &&
                 key != "first")
-              spec.props[key] = value;
+              desc.props[key] = value;
           }
         }
       } else {
-        under = &made.at(spec.ParentPath())->transform();
+        under = &made.at(desc.ParentPath())->transform();
       }
       engine::GameObject* made_one = nullptr;
-      if (spec.kind == "use") {
-        made_one = Use(spec, *under, number, depth);
+      if (desc.kind == "use") {
+        made_one = Use(desc, *under, number, depth);
       } else {
-        made_one = &Element(spec, own, *under, number);
+        made_one = &Element(desc, own, *under, number);
       }
       if (root == nullptr) {
         root = made_one;
       }
-      made[spec.path] = made_one;
-      if (Flag(spec, "hidden")) hidden.push_back(made_one);
+      made[desc.path] = made_one;
+      if (Flag(desc, "hidden")) hidden.push_back(made_one);
     }
     if (root == nullptr) root = &UiKit::Group(engine, parent, std::move(name), UiPlace::Fill()).gameObject();
     for (engine::GameObject* object : hidden) object->SetActive(false);
@@ -211,18 +211,18 @@ struct Assembly {
 
   // A "use" element: one copy of another panel, or copies in rows (each row centred on `at`
   // by its own count with rows=a,b,..., or by the grid's width with columns=N).
-  engine::GameObject* Use(const ElementSpec& spec, engine::Transform& parent, int number, int depth) const {
-    const std::string* from = spec.Find("from");
-    const PanelSpec* used = from != nullptr ? layout.Find(*from) : nullptr;
+  engine::GameObject* Use(const ElementDesc& desc, engine::Transform& parent, int number, int depth) const {
+    const std::string* from = desc.Find("from");
+    const PanelDesc* used = from != nullptr ? layout.Find(*from) : nullptr;
     if (used == nullptr || depth > 8) {
-      Problem(spec, from == nullptr ? "\"use\" needs from=PANEL" : "no panel \"" + *from + "\" to use");
-      return &UiKit::Group(engine, parent, spec.Name(), UiPlace::Fill()).gameObject();
+      Problem(desc, from == nullptr ? "\"use\" needs from=PANEL" : "no panel \"" + *from + "\" to use");
+      return &UiKit::Group(engine, parent, desc.Name(), UiPlace::Fill()).gameObject();
     }
-    if (!spec.Has("count") && !spec.Has("rows"))
-      return &Panel(*used, spec.Name(), &spec, parent, number, depth + 1);
+    if (!desc.Has("count") && !desc.Has("rows"))
+      return &Panel(*used, desc.Name(), &desc, parent, number, depth + 1);
     std::vector<int> rows;
     int columns = 0;
-    if (const std::string* list = spec.Find("rows")) {
+    if (const std::string* list = desc.Find("rows")) {
       std::size_t at = 0;
       while (at <= list->size()) {
         const std::size_t comma = std::min(list->find(',', at), list->size());
@@ -230,16 +230,16 @@ struct Assembly {
         at = comma + 1;
       }
     } else {
-      const int count = static_cast<int>(Number(spec, "count", 0.0f));
-      columns = std::max(1, static_cast<int>(Number(spec, "columns", static_cast<float>(count))));
+      const int count = static_cast<int>(Number(desc, "count", 0.0f));
+      columns = std::max(1, static_cast<int>(Number(desc, "columns", static_cast<float>(count))));
       for (int left = count; left > 0; left -= columns) rows.push_back(std::min(left, columns));
     }
     Vec2 origin{};
     Vec2 step{};
-    if (!ReadVec2(spec.Find("at"), origin) || !ReadVec2(spec.Find("step"), step)) {
-      Problem(spec, "\"at\" and \"step\" are x,y");
+    if (!ReadVec2(desc.Find("at"), origin) || !ReadVec2(desc.Find("step"), step)) {
+      Problem(desc, "\"at\" and \"step\" are x,y");
     }
-    const int first = static_cast<int>(Number(spec, "first", 0.0f));
+    const int first = static_cast<int>(Number(desc, "first", 0.0f));
     engine::GameObject* last = nullptr;
     int index = first;
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -248,14 +248,14 @@ struct Assembly {
         const Vec2 at{
             origin.x + (static_cast<float>(column) - static_cast<float>(across - 1) * 0.5f) * step.x,
             origin.y + static_cast<float>(row) * step.y};
-        ElementSpec placed = spec;
+        ElementDesc placed = desc;
         placed.props["at"] = std::to_string(at.x) + "," + std::to_string(at.y);
-        last = &Panel(*used, spec.Name() + std::to_string(index), &placed, parent, index, depth + 1);
+        last = &Panel(*used, desc.Name() + std::to_string(index), &placed, parent, index, depth + 1);
         // The copy's exact place: the text form above rounds to six decimals.
         engine::RectTransform::Of(*last).SetAnchoredPosition(at);
       }
     }
-    if (last == nullptr) return &UiKit::Group(engine, parent, spec.Name(), UiPlace::Fill()).gameObject();
+    if (last == nullptr) return &UiKit::Group(engine, parent, desc.Name(), UiPlace::Fill()).gameObject();
     return last;
   }
 };
@@ -269,17 +269,17 @@ engine::GameObject& BuiltPanel::Get(std::string_view path) const {
   return UiKit::Group(*engine_, root_->transform(), std::string(path), UiPlace::Fill()).gameObject();
 }
 
-UiPlace PanelBuilder::PlaceOf(const ElementSpec& spec, std::string& problem) {
+UiPlace PanelBuilder::PlaceOf(const ElementDesc& desc, std::string& problem) {
   UiPlace place;
-  if (const std::string* named = spec.Find("place")) {
+  if (const std::string* named = desc.Find("place")) {
     if (!NamedPlace(*named, place)) problem = "no place named \"" + *named + "\"";
   }
-  if (const std::string* fill = spec.Find("fill")) {
+  if (const std::string* fill = desc.Find("fill")) {
     float inset = 0.0f;  // "fill" alone: the parent's whole rectangle
     if (!fill->empty() && !Numbers(*fill, &inset, 1)) problem = "\"fill\" is an inset";
     place = UiPlace::Fill(inset);
   }
-  if (const std::string* anchor = spec.Find("anchor")) {
+  if (const std::string* anchor = desc.Find("anchor")) {
     float v[4];
     if (Numbers(*anchor, v, 2)) {
       place.anchorMin = place.anchorMax = {v[0], v[1]};
@@ -290,9 +290,9 @@ UiPlace PanelBuilder::PlaceOf(const ElementSpec& spec, std::string& problem) {
       problem = "\"anchor\" is x,y or minX,minY,maxX,maxY";
     }
   }
-  if (!ReadVec2(spec.Find("pivot"), place.pivot)) problem = "\"pivot\" is x,y";
-  if (!ReadVec2(spec.Find("at"), place.position)) problem = "\"at\" is x,y";
-  if (!ReadVec2(spec.Find("size"), place.size)) problem = "\"size\" is width,height";
+  if (!ReadVec2(desc.Find("pivot"), place.pivot)) problem = "\"pivot\" is x,y";
+  if (!ReadVec2(desc.Find("at"), place.position)) problem = "\"at\" is x,y";
+  if (!ReadVec2(desc.Find("size"), place.size)) problem = "\"size\" is width,height";
   return place;
 }
 
@@ -324,13 +324,13 @@ BuiltPanel PanelBuilder::Build(engine::Engine& engine, art::ArtLibrary& art, std
 
 BuiltPanel PanelBuilder::Build(engine::Engine& engine, art::ArtLibrary& art, const PanelLayout& layout,
                                std::string_view panel, engine::Transform& parent) {
-  const PanelSpec* spec = layout.Find(panel);
-  if (spec == nullptr) {
+  const PanelDesc* desc = layout.Find(panel);
+  if (desc == nullptr) {
     engine::Log::Error("UI", "no layout for the panel \"" + std::string(panel) + "\"; it is built empty");
     return {engine, UiKit::Group(engine, parent, std::string(panel), UiPlace::Fill()).gameObject()};
   }
   const Assembly build{engine, art, layout};
-  return {engine, build.Panel(*spec, spec->name, nullptr, parent, -1, 0)};
+  return {engine, build.Panel(*desc, desc->name, nullptr, parent, -1, 0)};
 }
 
 }  // namespace inkroll::scenes

@@ -48,7 +48,7 @@ class PanelBuilder {
                           std::string_view panel, engine::Transform& parent);
 
   // Where an element sits, from its properties; `problem` names the first unreadable one.
-  static UiPlace PlaceOf(const ElementSpec& spec, std::string& problem);
+  static UiPlace PlaceOf(const ElementDesc& desc, std::string& problem);
   // The places the art defines, which follow a sprite's own pixels: "ribbon-title" (the band
   // between a window ribbon's ornaments) and "daily-header" (a sign-in slot's header).
   static bool NamedPlace(std::string_view name, UiPlace& place);

@@ -61,22 +61,22 @@ bool Words(std::string_view line, std::vector<std::string>& words) {
 
 }  // namespace
 
-const std::string* ElementSpec::Find(std::string_view key) const {
+const std::string* ElementDesc::Find(std::string_view key) const {
   const auto it = props.find(key);
   return it == props.end() ? nullptr : &it->second;
 }
 
-std::string ElementSpec::Name() const {
+std::string ElementDesc::Name() const {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string ElementSpec::ParentPath() const {
+std::string ElementDesc::ParentPath() const {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string ElementSpec::Where() const {
+std::string ElementDesc::Where() const {
   return file + ":" + std::to_string(line);
 }
 
@@ -89,7 +89,7 @@ bool PanelLayout::IsKnownKind(std::string_view kind) {
 }
 
 void PanelLayout::Parse(std::string_view text, const std::string& file, std::vector<std::string>& errors) {
-  PanelSpec* current = nullptr;
+  PanelDesc* current = nullptr;
   std::vector<std::string> paths;  // of the current panel, to check that parents come first
   int number = 0;
   std::size_t start = 0;
@@ -109,11 +109,11 @@ void PanelLayout::Parse(std::string_view text, const std::string& file, std::vec
       errors.push_back(where + "\"" + words[0] + "\" needs a kind (group, image, label, button or use)");
       continue;
     }
-    ElementSpec spec;
-    spec.path = words[0];
-    spec.kind = words[1];
-    spec.file = file;
-    spec.line = number;
+    ElementDesc desc;
+    desc.path = words[0];
+    desc.kind = words[1];
+    desc.file = file;
+    desc.line = number;
     bool good = true;
     for (std::size_t i = 2; i < words.size(); ++i) {
       const std::size_t eq = words[i].find('=');
@@ -124,31 +124,31 @@ void PanelLayout::Parse(std::string_view text, const std::string& file, std::vec
         good = false;
         break;
       }
-      spec.props[std::move(key)] = std::move(value);
+      desc.props[std::move(key)] = std::move(value);
     }
     if (!good) continue;
-    const std::string parent = spec.ParentPath();
+    const std::string parent = desc.ParentPath();
     if (parent.empty()) {
-      if (panels_.count(spec.path) != 0) {
-        errors.push_back(where + "the panel \"" + spec.path + "\" is defined twice");
+      if (panels_.count(desc.path) != 0) {
+        errors.push_back(where + "the panel \"" + desc.path + "\" is defined twice");
         current = nullptr;
         continue;
       }
-      PanelSpec& panel = panels_[spec.path];
-      panel.name = spec.path;
+      PanelDesc& panel = panels_[desc.path];
+      panel.name = desc.path;
       current = &panel;
-      paths.assign(1, spec.path);
+      paths.assign(1, desc.path);
     } else if (current == nullptr || std::find(paths.begin(), paths.end(), parent) == paths.end()) {
-      errors.push_back(where + "the parent of \"" + spec.path + "\" is not written above it");
+      errors.push_back(where + "the parent of \"" + desc.path + "\" is not written above it");
       continue;
     } else {
-      paths.push_back(spec.path);
+      paths.push_back(desc.path);
     }
-    current->elements.push_back(std::move(spec));
+    current->elements.push_back(std::move(desc));
   }
 }
 
-const PanelSpec* PanelLayout::Find(std::string_view panel) const {
+const PanelDesc* PanelLayout::Find(std::string_view panel) const {
   const auto it = panels_.find(panel);
   return it == panels_.end() ? nullptr : &it->second;
 }

@@ -15,7 +15,7 @@ namespace inkroll::scenes {
 // One element of a panel as its layout file describes it (docs/panels.md gives the format):
 // its path from the panel's root ("StorePanel/Win/Close"), its kind (group, image, label,
 // button, or use: a copy of another panel) and its properties as written.
-struct ElementSpec {
+struct ElementDesc {
   std::string path;
   std::string kind;
   std::map<std::string, std::string, std::less<>> props;
@@ -34,9 +34,9 @@ struct ElementSpec {
 
 // A panel: its root element first, then every element below it in building order (which is
 // the drawing order: parents before children, siblings in order).
-struct PanelSpec {
+struct PanelDesc {
   std::string name;
-  std::vector<ElementSpec> elements;
+  std::vector<ElementDesc> elements;
 };
 
 // The panels of one or more layout files, by their root's name.
@@ -46,15 +46,15 @@ class PanelLayout {
   // property, a parent not written before it, a panel defined twice) is skipped and described
   // in `errors` as "file:line: what is wrong".
   void Parse(std::string_view text, const std::string& file, std::vector<std::string>& errors);
-  const PanelSpec* Find(std::string_view panel) const;
-  const std::map<std::string, PanelSpec, std::less<>>& panels() const { return panels_; }
+  const PanelDesc* Find(std::string_view panel) const;
+  const std::map<std::string, PanelDesc, std::less<>>& panels() const { return panels_; }
 
   // The properties an element may have, and the kinds.
   static bool IsKnownProperty(std::string_view key);
   static bool IsKnownKind(std::string_view kind);
 
  private:
-  std::map<std::string, PanelSpec, std::less<>> panels_;
+  std::map<std::string, PanelDesc, std::less<>> panels_;
 };
 
 // The game's panel layouts, read once from the assets' "UI" folder when installed. A missing
