@@ -12,6 +12,7 @@
 #include "platform/engine/ui/UIImage.h"
 #include "presentation/Localization.h"
 #include "scenes/PanelsFixture.h"
+#include "scenes/ScreenInk.h"
 
 namespace {
 
@@ -20,14 +21,8 @@ struct ScreenSize {
   int height;
 };
 
-// A rectangle in a picture's pixels, y down.
-struct Box {
-  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-};
-
-const std::uint8_t* Pixel(const engine::Image& image, int x, int y) {
-  return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-}
+using Box = scenes_test::PixelBox;
+using scenes_test::InkOf;
 // The slot's coloured face, not its dark rim, its shadow or the clear margin.
 bool Face(const std::uint8_t* p) {
   return p[3] > 200 && (p[0] + p[1] + p[2]) / 3 > 90;
@@ -42,16 +37,16 @@ Box HeaderOf(const engine::Image& image) {
   Box header;
   const int middle = image.width / 2;
   int y = 0;
-  while (y < image.height && !Face(Pixel(image, middle, y))) ++y;
+  while (y < image.height && !Face(scenes_test::PixelOf(image, middle, y))) ++y;
   header.top = static_cast<float>(y);
-  while (y < image.height && !White(Pixel(image, middle, y))) ++y;
+  while (y < image.height && !White(scenes_test::PixelOf(image, middle, y))) ++y;
   header.bottom = static_cast<float>(y);
   const int row = static_cast<int>((header.top + header.bottom) * 0.5f);
   int x = 0;
-  while (x < middle && !Face(Pixel(image, x, row))) ++x;
+  while (x < middle && !Face(scenes_test::PixelOf(image, x, row))) ++x;
   header.left = static_cast<float>(x);
   x = image.width - 1;
-  while (x > middle && !Face(Pixel(image, x, row))) --x;
+  while (x > middle && !Face(scenes_test::PixelOf(image, x, row))) --x;
   header.right = static_cast<float>(x + 1);
   return header;
 }
@@ -69,34 +64,6 @@ class DailySlotCaptions : public scenes_test::PanelsFixture,
     height = std::get<1>(GetParam()).height;
   }
 };
-
-// The screen box (y up) of the pixels that change when `element` is hidden: its ink, the
-// outline and the shadow of a text included. Empty (left > right) when nothing changes.
-Box InkOf(engine::Engine& engine, engine::HeadlessRunner& runner, engine::GameObject& element) {
-  engine::RenderSystem& output = *engine.GetSystem<engine::RenderSystem>();
-  runner.Step();
-  output.Render(engine);
-  const engine::Image with = output.ReadFrame();
-  element.SetActive(false);
-  runner.Step();
-  output.Render(engine);
-  const engine::Image without = output.ReadFrame();
-  element.SetActive(true);
-  Box ink{1e9f, -1e9f, -1e9f, 1e9f};
-  for (int y = 0; y < with.height; ++y) {
-    for (int x = 0; x < with.width; ++x) {
-      const std::uint8_t* a = Pixel(with, x, y);
-      const std::uint8_t* b = Pixel(without, x, y);
-      if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24) continue;
-      const float up = static_cast<float>(with.height - y);  // the pixel's top edge, y up
-      ink.left = std::min(ink.left, static_cast<float>(x));
-      ink.right = std::max(ink.right, static_cast<float>(x + 1));
-      ink.top = std::max(ink.top, up);
-      ink.bottom = std::min(ink.bottom, up - 1.0f);
-    }
-  }
-  return ink;
-}
 
 TEST_P(DailySlotCaptions, StayInTheirSlotsHeaders) {
   Visit();
