@@ -1,5 +1,6 @@
 #include "scenes/prefabs/LinePrefabs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "run/LineTemplate.h"
@@ -8,11 +9,28 @@
 namespace inkroll::scenes {
 namespace {
 
-constexpr int kGradientSamples = 4;
+// Keys along the stroke. Each is the mean colour of a band of the tile's rows, over its
+// whole length, the band moving across the tile from key to key: a pattern that changes
+// across the stroke (the rainbow's bands, the neon's pink edges round a white core) gives
+// the line its colours in turn, and one that changes along it (the candy cane's stripes)
+// its mix, as the store's textured preview shows them, instead of the colour of a few
+// pixels of the tile's middle row.
+constexpr int kGradientSamples = 6;
 
-engine::Color PixelAt(const engine::Image& image, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
-  return engine::Color::FromBytes(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], 255);
+engine::Color BandColour(const engine::Image& image, int firstRow, int endRow) {
+  float r = 0.0f, g = 0.0f, b = 0.0f, weight = 0.0f;
+  for (int y = firstRow; y < endRow; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+      const float a = image.rgba[i + 3] / 255.0f;
+      r += image.rgba[i] * a;
+      g += image.rgba[i + 1] * a;
+      b += image.rgba[i + 2] * a;
+      weight += a;
+    }
+  }
+  if (weight <= 0.0f) return engine::Color::White();
+  return engine::Color{r / weight / 255.0f, g / weight / 255.0f, b / weight / 255.0f, 1.0f};
 }
 
 }  // namespace
@@ -23,8 +41,9 @@ engine::Gradient LineGradient(const engine::Sprite& skin) {
   std::vector<engine::Gradient::Key> keys;
   for (int i = 0; i < kGradientSamples; ++i) {
     const float t = static_cast<float>(i) / (kGradientSamples - 1);
-    const int x = static_cast<int>(t * static_cast<float>(image.width - 1));
-    keys.push_back({t, PixelAt(image, x, image.height / 2)});
+    const int firstRow = i * image.height / kGradientSamples;
+    const int endRow = std::max(firstRow + 1, (i + 1) * image.height / kGradientSamples);
+    keys.push_back({t, BandColour(image, firstRow, endRow)});
   }
   return engine::Gradient(std::move(keys));
 }

@@ -16,8 +16,9 @@ struct LineTuning {
   static constexpr float kPointsMinDistance = 0.12f;
 };
 
-// The colours of a line skin along the stroke, read off its art: a few samples across the
-// middle of the tileable texture.
+// The colours of a line skin along the stroke, read off its art: a few keys, each the mean
+// of a band of the tileable texture, the bands moving across it from key to key, so the
+// line shows the colours of the store's preview.
 engine::Gradient LineGradient(const engine::Sprite& skin);
 
 // One drawn-line template per line skin ("Line0" to "Line17"), in the skin's colours. On
