@@ -182,6 +182,9 @@ void UIStorePanel::UsedItem() {
     array[static_cast<std::size_t>(index)] = static_cast<int>(ItemStatusType::Use);
   Write(Prefs(engine()), isBall ? PrefKeys::BallSkin : PrefKeys::LineSkin, index);
   SaveArray(isBall);
+  engine::UIImage* shown = usedBallImage.Get();
+  if (isBall && shown != nullptr && static_cast<std::size_t>(index) < showBallList.size())
+    shown->sprite = showBallList[static_cast<std::size_t>(index)];
 }
 
 void UIStorePanel::SaveArray(bool isBall) {

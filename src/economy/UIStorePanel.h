@@ -29,6 +29,9 @@ class UIStorePanel : public engine::Component {
   std::vector<engine::Ref<engine::UIImage>> tabList;  // [0] the ball tab, [1] the line tab
   std::vector<engine::SpriteRef> tabSprite;           // [0] the chosen tab's look, [1] the other's
   engine::Ref<engine::UIImage> targetBall, targetLine;
+  // A picture of the ball in use outside the store (the title's ball): it shows the new
+  // ball as soon as one is put in use, not only after the scene reloads. Optional.
+  engine::Ref<engine::UIImage> usedBallImage;
   std::vector<engine::SpriteRef> showBallList, showLineList;
   std::vector<engine::Ref<Item>> ballList, lineList;
   std::vector<engine::Ref<engine::GameObject>> btnList;  // by ItemStatusType: unlock, use, in-use label

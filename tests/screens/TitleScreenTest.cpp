@@ -6,11 +6,13 @@
 
 #include "economy/CoinManager.h"
 #include "economy/UIDailyPanel.h"
+#include "economy/UIStorePanel.h"
 #include "foundation/LastTimeFormat.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/clock/ClockSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UIImage.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/GameManager.h"
 #include "scenes/GameFixture.h"
@@ -153,6 +155,31 @@ TEST_F(TitleScreen, TheMagnetStopsAtItsMaximumWithinAVisitAndOnTheNext) {
   UIBegin& again = OpenTitle();
   EXPECT_EQ(again.upgradelevelText->text(), "Max");
   EXPECT_FALSE(again.magneto->interactable());
+}
+
+// The title shows the ball the next run plays: buying a ball and putting it in use in the
+// store changes the title's ball at once, not only at the next visit.
+TEST_F(TitleScreen, TheTitleBallIsTheOneTheStorePutsInUse) {
+  Write(store(), PrefKeys::TotalCoin, 1000);
+  UIBegin& title = OpenTitle();
+  engine::Transform* ball = title.transform().Find("Ball");
+  ASSERT_NE(ball, nullptr);
+  const auto* picture = ball->gameObject().GetComponent<engine::UIImage>();
+  ASSERT_NE(picture, nullptr);
+  const engine::SpriteRef first = picture->sprite;
+  title.OpenStore();
+  runner->Step(2);
+  UIStorePanel& shop = *title.storePanel;
+  ASSERT_GT(shop.ballList.size(), 3u);
+  ASSERT_EQ(shop.showBallList.front(), first) << "a fresh save's title shows ball 0";
+  shop.Pick(*shop.ballList[3]);
+  shop.UnlockItem();
+  EXPECT_EQ(picture->sprite, first) << "a ball bought but not used leaves the title as it was";
+  shop.UsedItem();
+  EXPECT_EQ(picture->sprite, shop.showBallList[3]);
+  shop.UnActive();
+  runner->Step(2);
+  EXPECT_EQ(picture->sprite, shop.showBallList[3]);
 }
 
 TEST_F(TitleScreen, StartLoadsTheMapOfTheSavedLevel) {

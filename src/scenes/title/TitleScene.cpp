@@ -81,12 +81,14 @@ TitleInterface BuildInterface(engine::Engine& e, art::ArtLibrary& art, engine::T
   title.upgradeCoinText = &built.Get<engine::Text>("Magneto/Price");
   // The skin the next run plays; a saved number outside the skins shows skin 0.
   const int skin = SavedSkin::Read(e, PrefKeys::BallSkin, static_cast<std::size_t>(art::BallArt::kSkinCount));
-  built.Get<engine::UIImage>("Ball").sprite = art.Get(art::BallArt::SkinName(skin));
+  engine::UIImage& ball = built.Get<engine::UIImage>("Ball");
+  ball.sprite = art.Get(art::BallArt::SkinName(skin));
   title.gameStart = &plain("GameStart", &UIBegin::GameStart).transform();
   engine::RectTransform& root = built.rect();
   title.dailyPanel = &BuildDaily(e, root, art);
   const StoreObjects storeObjects = BuildStore(e, root, art);
   title.storePanel = &storeObjects.panel;
+  storeObjects.panel.usedBallImage = &ball;
   title.setUpPanel = &BuildSetUp(e, root, art);
   // The counter last, so that its not-enough-coins tip draws over the buttons and panels.
   title.totalCoinText = &BuildCoinCounter(e, root, art).totalCoinText;
