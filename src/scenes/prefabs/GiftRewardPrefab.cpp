@@ -1,73 +1,49 @@
 #include "scenes/prefabs/GiftRewardPrefab.h"
 
 #include "platform/engine/core/Ref.h"
-#include "scenes/prefabs/PanelKit.h"
-#include "scenes/prefabs/UiKit.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIImage.h"
+#include "scenes/prefabs/PanelBuilder.h"
+#include "screens/FailWait.h"
 
 namespace inkroll::scenes {
-namespace {
-
-using engine::Vec2;
-using L = GiftRewardLayout;
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
-void BuildProgressWindow(engine::Engine& e, art::ArtLibrary& art, engine::Transform& shade,
-                         UIGiftReward& gift, engine::Button*& adButton) {
-  const engine::Ref<UIGiftReward> panel = &gift;
-  engine::UIImage& window =
-      PanelKit::Window(e, art, shade, "Win", L::kWindowSize, "Gift Progress", "GiftProgress");
-  gift.win = &window.gameObject();
-  engine::Transform& face = window.transform();
-  UiKit::Image(e, face, "Gift", UiPlace::At(kCentre, L::kGift, {L::kGiftSize, L::kGiftSize}),
-               art.Get("icon/gift"));
-  engine::Slider& bar = PanelKit::Bar(e, art, face, "Bar", UiPlace::At(kCentre, L::kBar, L::kBarSize));
-  gift.slider = &bar;
-  TextLook look;
-  look.fontSize = L::kProgressFontSize;
-  gift.progressText = &UiKit::Label(e, bar.transform(), "Progress", UiPlace::Fill(), "0%", look);
-  engine::Button& ad = PanelKit::WideButton(e, art, face, "Ad", "ui/button_green", L::kAdButton,
-                                            L::kAdButtonSize, "+25%", "", [panel] {
-                                              if (UIGiftReward* p = panel.Get()) p->ViewAd();
-                                            });
-  PanelKit::AdMarks(e, art, ad, L::kAdMarkSize, L::kAdMarkInset);
-  ad.transform().SetLocalScale(engine::Vec3{});
-  gift.AdBtn = &ad;
-  adButton = &ad;
-  engine::Button& skip = PanelKit::WideButton(e, art, face, "No", "ui/button_gray", L::kSkipButton,
-                                              L::kSkipButtonSize, "No, thanks", "NoThanks", [panel] {
-                                                if (UIGiftReward* p = panel.Get()) p->CloseAllWin();
-                                              });
-  skip.transform().SetLocalScale(engine::Vec3{});
-  gift.noBtn = &skip;
-}
-
-void BuildPrizeWindow(engine::Engine& e, art::ArtLibrary& art, engine::Transform& shade, UIGiftReward& gift) {
-  const engine::Ref<UIGiftReward> panel = &gift;
-  engine::UIImage& window =
-      PanelKit::Window(e, art, shade, "RewardWin", L::kWindowSize, "New line unlocked!", "NewLineSkin");
-  gift.giftSprite = &UiKit::Image(e, window.transform(), "Prize",
-                                  UiPlace::At(kCentre, L::kPrize, {L::kPrizeSize, L::kPrizeSize}), nullptr);
-  PanelKit::WideButton(e, art, window.transform(), "Close", "ui/button_green", L::kCloseButton,
-                       L::kCloseButtonSize, "Next", "Next", [panel] {
-                         if (UIGiftReward* p = panel.Get()) p->CloseAllWin();
-                       });
-  gift.rewardWin = &window.gameObject();
-  window.gameObject().SetActive(false);
-}
-
-}  // namespace
 
 GiftRewardObjects BuildGiftReward(engine::Engine& engine, art::ArtLibrary& art, engine::RectTransform& canvas,
                                   UIMain& ui) {
-  engine::UIImage& shade = PanelKit::Shade(engine, canvas.transform(), "GiftPanel");
-  auto& gift = shade.gameObject().AddComponent<UIGiftReward>();
-  engine::Button* adButton = nullptr;
-  BuildProgressWindow(engine, art, shade.transform(), gift, adButton);
-  BuildPrizeWindow(engine, art, shade.transform(), gift);
-  shade.gameObject().SetActive(false);
+  const BuiltPanel built = PanelBuilder::Build(engine, art, "GiftPanel", canvas.transform());
+  auto& gift = built.root().AddComponent<UIGiftReward>();
+  const engine::Ref<UIGiftReward> panel = &gift;
+
+  gift.win = &built.Get("Win");
+  auto& bar = built.Get<engine::Slider>("Win/Bar");
+  bar.fillRect = &engine::RectTransform::Of(built.Get("Win/Bar/Fill"));
+  bar.SetValue(0.0f);
+  gift.slider = &bar;
+  gift.progressText = &built.Get<engine::Text>("Win/Bar/Progress");
+  // The ad and the skip grow in once the bar has filled (UIGiftReward).
+  auto& ad = built.Get<engine::Button>("Win/Ad");
+  ad.onClick.AddListener([panel] {
+    if (UIGiftReward* p = panel.Get()) p->ViewAd();
+  });
+  built.Get("Win/Ad/FailWait").AddComponent<FailWait>();
+  ad.transform().SetLocalScale(engine::Vec3{});
+  gift.AdBtn = &ad;
+  auto& skip = built.Get<engine::Button>("Win/No");
+  skip.onClick.AddListener([panel] {
+    if (UIGiftReward* p = panel.Get()) p->CloseAllWin();
+  });
+  skip.transform().SetLocalScale(engine::Vec3{});
+  gift.noBtn = &skip;
+
+  gift.rewardWin = &built.Get("RewardWin");
+  gift.giftSprite = &built.Get<engine::UIImage>("RewardWin/Prize");
+  built.Get<engine::Button>("RewardWin/Close").onClick.AddListener([panel] {
+    if (UIGiftReward* p = panel.Get()) p->CloseAllWin();
+  });
   ui.giftRewardPanel = &gift;
-  return {gift, *adButton};
+  return {gift, ad};
 }
 
 }  // namespace inkroll::scenes

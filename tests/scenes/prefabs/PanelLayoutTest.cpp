@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/UIGiftReward.h"
 #include "platform/adsdk/AdSdkSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -18,7 +19,12 @@
 #include "scenes/prefabs/PanelBuilder.h"
 #include "scenes/prefabs/PanelLayout.h"
 #include "screens/UIBegin.h"
+#include "screens/UIFailPanel.h"
 #include "screens/UILoading.h"
+#include "screens/UIMain.h"
+#include "screens/UIReborn.h"
+#include "screens/UISettlePanel.h"
+#include "screens/UISuccessPanel.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -153,10 +159,13 @@ class PanelLayoutOnScreens : public scenes_test::GameFixture,
     runner->StepSeconds(0.6f);
   }
 
-  // Checks the buttons under `root` that a finger can reach now.
-  void CheckButtons(engine::GameObject& root, const std::string& what) {
+  // Checks the buttons under `root` that a finger can reach now, inside `window` (by default
+  // the root's "Win") when there is one.
+  void CheckButtons(engine::GameObject& root, const std::string& what, engine::GameObject* window = nullptr) {
     const Box screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-    engine::Transform* window = root.transform().Find("Win");
+    if (window == nullptr) {
+      if (engine::Transform* win = root.transform().Find("Win")) window = &win->gameObject();
+    }
     std::vector<engine::Button*> buttons;
     ActiveButtons(root.transform(), buttons);
     ASSERT_FALSE(buttons.empty()) << what;
@@ -164,9 +173,8 @@ class PanelLayoutOnScreens : public scenes_test::GameFixture,
       engine::GameObject& a = buttons[i]->gameObject();
       const Box box = ScreenBox(a);
       EXPECT_TRUE(Inside(box, screen)) << what << ": " << a.name() << " leaves the screen";
-      if (window != nullptr && &a != &window->gameObject()) {
-        EXPECT_TRUE(Inside(box, ScreenBox(window->gameObject())))
-            << what << ": " << a.name() << " leaves its window";
+      if (window != nullptr && &a != window) {
+        EXPECT_TRUE(Inside(box, ScreenBox(*window))) << what << ": " << a.name() << " leaves its window";
       }
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {
         EXPECT_FALSE(Overlap(box, ScreenBox(buttons[j]->gameObject())))
@@ -219,20 +227,74 @@ TEST_P(PanelLayoutOnScreens, KeepEveryButtonOnTheScreenAndClearOfTheOthers) {
   CheckButtons(setUp.gameObject(), "settings");
 }
 
+// A map's HUD and every window that opens over it: the revive question, level complete (its
+// bonus and skip grown in), level failed, the gift bar and the line it won.
+TEST_P(PanelLayoutOnScreens, KeepEveryButtonOfAMapOnTheScreenAndClearOfTheOthers) {
+  ASSERT_TRUE(runner->LoadScene("Map1"));
+  runner->Step(2);
+  inkroll::UIMain* hud = inkroll::UIMain::Instance(*engine);
+  ASSERT_NE(hud, nullptr);
+  CheckButtons(hud->gameObject(), "HUD");
+  const auto show = [this](engine::GameObject& object) {
+    object.SetActive(true);
+    runner->Step();
+  };
+  const auto grown = [](engine::GameObject& root, const char* path) {
+    engine::Transform* found = root.transform().Find(path);
+    ASSERT_NE(found, nullptr) << path;
+    found->SetLocalScale(engine::Vec3{1.0f, 1.0f, 1.0f});
+  };
+
+  engine::GameObject& reborn = hud->rebornPanel->gameObject();
+  show(reborn);
+  CheckButtons(reborn, "revive");
+  reborn.SetActive(false);
+
+  engine::GameObject& settle = hud->settlePanel->gameObject();
+  engine::GameObject& success = hud->settlePanel->successPanel->gameObject();
+  engine::GameObject& fail = hud->settlePanel->failPanel->gameObject();
+  show(settle);
+  grown(success, "Win/Bonus");
+  grown(success, "Win/No");
+  show(success);
+  CheckButtons(success, "level complete");
+  success.SetActive(false);
+  show(fail);
+  CheckButtons(fail, "level failed", &fail);
+  settle.SetActive(false);
+
+  engine::GameObject& gift = hud->giftRewardPanel->gameObject();
+  grown(gift, "Win/Ad");
+  grown(gift, "Win/No");
+  show(gift);
+  CheckButtons(gift, "gift progress");
+  engine::GameObject& prize = *hud->giftRewardPanel->rewardWin.Get();
+  hud->giftRewardPanel->win->SetActive(false);
+  show(prize);
+  CheckButtons(gift, "new line unlocked", &prize);
+}
+
 TEST_P(PanelLayoutOnScreens, NameOnlyTranslationKeysTheTablesHave) {
-  ShowTitle();
-  ASSERT_NE(title, nullptr);
   const auto table = l10n::TranslationTable::Load(SourceDir() / "data" / "l10n" / "English.txt");
   ASSERT_TRUE(table.has_value());
-  std::vector<engine::Text*> texts;
-  for (engine::Canvas* canvas : engine->FindObjectsOfType<engine::Canvas>())
-    Texts(canvas->transform(), texts);
-  ASSERT_FALSE(texts.empty());
-  for (engine::Text* text : texts) {
-    if (text->translationKey.empty()) continue;
-    EXPECT_TRUE(table->Contains(text->translationKey))
-        << text->gameObject().name() << ": no text for the key \"" << text->translationKey << "\"";
-  }
+  const auto check = [this, &table](const std::string& scene) {
+    std::vector<engine::Text*> texts;
+    for (engine::Canvas* canvas : engine->FindObjectsOfType<engine::Canvas>())
+      Texts(canvas->transform(), texts);
+    ASSERT_FALSE(texts.empty()) << scene;
+    for (engine::Text* text : texts) {
+      if (text->translationKey.empty()) continue;
+      EXPECT_TRUE(table->Contains(text->translationKey))
+          << scene << ": " << text->gameObject().name() << ": no text for the key \"" << text->translationKey
+          << "\"";
+    }
+  };
+  ShowTitle();
+  ASSERT_NE(title, nullptr);
+  check("title");
+  ASSERT_TRUE(runner->LoadScene("Map1"));
+  runner->Step(2);
+  check("Map1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelLayoutOnScreens,
