@@ -36,6 +36,7 @@
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
+#include "scenes/prefabs/PanelLayout.h"
 #include "scenes/prefabs/ProjectLayers.h"
 #include "scenes/prefabs/TrackPrefab.h"
 
@@ -77,6 +78,7 @@ class TrackScene {
     tween::InstallTweens(e);
     e.AddSystem(std::make_unique<haptics::Haptics>());
     art = &inkroll::art::InstallArt(e);
+    inkroll::scenes::InstallPanelLayouts(e, paths.assets);
     inkroll::scenes::ProjectLayers::Configure(e);
     e.scenes().Register({"Map10", 10, [this](engine::Engine& en) { Build(en); }});
     runner.LoadScene("Map10");

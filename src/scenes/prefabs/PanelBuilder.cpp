@@ -170,9 +170,11 @@ struct Assembly {
   }
 
   // Builds `panel` under `parent`, its root named `name` and placed by `overrides` where they
-  // say; `number` replaces "{n}" in its texts and keys (-1: none).
+  // say, or, given `into`, builds its elements under that object, which stands for the root;
+  // `number` replaces "{n}" in its texts and keys (-1: none).
   engine::GameObject& Panel(const PanelDesc& panel, std::string name, const ElementDesc* overrides,
-                            engine::Transform& parent, int number, int depth) const {
+                            engine::Transform& parent, int number, int depth,
+                            engine::GameObject* into = nullptr) const {
     std::map<std::string, engine::GameObject*, std::less<>> made;
     std::vector<engine::GameObject*> hidden;
     engine::GameObject* root = nullptr;
@@ -193,7 +195,9 @@ struct Assembly {
         under = &made.at(desc.ParentPath())->transform();
       }
       engine::GameObject* made_one = nullptr;
-      if (desc.kind == "use") {
+      if (root == nullptr && into != nullptr) {
+        made_one = into;
+      } else if (desc.kind == "use") {
         made_one = Use(desc, *under, number, depth);
       } else {
         made_one = &Element(desc, own, *under, number);
@@ -202,7 +206,7 @@ struct Assembly {
         root = made_one;
       }
       made[desc.path] = made_one;
-      if (Flag(desc, "hidden")) hidden.push_back(made_one);
+      if (Flag(desc, "hidden") && made_one != into) hidden.push_back(made_one);
     }
     if (root == nullptr) root = &UiKit::Group(engine, parent, std::move(name), UiPlace::Fill()).gameObject();
     for (engine::GameObject* object : hidden) object->SetActive(false);
@@ -320,6 +324,20 @@ BuiltPanel PanelBuilder::Build(engine::Engine& engine, art::ArtLibrary& art, std
   static const PanelLayout kNone;
   const PanelLayouts* layouts = PanelLayoutsOf(engine);
   return Build(engine, art, layouts != nullptr ? layouts->layout() : kNone, panel, parent);
+}
+
+BuiltPanel PanelBuilder::BuildInto(engine::Engine& engine, art::ArtLibrary& art, std::string_view panel,
+                                   engine::GameObject& root) {
+  static const PanelLayout kNone;
+  const PanelLayouts* layouts = PanelLayoutsOf(engine);
+  const PanelDesc* desc = (layouts != nullptr ? layouts->layout() : kNone).Find(panel);
+  if (desc == nullptr) {
+    engine::Log::Error("UI", "no layout for the panel \"" + std::string(panel) + "\"; it is built empty");
+    return {engine, root};
+  }
+  const Assembly build{engine, art, layouts->layout()};
+  build.Panel(*desc, root.name(), nullptr, root.transform(), -1, 0, &root);
+  return {engine, root};
 }
 
 BuiltPanel PanelBuilder::Build(engine::Engine& engine, art::ArtLibrary& art, const PanelLayout& layout,

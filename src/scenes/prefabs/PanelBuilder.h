@@ -47,6 +47,12 @@ class PanelBuilder {
   static BuiltPanel Build(engine::Engine& engine, art::ArtLibrary& art, const PanelLayout& layout,
                           std::string_view panel, engine::Transform& parent);
 
+  // Builds the elements of the panel `panel` under `root`, an object the screen made (a
+  // canvas), which stands for the panel's root: the root's own line places nothing. A panel
+  // the layouts lack is logged and leaves `root` as it is.
+  static BuiltPanel BuildInto(engine::Engine& engine, art::ArtLibrary& art, std::string_view panel,
+                              engine::GameObject& root);
+
   // Where an element sits, from its properties; `problem` names the first unreadable one.
   static UiPlace PlaceOf(const ElementDesc& desc, std::string& problem);
   // The places the art defines, which follow a sprite's own pixels: "ribbon-title" (the band

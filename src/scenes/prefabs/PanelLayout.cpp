@@ -27,16 +27,25 @@ constexpr std::array<std::string_view, 30> kProperties{
     // use: the panel copied, and copies in rows
     "from", "count", "columns", "rows", "step", "first"};
 
-// Splits a line into words; a value in double quotes keeps its spaces, and "#" outside
-// quotes starts a comment. False when a quote is left open.
+// Splits a line into words; a value in double quotes keeps its spaces and reads "\n" as a
+// line break ("\\" and "\"" as themselves), and "#" outside quotes starts a comment. False
+// when a quote is left open.
 bool Words(std::string_view line, std::vector<std::string>& words) {
   std::string word;
   bool quoted = false;
+  bool escaped = false;
   bool any = false;
   for (const char c : line) {
+    if (escaped) {
+      word += c == 'n' ? '\n' : c;
+      escaped = false;
+      continue;
+    }
     if (quoted) {
       if (c == '"') {
         quoted = false;
+      } else if (c == '\\') {
+        escaped = true;
       } else {
         word += c;
       }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyFixture.h"
+#include "platform/engine/audio/GameAssets.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/CoinFlightPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
+#include "scenes/prefabs/PanelLayout.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ class CoinPrefabsTest : public economy_test::InMemoryEconomyFixture {
   void SetUp() override {
     InMemoryEconomyFixture::SetUp();
     art = &inkroll::art::InstallArt(e);
+    inkroll::scenes::InstallPanelLayouts(e, testing_support::GameAssetsDir());
     AddScene("Map3", [this](engine::Engine& en) {
       GameObject& cam = en.CreateObject("Main Camera");
       cam.SetTag("MainCamera");

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "economy/EconomyFixture.h"
+#include "platform/engine/audio/GameAssets.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "scenes/prefabs/CoinCounterPrefab.h"
 #include "scenes/prefabs/CoinFlightPrefab.h"
 #include "scenes/prefabs/GiftBurstPrefab.h"
+#include "scenes/prefabs/PanelLayout.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
@@ -31,6 +33,7 @@ class CoinScreenshotTest : public economy_test::InMemoryEconomyFixture {
   void SetUp() override {
     InMemoryEconomyFixture::SetUp();
     auto& art = inkroll::art::InstallArt(e);
+    inkroll::scenes::InstallPanelLayouts(e, testing_support::GameAssetsDir());
 
     GameObject& cam = e.CreateObject("Main Camera");
     cam.SetTag("MainCamera");

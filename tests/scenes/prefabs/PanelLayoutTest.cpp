@@ -72,12 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PanelLayoutReader, KeepsQuotedTextsFlagsAndComments) {
   PanelLayout layout;
   std::vector<std::string> errors;
-  layout.Parse("# a comment\nP group fill  # the root\nP/T label text=\"Come back tomorrow\" wrap\n", "t.ui",
-               errors);
+  layout.Parse(
+      "# a comment\nP group fill  # the root\nP/T label text=\"Come back tomorrow\" wrap\n"
+      "P/U label text=\"Slide right:\\nthe road \\\"forms\\\" \\\\ above\"\n",
+      "t.ui", errors);
   EXPECT_TRUE(errors.empty());
   const auto* panel = layout.Find("P");
   ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(panel->elements.size(), 2u);
+  ASSERT_EQ(panel->elements.size(), 3u);
   const auto& label = panel->elements[1];
   EXPECT_EQ(label.kind, "label");
   ASSERT_NE(label.Find("text"), nullptr);
@@ -85,6 +87,9 @@ TEST(PanelLayoutReader, KeepsQuotedTextsFlagsAndComments) {
   EXPECT_TRUE(label.Has("wrap"));
   EXPECT_EQ(label.Name(), "T");
   EXPECT_EQ(label.ParentPath(), "P");
+  // In quotes, \n breaks the line and a backslash keeps the next character as it is.
+  ASSERT_NE(panel->elements[2].Find("text"), nullptr);
+  EXPECT_EQ(*panel->elements[2].Find("text"), "Slide right:\nthe road \"forms\" \\ above");
 }
 
 TEST(PanelLayoutReader, AFolderWithoutLayoutsSaysSo) {
