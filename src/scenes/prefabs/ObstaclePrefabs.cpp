@@ -13,6 +13,7 @@
 #include "scenes/prefabs/ProjectLayers.h"
 #include "world/Obstacle.h"
 #include "world/Rotator.h"
+#include "world/TurningTip.h"
 
 namespace inkroll::scenes {
 namespace {
@@ -62,24 +63,46 @@ void AddTurningBody(engine::GameObject& obj) {
   body.SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
 
+// A picture at the screen's right edge (a UI image centred in its parent, so its local
+// position is measured from the centre of the tips panel): a tip, or the picture that
+// announces a turning obstacle, the obstacle's own, small.
+engine::TemplateRef EdgePicture(std::string name, const engine::SpriteRef& sprite, engine::Vec2 size) {
+  return engine::MakeTemplate(std::move(name), [sprite, size](engine::GameObject& obj) {
+    engine::RectTransform& rect = engine::RectTransform::Of(obj);
+    rect.SetSizeDelta(size);
+    auto& image = obj.AddComponent<engine::UIImage>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+  });
+}
+
+// What every turning obstacle has: the picture, the kinematic body and its warning.
+void DressTurning(engine::GameObject& obj, const engine::SpriteRef& sprite,
+                  const engine::TemplateRef& tipLook) {
+  Dress(obj, sprite, true);
+  AddTurningBody(obj);
+  obj.AddComponent<TurningTip>().look = tipLook;
+}
+
 }  // namespace
 
 engine::TemplateRef RotatingObstacle(art::ArtLibrary& art, int map) {
   assert(map >= 1 && map <= 10 && "RotatingObstacle: maps are numbered 1 to 10");
   if (map % 2 == 1) {
     engine::SpriteRef saw = art.Get("obstacle/saw");
-    return engine::MakeTemplate("Saw", [saw](engine::GameObject& obj) {
-      Dress(obj, saw, true);
-      AddTurningBody(obj);
+    engine::TemplateRef tipLook = EdgePicture("TurningTips", saw, kTurningTipSize);
+    return engine::MakeTemplate("Saw", [saw, tipLook](engine::GameObject& obj) {
+      DressTurning(obj, saw, tipLook);
       obj.AddComponent<engine::CircleCollider2D>().SetRadius(ObstacleShapes::kSawRadius);
       obj.AddComponent<Rotator>().degreesPerSecond = -ObstacleShapes::kRotatingDegreesPerSecond;
     });
   }
   engine::SpriteRef windmill = art.Get("obstacle/windmill");
-  return engine::MakeTemplate("Windmill", [windmill](engine::GameObject& obj) {
-    Dress(obj, windmill, true);
+  engine::TemplateRef tipLook = EdgePicture("TurningTips", windmill, kTurningTipSize);
+  return engine::MakeTemplate("Windmill", [windmill, tipLook](engine::GameObject& obj) {
+    DressTurning(obj, windmill, tipLook);
     const engine::Vec2 blade = ObstacleShapes::kWindmillBlade;
-    AddTurningBody(obj);
     obj.AddComponent<engine::BoxCollider2D>().SetSize(blade);
     obj.AddComponent<engine::BoxCollider2D>().SetSize({blade.y, blade.x});
     obj.AddComponent<Rotator>().degreesPerSecond = ObstacleShapes::kRotatingDegreesPerSecond * 0.5f;
@@ -87,15 +110,7 @@ engine::TemplateRef RotatingObstacle(art::ArtLibrary& art, int map) {
 }
 
 engine::TemplateRef WarningTip(art::ArtLibrary& art) {
-  engine::SpriteRef sprite = art.Get("ui/tip");
-  return engine::MakeTemplate("Tips", [sprite](engine::GameObject& obj) {
-    engine::RectTransform& rect = engine::RectTransform::Of(obj);
-    rect.SetSizeDelta(kWarningTipSize);
-    auto& image = obj.AddComponent<engine::UIImage>();
-    image.sprite = sprite;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-  });
+  return EdgePicture("Tips", art.Get("ui/tip"), kWarningTipSize);
 }
 
 }  // namespace inkroll::scenes

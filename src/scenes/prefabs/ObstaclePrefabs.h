@@ -21,6 +21,8 @@ struct ObstacleShapes {
 
 // The warning tip's size in canvas units (its picture points right, to the screen's edge).
 inline constexpr engine::Vec2 kWarningTipSize{90.0f, 90.0f};
+// The size, in canvas units, of the small picture that announces a turning obstacle.
+inline constexpr engine::Vec2 kTurningTipSize{80.0f, 80.0f};
 
 // The obstacle kinds of map `map` (1 to 10), in the map's own colours: "SpikeBall",
 // "SpikeBlock" and "Creature" (the map's hazard: a bee on the meadow, a bat at night, a
@@ -29,8 +31,9 @@ inline constexpr engine::Vec2 kWarningTipSize{90.0f, 90.0f};
 std::vector<engine::TemplateRef> ObstacleKinds(art::ArtLibrary& art, int map);
 
 // The rotating obstacle of map `map`: a saw on odd maps, a windmill on even ones. It turns
-// by itself (Rotator) and its own colliders kill (an Obstacle with isGround set: it has
-// no tip). Pass it as ObstacleManager::rotateObs.
+// by itself (Rotator) and its own colliders kill (an Obstacle with isGround set: the
+// spawner gives it no tip); its TurningTip announces it with a small picture of itself at
+// the screen's right edge. Pass it as ObstacleManager::rotateObs.
 engine::TemplateRef RotatingObstacle(art::ArtLibrary& art, int map);
 
 // The warning tip: a UI image ("Tips") centred in its parent, so its local position is
