@@ -2,6 +2,7 @@
 # Plays levels FIRST..LAST with SEEDS seeds each through the autoplay bot (release build, in
 # parallel) and prints the finish rate per map band of five levels, as a Markdown table.
 #   scripts/bot-rates.sh [FIRST=1] [LAST=50] [SEEDS=20] [JOBS=6] [BASE=0]
+#   PLAYER=human scripts/bot-rates.sh ...   # the same with the human-limited player
 # Every level gets seeds of its own (BASE + level x 1000 + 1 ..): a seed places the same
 # obstacles on all five levels of a map, so shared seeds would replay the same games. Pick a
 # BASE the bot was never tuned on to measure it on games it has not seen.
@@ -19,32 +20,43 @@ if [[ -z "${NO_BUILD:-}" ]]; then  # NO_BUILD=1 reuses the last release build
   cmake --build --preset release --target inkroll inkroll_assets >/dev/null
 fi
 bin=./build/release/inkroll
-out=build/release/bot-rates.jsonl
+player=${PLAYER:-bot}
+case "$player" in
+  bot) player_option="" ; out=build/release/bot-rates.jsonl ;;
+  human) player_option="--player human" ; out=build/release/human-rates.jsonl ;;
+  *) echo "PLAYER must be bot or human, not '$player'" >&2; exit 2 ;;
+esac
 
 for level in $(seq "$first" "$last"); do
   for i in $(seq 1 "$seeds"); do
     echo "$level $((base + level * 1000 + i))"
   done
-done | xargs -P "$jobs" -n 2 sh -c 'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '"$bin"' --headless --autoplay --level "$0" --seed "$1" 2>/dev/null | grep "^{"' \
+done | xargs -P "$jobs" -n 2 sh -c 'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '"$bin"' --headless --autoplay '"$player_option"' --level "$0" --seed "$1" 2>/dev/null | grep "^{"' \
   >"$out"
 
 python3 - "$out" <<'PY'
 import json, sys, collections
 runs = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
-band = collections.defaultdict(lambda: [0, 0, 0.0])
+band = collections.defaultdict(lambda: {"finished": 0, "died": 0, "timed out": 0, "runs": 0,
+                                         "share": 0.0, "levels": set()})
 for r in runs:
     b = band[(r["level"] - 1) // 5 + 1]
-    b[0] += r["outcome"] == "finished"
-    b[1] += 1
-    b[2] += r["furthest_distance"] / max(r["track_length"], 1)
-print("| Map | Levels | Runs | Finished | Finish rate | Mean share of track reached |")
-print("|---|---|---|---|---|---|")
+    b[r["outcome"]] = b.get(r["outcome"], 0) + 1
+    b["runs"] += 1
+    b["share"] += min(r["furthest_distance"] / max(r["track_length"], 1), 1.0)
+    b["levels"].add(r["level"])
+print("| Map | Levels | Runs | Finished | Finish rate | Mean share of track reached | Died | Timed out |")
+print("|---|---|---|---|---|---|---|---|")
 total = [0, 0]
 for m in sorted(band):
-    f, n, share = band[m]
+    b = band[m]
+    f, n = b["finished"], b["runs"]
     total[0] += f
     total[1] += n
-    print(f"| Map{m} | {5*m-4}-{5*m} | {n} | {f} | {100*f/n:.0f}% | {100*share/n:.0f}% |")
+    lo, hi = min(b["levels"]), max(b["levels"])
+    levels = f"{lo}" if lo == hi else f"{lo}-{hi}"
+    print(f"| Map{m} | {levels} | {n} | {f} | {100*f/n:.0f}% | {100*b['share']/n:.0f}% | "
+          f"{b['died']} | {b['timed out']} |")
 if total[1]:
-    print(f"| all | | {total[1]} | {total[0]} | {100*total[0]/total[1]:.0f}% | |")
+    print(f"| all | | {total[1]} | {total[0]} | {100*total[0]/total[1]:.0f}% | | | |")
 PY

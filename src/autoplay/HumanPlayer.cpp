@@ -13,6 +13,7 @@
 #include "screens/UIMain.h"
 #include "world/Obstacle.h"
 #include "world/ObstacleManager.h"
+#include "world/TurningTip.h"
 
 namespace inkroll::autoplay {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 constexpr float kLead = 1.6f;               // the finger draws this far ahead of the ball
 constexpr float kSupportGap = 0.43f;        // line centre under the ball's centre, resting
 constexpr float kStrokeStartBehind = 1.0f;  // a stroke goes down this far behind the ball
+constexpr float kDropOnto = 0.05f;          // a fresh road forms this far under the ball
+constexpr float kPressInto = 0.03f;         // ... or this far into a ball resting on the grass
 constexpr float kPreferredHeight = -0.5f;
 constexpr float kDropSlope = 0.4f;
 constexpr float kAcrossSeconds = 0.3f;  // a stroke first sweeps level across under the ball
@@ -28,6 +31,10 @@ constexpr float kEdgeMargin = 8.0f;     // pixels kept inside the drawing area
 constexpr float kReplanSeconds = 0.1f;  // how often the player thinks again
 constexpr float kGiveUpReach = 0.3f;    // seconds a road out of reach is tried for
 constexpr float kPromptHoldSeconds = 0.12f;
+// A ball seen crawling slower than this for kStallSeconds has stalled on its road: a person
+// lifts the finger and draws afresh under it.
+constexpr float kStallSpeed = 0.4f;
+constexpr float kStallSeconds = 0.6f;
 constexpr float kMemorySeconds = 1.0f;  // what was seen is kept this long
 // The tips' scale: |15 - d| x 0.2, at least 1: a tip of scale 1 is 10 to 20 ahead.
 constexpr float kTipNear = 10.0f;
@@ -36,7 +43,10 @@ constexpr float kTipCentre = 15.0f;
 constexpr float kTipPerScale = 5.0f;
 constexpr float kTipSlack = 1.5f;       // how far off a distance read from a tip's size may be
 constexpr float kTipBandRadius = 0.6f;  // an announced obstacle, taken as this big
-constexpr int kRecentChildren = 80;     // the spawner's children that can still show a tip
+// A turning obstacle's picture grows steadily as it comes; its size is read more roughly.
+constexpr float kTurningSlack = 2.5f;
+constexpr float kTurningBandRadius = 0.8f;  // a saw, or the disc a windmill's blades sweep
+constexpr int kRecentChildren = 80;         // the spawner's children that can still show a tip
 
 // Whether the start prompt waits for the touch that starts the ball.
 bool PromptShows(engine::Engine& engine) {
@@ -73,8 +83,24 @@ void HumanPlayer::AddTipBands(Percept& percept, float viewRight) {
   if (spawner == nullptr) return;
   const auto& children = spawner->transform().children();
   const std::size_t from = children.size() > kRecentChildren ? children.size() - kRecentChildren : 0;
+  const auto addBand = [&](float y, float nearest, float furthest, float radius) {
+    for (float x = std::max(percept.ball.x + nearest, viewRight); x <= percept.ball.x + furthest; x += 1.0f) {
+      TrackThing band;
+      band.position = {x, y};
+      band.radius = radius;
+      percept.things.push_back(band);
+    }
+  };
   for (std::size_t i = from; i < children.size(); ++i) {
     engine::GameObject& obj = children[i]->gameObject();
+    if (const TurningTip* turning = obj.GetComponent<TurningTip>()) {
+      // A turning obstacle's picture: its height, and a size that grows as it comes.
+      const engine::Transform* tip = turning->tips.Get();
+      if (!turning->isShow || tip == nullptr || !tip->gameObject().activeInHierarchy()) continue;
+      const float d = TurningTip::DistanceFor(tip->localScale().x);
+      addBand(obj.transform().position().y, d - kTurningSlack, d + kTurningSlack, kTurningBandRadius);
+      continue;
+    }
     const Obstacle* obstacle = obj.GetComponent<Obstacle>();
     if (obstacle == nullptr || !obj.activeInHierarchy() || !obstacle->isShow) continue;
     const engine::Transform* tip = obstacle->tips.Get();
@@ -91,13 +117,7 @@ void HumanPlayer::AddTipBands(Percept& percept, float viewRight) {
       nearest = d - kTipSlack;
       furthest = d + kTipSlack;
     }
-    const float y = obj.transform().position().y;
-    for (float x = std::max(percept.ball.x + nearest, viewRight); x <= percept.ball.x + furthest; x += 1.0f) {
-      TrackThing band;
-      band.position = {x, y};
-      band.radius = kTipBandRadius;
-      percept.things.push_back(band);
-    }
+    addBand(obj.transform().position().y, nearest, furthest, kTipBandRadius);
   }
 }
 
@@ -227,8 +247,9 @@ void HumanPlayer::BeforeFrame() {
   bool reachable = true;
   if (!held_) {
     if (now - strokeStart_ < limits_.minSecondsBetweenStrokes) return;
-    // Down behind the ball, where the road forms just under it.
-    headY_ = ballNow.y - kSupportGap - 0.05f;
+    // Down behind the ball, where the road forms just under it; under a ball resting on the
+    // grass, where it cannot drop onto the road, the road forms against it.
+    headY_ = std::max(ballNow.y - kSupportGap - kDropOnto, PlayerControl::kMinY - kSupportGap + kPressInto);
     headX_ = ballNow.x - kStrokeStartBehind;
     planSlope_ = 0.0f;
     road_.clear();
@@ -274,10 +295,13 @@ void HumanPlayer::BeforeFrame() {
   engine_.input().FeedMove(finger_);
 
   unreachableFor_ = reachable ? 0.0f : unreachableFor_ + dt;
-  // A road the finger cannot reach any more, or a stroke whose line is gone: lift and begin
-  // again under the ball.
+  stalledFor_ = seen.velocity.x < kStallSpeed ? stalledFor_ + dt : 0.0f;
+  // A road the finger cannot reach any more, a ball stalled on its road, or a stroke whose
+  // line is gone: lift and begin again under the ball.
   const bool lost = !lineLive && strokeAge > limits_.minStrokeSeconds;
-  if ((unreachableFor_ > kGiveUpReach || lost) && strokeAge >= limits_.minStrokeSeconds) {
+  const bool stalled = stalledFor_ > kStallSeconds;
+  if ((unreachableFor_ > kGiveUpReach || lost || stalled) && strokeAge >= limits_.minStrokeSeconds) {
+    stalledFor_ = 0.0f;
     engine_.input().FeedUp(finger_);
     held_ = false;
   }

@@ -81,6 +81,7 @@ class HumanPlayer {
   engine::Vec2 jitter_{};        // the same, eased: what the finger is off by now
   float strokeStart_ = -1.0f;    // time the current (or last) stroke began
   float unreachableFor_ = 0.0f;  // seconds the road asked for lay beyond the drawing area
+  float stalledFor_ = 0.0f;      // seconds the ball was seen (reaction time ago) crawling
   int strokes_ = 0;
   std::vector<float> profile_;
   float planX_ = 0.0f;
@@ -89,9 +90,8 @@ class HumanPlayer {
   float headX_ = 0.0f;  // the point of the road the finger aims at now
   float headY_ = 0.0f;
   std::deque<engine::Vec2> road_;  // the intended road's last unit
-  float climb_ = 0.32f;
-  float seenShift_ = 0.0f;  // the world's shift (engine::Engine::worldShift) positions are in            //
-                            // the steepest climb the ball is carried up
+  float climb_ = 0.32f;            // the steepest climb the ball is carried up
+  float seenShift_ = 0.0f;         // the world's shift (engine::Engine::worldShift) positions are in
 };
 
 }  // namespace inkroll::autoplay
