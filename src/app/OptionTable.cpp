@@ -32,7 +32,7 @@ constexpr OptionDoc kOptions[] = {
      "where the game's assets are (default: beside the executable, or the installed ones)"},
     {"--save-dir", "DIR", "where the saved data goes (default: $XDG_DATA_HOME/inkroll)"},
     {"--language", "NAME", "the device language to assume (\"Chinese\", \"ar\", \"fr_FR\"...)"},
-    {"--help", "", "this text"},
+    {"--help", "", "the usage and every option, one line each"},
     {"-h", "", "the same as --help"},
     {"--version", "", "the game's version"},
 };
