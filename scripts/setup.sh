@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick
+  lintian appstream desktop-file-utils man-db bsdextrautils
 )
 
 missing=()
