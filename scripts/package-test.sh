@@ -56,6 +56,9 @@ bytes=$(($(stat -c %s "$deb") + $(stat -c %s "$data_deb")))
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 dpkg-deb -x "$data_deb" "$root"
+# lintian checks PIE, RELRO, immediate binding and fortified functions; not the stack protector.
+symbols=$(readelf --dyn-syms -W "$root/usr/games/inkroll")
+[[ "$symbols" == *__stack_chk_fail* ]] || fail "the executable was built without the stack protector"
 for f in usr/games/inkroll usr/share/inkroll/assets/L10n/English.txt usr/share/inkroll/assets/Audio/Main.ogg \
   usr/share/inkroll/assets/Audio/Active.wav usr/share/applications/inkroll.desktop \
   usr/share/metainfo/org.inkroll.inkroll.metainfo.xml usr/share/man/man6/inkroll.6.gz \
