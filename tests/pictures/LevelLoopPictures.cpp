@@ -5,23 +5,23 @@
 #include <filesystem>
 #include <string>
 
-#include "RunEndFixture.h"
 #include "foundation/LastTimeFormat.h"
 #include "platform/clock/ClockSystem.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/InstallUi.h"
 #include "presentation/Localization.h"
 #include "scenes/art/ContactSheet.h"
+#include "screens/RunEndFixture.h"
 #include "screens/UISuccessPanel.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// The screens of the level loop drawn headless at 1080 x 1920 in each language: the loading
-// screen, the title, the level-complete panel with its stars, the gift bar filling and its
-// prize. The pictures go to INKROLL_SCREENSHOT_DIR when set (docs/images when refreshing
-// the docs), otherwise to a temporary folder.
-class LoopScreens : public screens_test::RunEndFixture, public ::testing::WithParamInterface<const char*> {
+// The screens of the level loop drawn headless at 1080 x 1920 in each language, for the
+// docs: the loading screen, the title, the level-complete panel with its stars, the gift bar
+// filling and its prize. The pictures go to INKROLL_SCREENSHOT_DIR when set (docs/images:
+// scripts/doc-pictures.sh), otherwise to a temporary folder.
+class LoopPictures : public screens_test::RunEndFixture, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     RunEndFixture::SetUp();
@@ -54,7 +54,7 @@ class LoopScreens : public screens_test::RunEndFixture, public ::testing::WithPa
   testing_support::TempDir temp;
 };
 
-TEST_P(LoopScreens, LoadingTitleRewardAndGift) {
+TEST_P(LoopPictures, LoadingTitleRewardAndGift) {
   Load("Main");
   runner->StepSeconds(1.0f);
   Shoot("loading");
@@ -81,6 +81,6 @@ TEST_P(LoopScreens, LoadingTitleRewardAndGift) {
   Shoot("gift-prize");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, LoopScreens, ::testing::Values("English", "Chinese", "Arabic"));
+INSTANTIATE_TEST_SUITE_P(Languages, LoopPictures, ::testing::Values("English", "Chinese", "Arabic"));
 
 }  // namespace
