@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ads/AdBtnManager.h"
 #include "ads/AdMiddleware.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/prefs/PrefsSystem.h"
 #include "presentation/BackManager.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace ads_test {
@@ -118,6 +120,29 @@ class AdsFixture : public ::testing::Test {
     Ads().ShowRewardAd(purpose);
     runner.StepSeconds(sdk->settings().adLength + 0.1f);
     TapClose();
+  }
+
+  // What the rewarded ad's loads come to, in order, until `count` are seen: "loaded" for an
+  // ad loaded (watched at once, so that another load follows) and, for a failure, the retry
+  // wait the adapter logs ("2 s"). Gives up after `seconds` of frames between the ads.
+  std::vector<std::string> RewardedLoads(std::size_t count, float seconds) {
+    testing_support::LogCapture log;
+    std::vector<std::string> seen;
+    std::size_t read = 0;
+    const std::string retry = "; trying again in ";
+    const int frames = static_cast<int>(seconds / runner.frameTime());
+    for (int frame = 0; frame < frames && seen.size() < count; ++frame) {
+      runner.Step();
+      for (; read < log.lines().size() && seen.size() < count; ++read) {
+        const std::size_t at = log.lines()[read].find(retry);
+        if (at != std::string::npos) seen.push_back(log.lines()[read].substr(at + retry.size()));
+      }
+      if (seen.size() < count && Ads().AdIsLoaded()) {
+        seen.emplace_back("loaded");
+        Watch(inkroll::AdType::AddCoin);
+      }
+    }
+    return seen;
   }
 
   testing_support::TempDir save;

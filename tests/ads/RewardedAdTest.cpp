@@ -98,6 +98,19 @@ TEST_P(BothNetworks, AFailedLoadIsRetriedUntilAnAdLoads) {
   EXPECT_FALSE(SpinnerShown());
 }
 
+// Failures in a row wait 2 s, doubling; a load that succeeds starts the count over, so a
+// failure after it waits 2 s again (the draws of seed 4 at half fill fail four loads, fill
+// two, fail three, fill one, then fail).
+TEST_P(BothNetworks, ALoadedAdStartsTheRetryWaitsOverAtTwoSeconds) {
+  adsdk::AdNetworkSettings s;
+  s.fill = 0.5;
+  s.seed = 4;
+  Start(s);
+  EXPECT_EQ(RewardedLoads(11, 300.0f),
+            (std::vector<std::string>{"2 s", "4 s", "8 s", "16 s", "loaded", "loaded", "2 s", "4 s", "8 s",
+                                      "loaded", "2 s"}));
+}
+
 TEST_P(BothNetworks, ARequestWithNoAdLoadedShowsNothingAndLeavesTheMusicPlaying) {
   adsdk::AdNetworkSettings s;
   s.failEveryLoad = true;
