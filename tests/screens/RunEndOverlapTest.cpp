@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "RunEndFixture.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "presentation/Localization.h"
+#include "scenes/ScreenBox.h"
+#include "scenes/ScreenInk.h"
+#include "screens/UISuccessPanel.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using scenes_test::Box;
+using scenes_test::PixelBox;
+
+// The run-end screens drawn headless at 1080 x 1920, with rewarded ads that take long to
+// load, so that every reward button shows its waiting spinner.
+class RunEndOverlaps : public screens_test::RunEndFixture {
+ protected:
+  RunEndOverlaps() {
+    render = true;
+    ads.latency = 60.0f;
+  }
+  static Box BoxOf(const PixelBox& ink) { return {ink.left, ink.bottom, ink.right, ink.top}; }
+  static PixelBox Around(const Box& b) { return {b.left, b.top, b.right, b.bottom}; }
+};
+
+class BonusButtonCaption : public RunEndOverlaps, public ::testing::WithParamInterface<const char*> {};
+
+// "Double Coins" in every language stays between the ad mark and the spinner that turns
+// while no ad is ready.
+TEST_P(BonusButtonCaption, ClearsTheAdMarkAndTheSpinner) {
+  OpenMap(0);
+  inkroll::Localization::Instance(*engine)->ChangeLanguage(GetParam());
+  Run().collectProps = 1;
+  Hud().OpenSettle(true);
+  runner->StepSeconds(3.5f);  // the stars, then the buttons grown in
+  const std::string bonus = "SettlePanel/SuccessPanel/Win/Bonus";
+  engine::GameObject& spinner = Element(bonus + "/FailWait");
+  ASSERT_TRUE(spinner.activeInHierarchy()) << "the ad is still loading";
+  const Box button = scenes_test::ScreenBox(Element(bonus));
+  // The spinner turns from frame to frame: it is hidden while the caption's ink is found.
+  spinner.SetActive(false);
+  const PixelBox ink = scenes_test::InkOf(*engine, *runner, Element(bonus + "/Text"), Around(button));
+  spinner.SetActive(true);
+  if (std::getenv("INKROLL_SCREENSHOT_DIR") != nullptr) {  // the picture, when asked for
+    engine::RenderSystem& output = *engine->GetSystem<engine::RenderSystem>();
+    output.Render(*engine);
+    std::string language = GetParam();
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(
+        testing_support::SaveScreenshot(output.ReadFrame(), "bonus-ad-waiting-" + language + ".png", "."));
+  }
+  ASSERT_LT(ink.left, ink.right) << "the caption draws nothing";
+  EXPECT_FALSE(scenes_test::Overlap(BoxOf(ink), scenes_test::ScreenBox(spinner)))
+      << GetParam() << ": the caption (" << ink.left << " to " << ink.right << ") reaches the spinner (from "
+      << scenes_test::ScreenBox(spinner).left << ")";
+  EXPECT_FALSE(scenes_test::Overlap(BoxOf(ink), scenes_test::ScreenBox(Element(bonus + "/AdIcon"))))
+      << GetParam() << ": the caption reaches the ad mark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BonusButtonCaption, ::testing::Values("English", "Chinese", "Arabic"));
+
+}  // namespace
