@@ -23,15 +23,17 @@ inline const std::uint8_t* PixelOf(const engine::Image& image, int x, int y) {
 // The screen box (y up) of the pixels that change when `element` is hidden: its ink, the
 // outline and the shadow of a text included. Empty (left > right) when nothing changes.
 // `within` (a screen box, y up) limits the search, so that what moves elsewhere on screen
-// (a spinner turning) is not taken for the element's ink.
+// (a spinner turning) is not taken for the element's ink. `step`: a frame runs before each
+// picture (a layout that has just changed settles); without it both pictures show the same
+// moment, so that what else moves on screen (a window scaling in) is left out.
 inline PixelBox InkOf(engine::Engine& engine, engine::HeadlessRunner& runner, engine::GameObject& element,
-                      PixelBox within = {-1e9f, 1e9f, 1e9f, -1e9f}) {
+                      PixelBox within = {-1e9f, 1e9f, 1e9f, -1e9f}, bool step = true) {
   engine::RenderSystem& output = *engine.GetSystem<engine::RenderSystem>();
-  runner.Step();
+  if (step) runner.Step();
   output.Render(engine);
   const engine::Image with = output.ReadFrame();
   element.SetActive(false);
-  runner.Step();
+  if (step) runner.Step();
   output.Render(engine);
   const engine::Image without = output.ReadFrame();
   element.SetActive(true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RunEndFixture.h"
+#include "economy/CoinAnimation.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "presentation/Localization.h"
 #include "scenes/ScreenBox.h"
@@ -64,5 +65,38 @@ TEST_P(BonusButtonCaption, ClearsTheAdMarkAndTheSpinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BonusButtonCaption, ::testing::Values("English", "Chinese", "Arabic"));
+
+// The level's coins fly to the counter while the gift bar's prize window opens over them:
+// they pass behind the window, never over its title "New line unlocked!".
+TEST_F(RunEndOverlaps, TheRewardsCoinFlightNeverCoversThePrizeWindowsTitle) {
+  inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::Level, 12);
+  inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::GiftProgress, 0.9f);
+  OpenMap(0, "Map3");
+  Run().collectProps = 2;
+  Hud().OpenSettle(true);
+  runner->StepSeconds(3.5f);  // the stars, then the buttons grown in
+  Tap(Element("SettlePanel/SuccessPanel/Win/No"));
+  const float pressed = engine->time().unscaledTime();
+  engine::GameObject& prize = Element("GiftPanel/RewardWin");
+  engine::GameObject& title = Element("GiftPanel/RewardWin/Ribbon/Title");
+  const auto flights = engine->FindObjectsOfType<inkroll::CoinAnimation>();
+  ASSERT_EQ(flights.size(), 1u);
+  engine::GameObject& flight = flights.front()->gameObject();
+  int seen = 0;
+  // The flight lasts about two seconds; the prize window opens 0.8 s after the press.
+  for (int i = 0; i < 50; ++i) {
+    runner->StepSeconds(0.05f);
+    if (!prize.activeInHierarchy() || flight.transform().childCount() == 0) continue;
+    // Both pictures of each pair show the same moment, the window scaling in and the coins
+    // flying: what the coins change within the box of the title's letters.
+    const PixelBox letters = scenes_test::InkOf(*engine, *runner, title, {-1e9f, 1e9f, 1e9f, -1e9f}, false);
+    ASSERT_LT(letters.left, letters.right) << "the title draws nothing";
+    const PixelBox ink = scenes_test::InkOf(*engine, *runner, flight, letters, false);
+    EXPECT_GT(ink.left, ink.right) << "coins over the prize window's title, "
+                                   << engine->time().unscaledTime() - pressed << " s after the press";
+    ++seen;
+  }
+  EXPECT_GT(seen, 0) << "the prize window opened while the coins were flying";
+}
 
 }  // namespace

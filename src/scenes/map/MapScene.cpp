@@ -76,6 +76,10 @@ void BuildMapScene(engine::Engine& e, int map) {
   End& finish = BuildFinish(e, art);
   const HudObjects hud = BuildHud(e, art);
   const RunEndObjects runEnd = BuildRunEnd(e, art, hud.canvasRect, hud.ui);
+  // The level's coins fly from the level-complete panel to the counter while the gift bar's
+  // windows open: the flight draws over the run-end screens but under the gift windows, so
+  // the coins pass behind the prize window instead of over its title.
+  BuildCoinFlight(e, hud.canvasRect, art);
   const GiftRewardObjects gift = BuildGiftReward(e, art, hud.canvasRect, hud.ui);
   hud.ui.setUpPanel = &BuildSetUp(e, hud.canvasRect, art);
   BuildEffects(e, art);
@@ -97,9 +101,8 @@ void BuildMapScene(engine::Engine& e, int map) {
   run.LineList = BuildLineTemplates(art, map);
   run.LineSpriteList = LineSkinSprites(art);
 
-  // The counter after the panels its tip must cover, the flight after the counter.
+  // The counter after the panels its tip must cover (and over the coins flying into it).
   BuildCoinCounter(e, hud.canvasRect, art);
-  BuildCoinFlight(e, hud.canvasRect, art);
   BuildGiftBurst(e, art);
   // The scene's rewarded-ad buttons: revive, doubled level coins, gift progress.
   engine::Button* bonus =
