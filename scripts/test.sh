@@ -5,7 +5,8 @@
 # whose code runs on threads of its own (network A's worker, the audio device's event watch:
 # its preset builds and runs only test_adsdk, test_ads and test_audio), then the README's first command on a fresh clone (scripts/first-run-test.sh:
 # play.sh's release build, started headless, with no warning and no missing asset), the
-# Debian package made from that same release build (scripts/package-test.sh), the web build
+# Debian packages made from that same release build, checked by lintian, appstreamcli and
+# desktop-file-validate, installed and started (scripts/package-test.sh), the web build
 # played in Debian's Chromium as a phone (scripts/web-test.sh; its wasm libraries are built
 # once into a cache outside the clone) and a short run of each fuzz target (scripts/fuzz.sh,
 # which builds only those). The CI presets turn every
@@ -25,7 +26,7 @@ for preset in debug asan tsan; do
 done
 echo "== a newcomer's first command: play.sh on a fresh clone, started headless"
 bash scripts/first-run-test.sh build/first-run
-echo "== the Debian package of that release build, installed into a scratch root and started"
+echo "== the Debian packages of that release build: lintian, installed into a scratch root and started"
 bash build/first-run/scripts/package-test.sh build/release
 echo "== the web build in a real browser (headless Chromium as a phone)"
 bash scripts/web-test.sh
