@@ -75,6 +75,13 @@ desktop-file-validate "$root/usr/share/applications/inkroll.desktop" || fail "de
 appstreamcli validate --no-net --pedantic --explain "$root/usr/share/metainfo/org.inkroll.inkroll.metainfo.xml" \
   >"$scratch/appstream" 2>&1 || fail "appstreamcli refuses the metainfo: $(cat "$scratch/appstream")"
 if grep -q -E "^[EWIP]: " "$scratch/appstream"; then fail "appstreamcli reports: $(cat "$scratch/appstream")"; fi
+# Its screenshots are pictures of docs/images, of the size it states.
+shots=$(grep -o -E '<image type="source" width="[0-9]+" height="[0-9]+">[^<]*' "$root/usr/share/metainfo/org.inkroll.inkroll.metainfo.xml" |
+  sed -E 's#.*width="([0-9]+)" height="([0-9]+)">.*/([^/]+)$#\3 \1x\2#') || fail "the metainfo names no screenshot"
+while read -r name size; do
+  [ "$(identify -format %wx%h "docs/images/$name" 2>/dev/null)" = "$size" ] ||
+    fail "the metainfo's screenshot $name is not a $size picture in docs/images"
+done <<<"$shots"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libsdl2* && "$depends" == *inkroll-data* ]] || fail "the game's dependencies lack SDL2 or its data: $depends"
