@@ -4,8 +4,8 @@
 # stack protector, format checks, full RELRO with immediate binding) and position-independent
 # executables. Read from dpkg-buildflags where it is installed, so a newer Debian's choice
 # applies; its optimisation and debug flags are left to the build type. The sanitizer,
-# fuzz and web builds go without: they have their own instrumentation, and fortification
-# wants optimisation, which the debug builds do not have.
+# fuzz and web builds go without: they have their own instrumentation; so does a build of
+# no optimised type (debug, or no type at all): fortification wants optimisation.
 option(INKROLL_HARDENING "Build optimised executables with Debian's hardening flags" ON)
 # What Debian 12's dpkg-buildflags gives, for a system without it.
 set(INKROLL_HARDENING_COMPILE_FLAGS -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security)
@@ -30,7 +30,7 @@ if(INKROLL_HARDENING AND NOT (INKROLL_SANITIZE OR INKROLL_TSAN OR INKROLL_FUZZ O
     set(INKROLL_HARDENING_COMPILE_FLAGS ${flags_CPPFLAGS} ${flags_CXXFLAGS})
     set(INKROLL_HARDENING_LINK_FLAGS ${flags_LDFLAGS})
   endif()
-  set(optimised "$<NOT:$<CONFIG:Debug>>")
+  set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
   foreach(flag IN LISTS INKROLL_HARDENING_COMPILE_FLAGS)
     add_compile_options("$<${optimised}:${flag}>")
   endforeach()
