@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
 #include "scenes/GameServices.h"
@@ -40,13 +42,21 @@ using Clock = std::chrono::steady_clock;
 // Map 10, 1,080 units: the level the frame goals are set on.
 constexpr int kGoalLevel = 50;
 constexpr std::uint32_t kSeed = 1;
-// A rendered frame costs milliseconds; this stretch (20 s of play from the start prompt)
-// keeps the benchmark short while covering drawing, scrolling and the HUD.
-constexpr int kRenderedFrames = 1200;
 constexpr float kProtectionSeconds = 10.0f;
 // The ball's x limit: a level longer than this is played on a world shifted back toward the
 // origin, and its frames past the mark should cost what those before it do.
 constexpr float kFarAlongTrack = 100000.0f;
+
+// With INKROLL_BENCH_FRAMES set to a folder, a rendered run also writes every
+// kSavedFrameEvery-th frame there as seed-S-frame-N.png, so that the frames of two builds can
+// be compared picture by picture (scripts/compare-frames.py). Writing them costs time: such a
+// run's figures are not the benchmark's.
+constexpr long kSavedFrameEvery = 250;
+
+std::filesystem::path SavedFramesFolder() {
+  const char* env = std::getenv("INKROLL_BENCH_FRAMES");
+  return env != nullptr ? std::filesystem::path(env) : std::filesystem::path();
+}
 
 std::filesystem::path Assets() {
   const char* env = std::getenv("INKROLL_ASSETS");
@@ -87,13 +97,13 @@ struct FrameStats {
 
 // Plays `level` with the bot the way a person would, timing each frame after the scene is
 // loaded; stops at the finish (or after `maxFrames` frames, when positive).
-FrameStats PlayTimed(int level, bool render, long maxFrames) {
+FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed = kSeed) {
   const auto wallStart = Clock::now();
   FrameStats stats;
   {
     inkroll::scenes::HeadlessGameOptions setup;
     setup.assets = Assets();
-    setup.seed = kSeed;
+    setup.seed = seed;
     setup.services.render = render;
     inkroll::scenes::HeadlessGame game(setup);
     engine::Engine& engine = game.engine();
@@ -109,6 +119,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
     // Room for every frame up front: growing the record in the middle of a run would itself
     // stall a frame (a copy of megabytes into new pages).
     const auto mostFrames = static_cast<std::size_t>(limit * 61.0f);
+    const std::filesystem::path framesFolder = SavedFramesFolder();
     stats.cpuPerFrame.reserve(maxFrames > 0 ? static_cast<std::size_t>(maxFrames) : mostFrames);
     while (engine.time().time() < limit && (maxFrames <= 0 || stats.frames < maxFrames)) {
       const auto start = Clock::now();
@@ -124,6 +135,11 @@ FrameStats PlayTimed(int level, bool render, long maxFrames) {
       runner.Step();
       stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
                 ThreadCpuMicros() - cpuStart);
+      if (render && !framesFolder.empty() && stats.frames % kSavedFrameEvery == 0) {
+        const std::string name =
+            "seed-" + std::to_string(seed) + "-frame-" + std::to_string(stats.frames) + ".png";
+        engine.GetSystem<engine::RenderSystem>()->SaveFrame(framesFolder / name);
+      }
       gm = inkroll::GameManager::Instance(engine);
       if (stats.firstFarFrame < 0 && gm->nowDistance > kFarAlongTrack) stats.firstFarFrame = stats.frames;
       if (bot.started() && !inkroll::GameManager::isStart) {
@@ -170,15 +186,33 @@ void BM_Level50Headless(benchmark::State& state) {
 }
 BENCHMARK(BM_Level50Headless)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Level 50 with software rendering at 1080 x 1920, over the first stretch of play.
+// The value at or below which `share` of the values lie (the nearest rank).
+double Percentile(std::vector<float> values, double share) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return static_cast<double>(values[std::clamp<std::size_t>(rank, 1, values.size()) - 1]);
+}
+
+// Level 50 with software rendering at 1080 x 1920, every frame from the start prompt to the
+// flag, one seed per run (the seed places other obstacles and gifts, so other stretches of
+// zooming and turning): the mean, the 99th percentile and the worst frame of processor time.
 void BM_Level50Rendered(benchmark::State& state) {
   FrameStats stats;
   for (auto _ : state) {
-    stats = PlayTimed(kGoalLevel, true, kRenderedFrames);
+    stats = PlayTimed(kGoalLevel, true, 0, static_cast<std::uint32_t>(state.range(0)));
+  }
+  if (!stats.finished) {
+    state.SkipWithError("the bot did not reach the finish of level 50");
+    return;
   }
   Report(state, stats);
+  double cpuTotal = 0.0;
+  for (float us : stats.cpuPerFrame) cpuTotal += static_cast<double>(us);
+  state.counters["mean_frame_cpu_us"] = stats.frames > 0 ? cpuTotal / static_cast<double>(stats.frames) : 0.0;
+  state.counters["p99_frame_cpu_us"] = Percentile(stats.cpuPerFrame, 0.99);
 }
-BENCHMARK(BM_Level50Rendered)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Level50Rendered)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The worst frame of the game's own work, with the machine's hitches taken out: a seeded
 // headless run plays the same frames every time, so each frame's processor time is taken
