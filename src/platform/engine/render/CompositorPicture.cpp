@@ -189,38 +189,44 @@ pixman_transform_t ScaleTransform(int pictureW, int pictureH, int width, int hei
   return ScaleMap(pictureW, pictureH, width, height, p).ToPixman();
 }
 
+PicturePtr VariantCopy(const CompositorPicture& source, SDL_Rect part, std::uint8_t r, std::uint8_t g,
+                       std::uint8_t b) {
+  part = PartOf(source, part);
+  PicturePtr made = NewPicture(part.w, part.h);
+  if (!made) return made;
+  for (int y = 0; y < part.h; ++y) {
+    const std::uint32_t* from = &source.pixels[static_cast<std::size_t>(part.y + y) * source.width + part.x];
+    std::uint32_t* to = &made->pixels[static_cast<std::size_t>(y) * part.w];
+    for (int x = 0; x < part.w; ++x) {
+      // The colour multiplies red, green and blue (premultiplied, so they stay within alpha).
+      const std::uint32_t px = from[x];
+      const std::uint32_t pr = ((px >> 16) & 0xffu) * r / 255u;
+      const std::uint32_t pg = ((px >> 8) & 0xffu) * g / 255u;
+      const std::uint32_t pb = (px & 0xffu) * b / 255u;
+      to[x] = (px & 0xff000000u) | (pr << 16) | (pg << 8) | pb;
+    }
+  }
+  made->uniform = std::all_of(made->pixels.begin(), made->pixels.end(),
+                              [&](std::uint32_t v) { return v == made->pixels[0]; });
+  ClassifyRows(*made);
+  return made;
+}
+
 PicturePtr ScaledCopy(const CompositorPicture& source, int width, int height, SDL_Rect window,
                       const CompositorPlacement& p) {
   PicturePtr made = NewPicture(window.w, window.h);
   if (!made) return made;
-  const std::uint8_t r = ChannelByte(p.tint.r);
-  const std::uint8_t g = ChannelByte(p.tint.g);
-  const std::uint8_t b = ChannelByte(p.tint.b);
-  // The part drawn, as an image of its own over the source's pixels, so scaling samples
-  // none of its neighbours.
-  const SDL_Rect part = PartOf(source, p.source);
-  pixman_image_t* from = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, part.w, part.h,
-      const_cast<std::uint32_t*>(&source.pixels[static_cast<std::size_t>(part.y) * source.width + part.x]),
-      source.width * static_cast<int>(sizeof(std::uint32_t)));
-  if (from == nullptr) return PicturePtr(nullptr, nullptr);
-  const Affine map = Affine::Translate(window.x, window.y).Then(ScaleMap(part.w, part.h, width, height, p));
+  pixman_image_t* from = source.image;
+  const Affine map =
+      Affine::Translate(window.x, window.y).Then(ScaleMap(source.width, source.height, width, height, p));
   const pixman_transform_t transform = map.ToPixman();
   pixman_image_set_transform(from, &transform);
-  const bool scaled = width != part.w || height != part.h;
+  const bool scaled = width != source.width || height != source.height;
   pixman_image_set_filter(from, scaled ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
   pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);
   pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, made->image, 0, 0, 0, 0, 0, 0, window.w, window.h);
-  pixman_image_unref(from);
-  if (r != 255 || g != 255 || b != 255) {
-    // The colour multiplies red, green and blue (premultiplied, so they stay within alpha).
-    for (std::uint32_t& px : made->pixels) {
-      const std::uint32_t pr = ((px >> 16) & 0xffu) * r / 255u;
-      const std::uint32_t pg = ((px >> 8) & 0xffu) * g / 255u;
-      const std::uint32_t pb = (px & 0xffu) * b / 255u;
-      px = (px & 0xff000000u) | (pr << 16) | (pg << 8) | pb;
-    }
-  }
+  pixman_image_set_transform(from, nullptr);
+  pixman_image_set_repeat(from, PIXMAN_REPEAT_NONE);
   ClassifyRows(*made);
   return made;
 }

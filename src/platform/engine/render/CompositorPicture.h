@@ -84,8 +84,13 @@ struct TurnedBounds {
 TurnedBounds TurnAround(int pictureW, int pictureH, const CompositorPlacement& p, int halfDegrees,
                         bool mirror);
 
-// `source` (the placement's part of it) scaled to width x height, mirrored and coloured as
-// placed, cut to `window` of the whole scaled picture; none when pixman cannot make it.
+// `part` of `source` (all of it when empty) with its red, green and blue multiplied by r, g
+// and b, at the source's own resolution: what a picture drawn tinted or from part of an
+// image is scaled or turned from. None when pixman cannot make it.
+PicturePtr VariantCopy(const CompositorPicture& source, SDL_Rect part, std::uint8_t r, std::uint8_t g,
+                       std::uint8_t b);
+// `source` scaled to width x height, mirrored as placed, cut to `window` of the whole scaled
+// picture; none when pixman cannot make it.
 PicturePtr ScaledCopy(const CompositorPicture& source, int width, int height, SDL_Rect window,
                       const CompositorPlacement& p);
 // `picture` turned into the bounds `b`; none when pixman cannot make it.

@@ -43,6 +43,21 @@ const CompositorPicture* CopyCache::KnownSource(const Image& image) const {
   return source.picture.get();
 }
 
+const CompositorPicture* CopyCache::VariantOf(const Image& image, const CompositorPicture& source,
+                                              const CompositorPlacement& p) {
+  const std::uint8_t r = ChannelByte(p.tint.r);
+  const std::uint8_t g = ChannelByte(p.tint.g);
+  const std::uint8_t b = ChannelByte(p.tint.b);
+  const SDL_Rect part = PartOf(source, p.source);
+  const bool whole = part.x == 0 && part.y == 0 && part.w == source.width && part.h == source.height;
+  if (whole && r == 255 && g == 255 && b == 255) return &source;
+  const CopyKey key{&image, part.w, part.h, Variant(false, false, r, g, b), part.x, part.y, part.w, part.h};
+  VariantSource& variant = variants_[key];
+  variant.lastUsed = frame_;
+  if (!variant.picture) variant.picture = VariantCopy(source, part, r, g, b);
+  return variant.picture.get();
+}
+
 CopyCache::CopyKey CopyCache::KeyOf(const Image& image, const CompositorPicture& source, int width,
                                     int height, const CompositorPlacement& p) {
   const SDL_Rect part = PartOf(source, p.source);
@@ -73,12 +88,13 @@ CopyCache::Found CopyCache::CopyOf(const Image& image, const CompositorPicture& 
     // Seen at this size for the first time: noted, drawn from the source. A size that
     // changes every frame (a scale tween) would make a copy per frame for nothing. The
     // first frame of a scene, which carries the scene's loading anyway, makes them at once.
-    it = copies_.emplace(key, Copy{PicturePtr(nullptr, nullptr), frame_, 0, 0}).first;
+    it = copies_.emplace(key, Copy{PicturePtr(nullptr, nullptr), frame_, 0, 0, 1}).first;
     if (!firstFrame_) return {};
   }
   Copy& copy = it->second;
   const bool again = copy.lastUsed + 1 == frame_ || firstFrame_;
   const bool current = copy.lastUsed == frame_;
+  if (copy.lastUsed + 1 == frame_) ++copy.streak;
   copy.lastUsed = frame_;
   // The part of the whole scaled picture that shows on the target.
   const int showX0 = std::clamp(-left, 0, width);
@@ -107,8 +123,18 @@ CopyCache::Found CopyCache::CopyOf(const Image& image, const CompositorPicture& 
   const std::size_t pixels = static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h);
   const std::size_t held = copy.picture ? copy.picture->pixelCount() : 0;
   if (pixels > kMaxWholeCopyPixels * 2 || copyPixels_ - held + pixels > kMaxCopyPixels) return {};
-  PicturePtr made = ScaledCopy(source, width, height, window, p);
+  // A picture larger than what one frame makes gets its copy in a frame that makes no other.
+  if (!firstFrame_ && madeThisFrame_ + pixels > kCopyPixelsPerFrame &&
+      (madeThisFrame_ > 0 || copy.streak < kSettledFrames))
+    return {};
+  const CompositorPicture* from = VariantOf(image, source, p);
+  if (from == nullptr) return {};
+  CompositorPlacement untinted = p;
+  untinted.tint = Color::White();
+  untinted.source = {};
+  PicturePtr made = ScaledCopy(*from, width, height, window, untinted);
   if (!made) return {};
+  madeThisFrame_ += pixels;
   copyPixels_ = copyPixels_ - held + pixels;
   if (copy.picture) DropTurnedOf(copy.picture.get());
   copy.picture = std::move(made);
@@ -169,6 +195,8 @@ void CopyCache::EndFrame() {
   });
   EndFrameTurned();
   firstFrame_ = false;
+  madeThisFrame_ = 0;
+  std::erase_if(variants_, [this](auto& item) { return item.second.lastUsed + kSourceFrames < frame_; });
   std::erase_if(sources_, [this](auto& item) {
     if (item.second.lastUsed + kSourceFrames >= frame_) return false;
     if (item.second.picture) DropTurnedOf(item.second.picture.get());
@@ -178,6 +206,7 @@ void CopyCache::EndFrame() {
 }
 
 void CopyCache::DropCopiesOf(const Image* image) {
+  std::erase_if(variants_, [image](auto& item) { return item.first.image == image; });
   std::erase_if(copies_, [this, image](auto& item) {
     if (item.first.image != image) return false;
     if (item.second.picture) {
@@ -193,6 +222,8 @@ void CopyCache::Clear() {
   DropTurnedOf(nullptr);
   copies_.clear();
   copyPixels_ = 0;
+  madeThisFrame_ = 0;
+  variants_.clear();
   sources_.clear();
 }
 

@@ -24,6 +24,14 @@ class CopyCache {
   static constexpr std::size_t kMaxCopyPixels = 64u << 20;
   // A picture not drawn for this many frames is forgotten (its image may be gone).
   static constexpr std::uint64_t kSourceFrames = 60;
+  // Copies made in one frame after a scene's first, in pixels (about one 1080 x 1920
+  // screen): a copy pays for itself only over the frames it is drawn 1:1, so when the camera
+  // zooms and every picture changes size, pictures beyond this are scaled as drawn (only
+  // their shown pixels) and get their copies in the frames that follow.
+  static constexpr std::size_t kCopyPixelsPerFrame = 2u << 20;
+  // A copy larger than that is made only for a picture drawn at the same size this many
+  // frames in a row (the zoom has settled), in a frame that makes no other.
+  static constexpr int kSettledFrames = 30;
   // A turned picture asked for twice is kept per half degree, turned around its pivot, while
   // it is drawn at least once in this many frames and all such copies fit in the second figure.
   static constexpr std::uint64_t kTurnedFrames = 120;
@@ -47,6 +55,7 @@ class CopyCache {
     std::uint64_t lastUsed = 0;
     int x = 0;
     int y = 0;
+    int streak = 1;  // frames in a row it was asked for, this one included
   };
   // A picture to draw, with its top left at (x, y) from where the caller places it.
   struct Found {
@@ -64,6 +73,11 @@ class CopyCache {
   // The premultiplied picture of `image`, made when it is new (or changed); none when the
   // image cannot be read.
   const CompositorPicture* SourceOf(const Image& image);
+  // The picture a draw of `image` so scales or turns: `source` itself, or (tinted, or drawn
+  // from part of the image) its tinted part at the source's resolution, kept like a source.
+  // None when it cannot be made.
+  const CompositorPicture* VariantOf(const Image& image, const CompositorPicture& source,
+                                     const CompositorPlacement& p);
   // The source kept for `image` when it is still the image's picture; none otherwise.
   const CompositorPicture* KnownSource(const Image& image) const;
   static CopyKey KeyOf(const Image& image, const CompositorPicture& source, int width, int height,
@@ -133,6 +147,13 @@ class CopyCache {
   std::unordered_map<const Image*, Source> sources_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
   std::size_t copyPixels_ = 0;
+  std::size_t madeThisFrame_ = 0;  // pixels of the copies made this frame
+  // Tinted and cut sources, by image, part and colour (the key's size is the part's).
+  struct VariantSource {
+    PicturePtr picture{nullptr, nullptr};
+    std::uint64_t lastUsed = 0;
+  };
+  std::unordered_map<CopyKey, VariantSource, CopyKeyHash> variants_;
   std::unordered_map<TurnKey, Turned, TurnKeyHash> turned_;
   std::size_t turnedPixels_ = 0;
   std::uint64_t frame_ = 1;

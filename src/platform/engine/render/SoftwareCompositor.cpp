@@ -186,28 +186,28 @@ bool SoftwareCompositor::Draw(const Image& image, const Placement& p) {
       return true;
     }
   }
-  // No copy (yet). Upright and plain, the source is scaled as drawn, exactly as a copy
-  // would be; otherwise a copy made for this frame alone is drawn the way a kept one is,
-  // so the picture does not change once its copy is kept.
-  const bool coloured = p.tint.r < 1.0f || p.tint.g < 1.0f || p.tint.b < 1.0f;
-  const SDL_Rect part = PartOf(*source, p.source);
-  const bool whole = part.w == source->width && part.h == source->height;
-  if (upright && whole && !coloured) {
-    DrawScaled(*source, left, top, width, height, p);
+  // No copy (yet): the source, tinted and cut to its part when it is drawn so, scaled or
+  // turned as drawn; only its shown pixels are touched. Upright, that is exactly what a copy
+  // holds; a turned picture without a copy is turned from a copy made for this frame alone,
+  // the way a kept copy is turned, so that it does not change once its copy is kept.
+  const Picture* from = cache_.VariantOf(image, *source, p);
+  if (from == nullptr) return false;
+  Placement plain = p;
+  plain.tint = {1.0f, 1.0f, 1.0f, p.tint.a};
+  plain.source = {};
+  const bool huge =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > CopyCache::kMaxWholeCopyPixels;
+  if (huge) {
+    DrawTransformed(*from, plain, true);
     return true;
   }
-  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > CopyCache::kMaxWholeCopyPixels) {
-    if (coloured || !whole) return false;
-    DrawTransformed(*source, p, true);
-    return true;
-  }
-  const PicturePtr once = ScaledCopy(*source, width, height, {0, 0, width, height}, p);
-  if (!once) return false;
   if (upright) {
-    DrawUpright(*once, left, top, ChannelByte(p.tint.a));
-  } else {
-    DrawTransformed(*once, p, false);
+    DrawScaled(*from, left, top, width, height, plain);
+    return true;
   }
+  const PicturePtr once = ScaledCopy(*from, width, height, {0, 0, width, height}, plain);
+  if (!once) return false;
+  DrawTransformed(*once, p, false);
   return true;
 }
 
