@@ -211,6 +211,9 @@ void BM_Level50Rendered(benchmark::State& state) {
   for (float us : stats.cpuPerFrame) cpuTotal += static_cast<double>(us);
   state.counters["mean_frame_cpu_us"] = stats.frames > 0 ? cpuTotal / static_cast<double>(stats.frames) : 0.0;
   state.counters["p99_frame_cpu_us"] = Percentile(stats.cpuPerFrame, 0.99);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_Level50Rendered)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -28,6 +28,8 @@ class CoverPlan {
   // The part of the target that draw `step` shows; nullptr when no later draw covers
   // anything (draw everything).
   const pixman_region32_t* VisibleAt(std::size_t step) const;
+  // The part of the target no draw covers; nullptr when draws cover nothing (all of it).
+  const pixman_region32_t* Uncovered() const { return covered_.empty() ? nullptr : &covered_.front().region; }
   // True when the draws together cover the whole target.
   bool coversAll() const { return coversAll_; }
 

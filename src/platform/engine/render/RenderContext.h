@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/engine/core/Color.h"
+
 namespace engine {
 
 class SoftwareCompositor;
@@ -17,6 +19,11 @@ struct RenderContext {
   int height;
   TextureCache& textures;
   SoftwareCompositor* compositor = nullptr;
+  // On a software target the frame is not cleared up front: the world pass fills `clear`
+  // only where none of its draws covers the frame with opaque pixels (most of the frame is
+  // sky and ground). While this is set, the frame still waits for its clear.
+  bool clearPending = false;
+  Color clear = Color::Black();
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class RenderPass {
   virtual ~RenderPass();
   virtual int order() const = 0;
   virtual void Draw(Engine& engine, RenderContext& context) = 0;
+  // True when the pass clears a frame that waits for its clear (`RenderContext::clearPending`)
+  // itself; before any other pass draws on such a frame the render system clears it whole.
+  virtual bool ClearsFrame() const { return false; }
 };
 
 }  // namespace engine

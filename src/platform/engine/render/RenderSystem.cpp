@@ -125,13 +125,22 @@ void RenderSystem::DrawFrame(Engine& engine) {
     SDL_RenderSetViewport(renderer_, &part);
     SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
     SDL_RenderFillRect(renderer_, nullptr);
-  } else {
+  } else if (compositor_ == nullptr) {
     SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), 255);
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   RenderContext context{renderer_, width_, height_, *textures_, compositor_.get()};
-  for (const auto& pass : passes_) pass->Draw(engine, context);
+  context.clear = {clear.r, clear.g, clear.b, 1.0f};
+  context.clearPending = compositor_ != nullptr && !viewport_;
+  for (const auto& pass : passes_) {
+    if (context.clearPending && !pass->ClearsFrame()) {
+      compositor_->Fill({0, 0, width_, height_}, context.clear);
+      context.clearPending = false;
+    }
+    pass->Draw(engine, context);
+  }
+  if (context.clearPending) compositor_->Fill({0, 0, width_, height_}, context.clear);
   textures_->EndFrame();
   if (compositor_ != nullptr) compositor_->EndFrame();
   if (headless()) SDL_RenderFlush(renderer_);

@@ -40,7 +40,13 @@ WorldPass::WorldPass(const SortingLayers& layers, SDL_Surface* direct)
 
 void WorldPass::Draw(Engine& engine, RenderContext& context) {
   const Camera* camera = Camera::main(engine);
-  if (camera == nullptr) return;  // a scene of interface only
+  SoftwareCompositor* compositor = context.compositor;
+  if (camera == nullptr) {  // a scene of interface only
+    if (context.clearPending && compositor != nullptr)
+      compositor->Fill({0, 0, context.width, context.height}, context.clear);
+    context.clearPending = false;
+    return;
+  }
   struct Entry {
     int layer;
     int order;
@@ -61,7 +67,6 @@ void WorldPass::Draw(Engine& engine, RenderContext& context) {
     return std::tie(a.layer, a.order, b.depth, a.sequence) < std::tie(b.layer, b.order, a.depth, b.sequence);
   });
   WorldCanvas canvas(context, *camera, dot_);
-  SoftwareCompositor* compositor = context.compositor;
   if (compositor != nullptr) {
     // First what each draw will cover, then each draw leaves out what later ones cover.
     cover_.Begin(context.width, context.height);
@@ -74,6 +79,13 @@ void WorldPass::Draw(Engine& engine, RenderContext& context) {
     }
     canvas.CollectCovers(nullptr);
     cover_.Finish();
+    if (context.clearPending) {
+      // The clear shows only where no draw covers the frame (above the scenery, between
+      // the pictures of a sparse sky).
+      compositor->SetVisible(cover_.Uncovered());
+      compositor->Fill({0, 0, context.width, context.height}, context.clear);
+      context.clearPending = false;
+    }
   }
   auto draw = [&](std::size_t i) {
     if (compositor != nullptr) compositor->SetVisible(cover_.VisibleAt(i));

@@ -24,6 +24,8 @@ class WorldPass : public RenderPass {
   WorldPass(const SortingLayers& layers, SDL_Surface* direct);
   int order() const override { return kOrder; }
   void Draw(Engine& engine, RenderContext& context) override;
+  // Clears only what none of the world's draws covers.
+  bool ClearsFrame() const override { return true; }
 
  private:
   const SortingLayers& layers_;
