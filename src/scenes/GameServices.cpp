@@ -25,6 +25,7 @@
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/prefabs/PanelLayout.h"
 #include "screens/UILoading.h"
+#include "screens/UISaveNotice.h"
 #include "screens/starFxController.h"
 
 namespace inkroll::scenes {
@@ -69,6 +70,7 @@ void ResetClassWideState() {
   Pool::ResetClassWideState();
   Tool::EventManager::ResetClassWideState();
   UILoading::ResetClassWideState();
+  UISaveNotice::ResetClassWideState();
   starFxController::ResetClassWideState();
 }
 

@@ -23,6 +23,7 @@
 #include "run/GameManager.h"
 #include "scenes/GameServices.h"
 #include "screens/UILoading.h"
+#include "screens/UISaveNotice.h"
 #include "screens/starFxController.h"
 
 namespace {
@@ -71,6 +72,7 @@ std::vector<ClassWide> Values(Listener& listener) {
        [] { return Tool::EventManager::SubscribedTypeCount() == 0; }},
       {"UILoading.h:isLoaded", [](auto&) { UILoading::isLoaded = true; },
        [] { return !UILoading::isLoaded; }},
+      {"UISaveNotice.h:told", [](auto&) { UISaveNotice::told = 2; }, [] { return UISaveNotice::told == 0; }},
       {"JudgeServerConnect.h:isAlready", [](auto&) { JudgeServerConnect::isAlready = true; },
        [] { return !JudgeServerConnect::isAlready; }},
       {"GoogleAdManager.h:isAlready", [](auto&) { GoogleAdManager::isAlready = true; },

@@ -42,6 +42,16 @@ bool Writable(const std::filesystem::path& path) {
   return access(path.c_str(), W_OK) == 0;
 }
 
+// Below this much room for the save folder a failing write counts as a full device (SQLite
+// does not always say so: a journal's index that cannot grow reads as an I/O error).
+constexpr std::uintmax_t kLowRoomBytes = 1u << 20;
+
+bool LowOnRoom(const std::filesystem::path& dir) {
+  std::error_code ec;
+  const auto room = std::filesystem::space(dir, ec);
+  return !ec && room.available < kLowRoomBytes;
+}
+
 // The number a stored value says, if it says one: an int or a float as it is, a text that
 // is a decimal number as a whole (a hand edit: "500"); never infinity or NaN.
 std::optional<double> NumberIn(const PrefValue& value) {
@@ -93,6 +103,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   store->filePath_ = file;
 
   // No folder: the game was told there is nowhere to save (and said so).
+  store->notKept_ = true;
   if (saveDir.empty()) return store;
   std::error_code ec;
   CreatePrivateFolders(saveDir, ec);
@@ -134,6 +145,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   }
   if (opened.outcome == SqliteDatabase::Outcome::Ok) {
     MakeFilePrivate(file);
+    store->notKept_ = false;
     store->db_ = std::move(opened.db);
     if (!note.empty()) engine::Log::Error(kLog, note);
     return store;
@@ -143,6 +155,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   // folder and the file may be written (the disk is full, or failing for a while), every
   // change is kept for the file, and each one tries the file again.
   store->reconnect_ = Writable(saveDir) && (!std::filesystem::exists(file, ec) || Writable(file));
+  store->notKept_ = !store->reconnect_;
+  store->noRoom_ = opened.noRoom || LowOnRoom(saveDir);
   std::string readNote = "nothing could be read from it";
   if (std::filesystem::exists(file, ec)) {
     auto reader = SqliteDatabase::OpenReadOnly(file);
@@ -255,6 +269,12 @@ bool PreferenceStore::persistent() const {
   return db_ != nullptr && !failing_;
 }
 
+PreferenceStore::Keeping PreferenceStore::keeping() const {
+  if (notKept_) return Keeping::NotKept;
+  if (failing_ || (db_ == nullptr && reconnect_)) return noRoom_ ? Keeping::NoRoom : Keeping::Failing;
+  return Keeping::Saved;
+}
+
 PreferenceStore::Transaction::Transaction(PreferenceStore* store) : store_(store) {
   if (store_ == nullptr) return;
   if (store_->openTransactions_++ == 0 && store_->observer_.transaction) store_->observer_.transaction(true);
@@ -286,6 +306,7 @@ void PreferenceStore::Flush() {
   if (written) written = db_->Commit(error);
   if (!written) {
     db_->Rollback();
+    noRoom_ = db_->failedForRoom() || LowOnRoom(filePath_.parent_path());
     if (!failing_) {
       engine::Log::Error(kLog, "cannot write saved data " + filePath_.string() + " (" + error +
                                    "); the game goes on and retries with the next change");
@@ -304,6 +325,7 @@ bool PreferenceStore::Reconnect() {
   auto opened = SqliteDatabase::OpenForWriting(filePath_);
   if (opened.outcome == SqliteDatabase::Outcome::Corrupt) {
     reconnect_ = false;
+    notKept_ = true;
     engine::Log::Error(kLog, "saved data " + filePath_.string() + " can be written again but is damaged (" +
                                  opened.error + "); changes last until the game closes");
     return false;

@@ -95,6 +95,18 @@ class PreferenceStore {
   // True while changes reach the database file: false for an in-memory store, a store
   // that fell back to memory, and while writes are failing.
   bool persistent() const;
+
+  // What the player is to be told about their progress (the title screen reads it).
+  enum class Keeping {
+    Saved,    // every change reaches the save, or nothing was meant to be kept (a test, a copy)
+    NotKept,  // there is nowhere to keep it: progress lasts until the game closes
+    NoRoom,   // the device is full: changes wait in memory and reach the save once there is room
+    Failing,  // writes fail for another reason: changes wait in memory, retried with each change
+  };
+  Keeping keeping() const;
+  // Said by the platform when it keeps nothing the game writes (a browser that refuses the
+  // page its storage): the player is then told that progress will not be kept.
+  void MarkNotKept() { notKept_ = true; }
   // The database file, empty for a store that never had one.
   const std::filesystem::path& filePath() const { return filePath_; }
 
@@ -117,6 +129,8 @@ class PreferenceStore {
   std::set<std::string, std::less<>> unsaved_;  // keys whose last change is not on disk yet
   bool failing_ = false;                        // a write failed; logged once per spell
   bool reconnect_ = false;                      // no file yet, but it may become writable (a full disk)
+  bool notKept_ = false;                        // nothing of this run will outlive it
+  bool noRoom_ = false;                         // the last failure was a full device
   mutable std::set<std::string, std::less<>> reported_;  // keys logged as unreadable
   int openTransactions_ = 0;                             // Transactions alive
   Observer observer_;

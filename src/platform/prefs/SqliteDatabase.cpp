@@ -143,6 +143,7 @@ SqliteDatabase::OpenResult SqliteDatabase::Fail(sqlite3* db, int code, const std
   OpenResult result;
   result.outcome = Classify(code) == Outcome::Corrupt ? Outcome::Corrupt : Outcome::Unavailable;
   result.readOnly = (code & 0xff) == SQLITE_READONLY;
+  result.noRoom = (code & 0xff) == SQLITE_FULL;
   result.error = what + ": " + Describe(db, code);
   return result;
 }
@@ -376,9 +377,15 @@ bool SqliteDatabase::Run(sqlite3_stmt* statement, std::string& error) {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (rc == SQLITE_DONE) return true;
-  error = Describe(db_, rc);
+  Failed(rc, error);
   // Some errors leave the statement's transaction open; end it so the next write starts clean.
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool SqliteDatabase::Failed(int code, std::string& error) {
+  error = Describe(db_, code);
+  failedForRoom_ = (code & 0xff) == SQLITE_FULL;
   return false;
 }
 
@@ -403,16 +410,12 @@ bool SqliteDatabase::Write(std::string_view key, const PrefValue& value, std::st
 bool SqliteDatabase::Begin(std::string& error) {
   // Takes the write lock at once, so the commit cannot fail for another writer's sake.
   const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) return true;
-  error = Describe(db_, rc);
-  return false;
+  return rc == SQLITE_OK || Failed(rc, error);
 }
 
 bool SqliteDatabase::Commit(std::string& error) {
   const int rc = sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) return true;
-  error = Describe(db_, rc);
-  return false;
+  return rc == SQLITE_OK || Failed(rc, error);
 }
 
 void SqliteDatabase::Rollback() {

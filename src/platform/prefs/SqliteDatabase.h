@@ -32,6 +32,7 @@ class SqliteDatabase {
     std::string error;      // what went wrong, for the log
     std::string warning;    // with Ok: what could not be read, for the log
     bool readOnly = false;  // SQLite would not write the file
+    bool noRoom = false;    // the device had no room for what SQLite had to write
   };
 
   // A file beyond either bound was not written by the game (which keeps a few dozen values
@@ -61,6 +62,8 @@ class SqliteDatabase {
   bool Commit(std::string& error);
   // Ends an open transaction without keeping its writes; nothing when none is open.
   void Rollback();
+  // Whether the last write, Begin or Commit that failed found the device full.
+  bool failedForRoom() const { return failedForRoom_; }
 
  private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
@@ -72,11 +75,14 @@ class SqliteDatabase {
   int CountValues(int& values);
   bool PrepareStatements(int& rc);
   bool Run(sqlite3_stmt* statement, std::string& error);
+  // Notes why a write, Begin or Commit failed; false.
+  bool Failed(int code, std::string& error);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   std::unique_ptr<ScratchCopy> scratch_;  // the copy this connection reads, if any
+  bool failedForRoom_ = false;
 };
 
 }  // namespace prefs

@@ -24,6 +24,7 @@
 #include "screens/FailWait.h"
 #include "screens/UIBegin.h"
 #include "screens/UILoading.h"
+#include "screens/UISaveNotice.h"
 
 namespace inkroll::scenes {
 namespace {
@@ -84,6 +85,14 @@ TitleInterface BuildInterface(engine::Engine& e, art::ArtLibrary& art, engine::T
   engine::UIImage& ball = built.Get<engine::UIImage>("Ball");
   ball.sprite = art.Get(art::BallArt::SkinName(skin));
   title.gameStart = &plain("GameStart", &UIBegin::GameStart).transform();
+  auto& saveNotice = built.root().AddComponent<UISaveNotice>();
+  auto& strip = built.Get<engine::Button>("SaveNotice");
+  saveNotice.notice = &strip.gameObject();
+  saveNotice.text = &built.Get<engine::Text>("SaveNotice/Text");
+  const engine::Ref<UISaveNotice> notice = &saveNotice;
+  strip.onClick.AddListener(PanelKit::Pressed(e, [notice] {
+    if (UISaveNotice* n = notice.Get()) n->Close();
+  }));
   engine::RectTransform& root = built.rect();
   title.dailyPanel = &BuildDaily(e, root, art);
   const StoreObjects storeObjects = BuildStore(e, root, art);

@@ -316,6 +316,7 @@ TEST(PreferenceStoreFailure, ADamagedFileThatCannotBeMovedAsideIsLeftUntouchedAn
     auto store = PreferenceStore::Open(dir.path());
     if (log.Count(engine::LogLevel::Error) != 1) return 11;
     if (store->persistent()) return 12;
+    if (store->keeping() != PreferenceStore::Keeping::NotKept) return 16;
     if (store->HasKey("Level")) return 13;
     store->SetInt("Level", 8);
     if (store->GetInt("Level") != 8) return 14;
@@ -323,7 +324,7 @@ TEST(PreferenceStoreFailure, ADamagedFileThatCannotBeMovedAsideIsLeftUntouchedAn
     return 0;
   });
   EXPECT_EQ(result, 0) << "10 no access change, 11 log lines, 12 persistent, 13 values, 14 memory write, "
-                          "15 noise";
+                          "15 noise, 16 player not told";
   std::error_code ec;
   fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add, ec);
   EXPECT_EQ(Listing(dir.path()), before);
@@ -374,6 +375,7 @@ TEST(PreferenceStoreFailure, ASaveFolderThatCannotBeCreatedRunsInMemory) {
   auto store = PreferenceStore::Open(dir.path() / "plain-file" / "save");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(store->keeping(), PreferenceStore::Keeping::NotKept) << "the player is told";
   store->SetInt("Level", 3);
   EXPECT_EQ(store->GetInt("Level"), 3);
   EXPECT_EQ(ReadBytes(dir.path() / "plain-file"), "x");
@@ -398,12 +400,16 @@ TEST(PreferenceStoreFailure, WritesDuringAFullDiskAreSavedOnceThereIsRoomAgain) 
     if (store->persistent()) return 20;
     if (store->GetInt("TotalCoin") != 300 || store->GetString("LastTime") != "05/06/2026") return 21;
     if (log.Count(engine::LogLevel::Error) != 1) return 22;
+    if (store->keeping() != PreferenceStore::Keeping::Failing) return 24;
     setrlimit(RLIMIT_FSIZE, &roomy);
     store->SetInt("Level", 2);
     if (!store->persistent()) return 23;
+    if (store->keeping() != PreferenceStore::Keeping::Saved) return 25;
     return 0;
   });
-  ASSERT_EQ(result, 0) << "20 still persistent, 21 memory values, 22 log lines, 23 no recovery";
+  ASSERT_EQ(result, 0)
+      << "20 still persistent, 21 memory values, 22 log lines, 23 no recovery, 24 player not "
+         "told, 25 told after recovery";
   auto store = PreferenceStore::Open(dir.path());
   EXPECT_EQ(store->GetInt("Level"), 2);
   EXPECT_EQ(store->GetInt("TotalCoin"), 300);

@@ -96,6 +96,7 @@ TEST(PreferenceStoreFile, EveryValueComesBackExactlyAfterReopening) {
   {
     auto store = PreferenceStore::Open(dir.path());
     ASSERT_TRUE(store->persistent());
+    EXPECT_EQ(store->keeping(), PreferenceStore::Keeping::Saved);
     store->SetInt("max", std::numeric_limits<int>::max());
     store->SetInt("min", std::numeric_limits<int>::min());
     store->SetFloat("tenth", 0.1f);
@@ -226,6 +227,9 @@ TEST(PreferenceStoreFile, WithNoFolderToSaveInItKeepsValuesForThisRunOnly) {
   LogCapture log;
   auto store = PreferenceStore::Open({});
   EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(store->keeping(), PreferenceStore::Keeping::NotKept) << "the player is told";
+  EXPECT_EQ(PreferenceStore::InMemory()->keeping(), PreferenceStore::Keeping::Saved)
+      << "a store meant to keep nothing has nothing to tell";
   store->SetInt("Level", 3);
   EXPECT_EQ(store->GetInt("Level", 1), 3);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the game said why already";

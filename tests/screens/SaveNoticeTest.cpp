@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/UIDailyPanel.h"
+#include "foundation/LastTimeFormat.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
+#include "platform/clock/ClockSystem.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "scenes/GameFixture.h"
+#include "screens/UIBegin.h"
+#include "screens/UILoading.h"
+#include "screens/UISaveNotice.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+
+namespace inkroll {
+namespace {
+
+// The title scene as the app opens it, on a store that may be unable to keep progress.
+class SaveNotice : public scenes_test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    // Claimed today, so that the daily sign-in does not open over the title.
+    Write(Prefs(*engine), PrefKeys::LastTime, FormatLastTime(clockservice::ClockOf(*engine)->Today()));
+  }
+  UIBegin& OpenTitle() {
+    EXPECT_TRUE(runner->LoadScene("Main"));
+    runner->StepSeconds(UILoading::kLoadingSeconds + UIBegin::kStartAt + UIBegin::kStartSeconds + 0.1f);
+    return *UIBegin::Instance(*engine);
+  }
+  UISaveNotice& Notice(UIBegin& title) { return *title.gameObject().GetComponent<UISaveNotice>(); }
+  bool Shown(UIBegin& title) { return Notice(title).notice->activeInHierarchy(); }
+};
+
+TEST_F(SaveNotice, AStoreThatKeepsProgressSaysNothing) {
+  UIBegin& title = OpenTitle();
+  EXPECT_FALSE(Shown(title));
+}
+
+TEST_F(SaveNotice, ProgressThatIsNotKeptIsToldOnceAndATapClosesIt) {
+  Prefs(*engine)->MarkNotKept();
+  UIBegin& title = OpenTitle();
+  ASSERT_TRUE(Shown(title));
+  EXPECT_EQ(Notice(title).text->text(),
+            "Progress cannot be saved on this device:\nit lasts until the game closes");
+
+  const auto corners = engine::RectTransform::Of(*Notice(title).notice).ScreenCorners();
+  runner->Tap((corners[0] + corners[2]) * 0.5f);
+  runner->Step();
+  EXPECT_FALSE(Shown(title));
+
+  // A later visit of the title in the same session stays quiet.
+  UIBegin& again = OpenTitle();
+  EXPECT_FALSE(Shown(again));
+}
+
+// The notice over the title in each language, drawn headless at 1080 x 1920 into
+// INKROLL_SCREENSHOT_DIR when set (docs/images when refreshing the docs), otherwise into a
+// temporary folder. The strip sits between the start button and the banner's place.
+class SaveNoticePicture : public SaveNotice {
+ protected:
+  SaveNoticePicture() { render = true; }
+  testing_support::TempDir temp;
+};
+
+TEST_F(SaveNoticePicture, TheStripSitsUnderTheStartButtonInEveryLanguage) {
+  Prefs(*engine)->MarkNotKept();
+  const char* names[] = {"english", "chinese", "arabic"};
+  for (int language = 0; language < 3; ++language) {
+    UISaveNotice::ResetClassWideState();
+    UIBegin& title = OpenTitle();
+    title.setUpPanel->ChangeLanguage(language);
+    ASSERT_TRUE(Shown(title));
+    runner->Step();
+    const engine::Image frame = engine->GetSystem<engine::RenderSystem>()->ReadFrame();
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, std::string("save-notice-") + names[language] + ".png",
+                                                temp.path()));
+    const auto strip = engine::RectTransform::Of(*Notice(title).notice).ScreenCorners();
+    const auto start = engine::RectTransform::Of(title.gameStart->gameObject()).ScreenCorners();
+    EXPECT_LT(strip[2].y, start[0].y) << "the strip lies below the start button";
+    EXPECT_GT(strip[0].x, 0.0f);
+    EXPECT_LT(strip[2].x, 1080.0f);
+  }
+}
+
+}  // namespace
+}  // namespace inkroll
