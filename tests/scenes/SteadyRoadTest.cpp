@@ -92,14 +92,15 @@ class SteadyRoad : public scenes_test::GameFixture, public ::testing::WithParamI
   int held = 0;    // frames held
 };
 
-// Heights from the ball resting on the grass (the smallest lens) to high up (a lens of about
-// 10.8, near the widest zoom of a 9:16 screen), with the ball dropping onto the road.
+// Heights from the ball resting on the grass (the smallest lens) to high up (the ball dropped
+// from 9, a lens of about 5.9, the road near the highest the finger reaches from the bottom
+// of the screen), with the ball dropping onto the road.
 TEST_P(SteadyRoad, FingerHeldStillDrawsALevelRoadTheBallRollsAlong) {
   struct Case {
     float ballY;
     float below;  // where the road forms under the waiting ball's centre
   };
-  for (const Case c : {Case{-1.0f, 0.3f}, Case{5.0f, 0.8f}, Case{12.0f, 1.0f}}) {
+  for (const Case c : {Case{-1.0f, 0.3f}, Case{5.0f, 0.8f}, Case{9.0f, 1.0f}}) {
     StartAbove(c.ballY, c.below);
     const float lens = camera->orthographicSize;
     const float startX = ball->transform().position().x;

@@ -30,8 +30,11 @@ engine::Vec2 FramingTransposer::DesiredCameraPosition(engine::Vec2 target, float
   const engine::Vec2 t = target + trackedObjectOffset;
   const float halfH = orthographicSize;
   const float halfW = orthographicSize * aspect;
-  // screenX 0 is the left edge (camera x - halfW); screenY 0 is the top edge (camera y + halfH).
-  return {t.x + halfW * (1.0f - 2.0f * screenX), t.y + halfH * (2.0f * screenY - 1.0f)};
+  // screenX 0 is the left edge (camera x - halfW); screenY 0 is the top edge (camera y + halfH),
+  // or the lower edge of what covers the top.
+  const float inset = std::clamp(screenTopInset, 0.0f, 1.0f);
+  const float fromTop = inset + screenY * (1.0f - inset);
+  return {t.x + halfW * (1.0f - 2.0f * screenX), t.y + halfH * (2.0f * fromTop - 1.0f)};
 }
 
 engine::Vec2 FramingTransposer::Step(engine::Vec2 camera, engine::Vec2 target, float orthographicSize,

@@ -21,6 +21,7 @@ CameraRigObjects BuildCameraRig(engine::Engine& engine, engine::GameObject& ball
   auto& framing = rig.AddComponent<vcam::FramingTransposer>();
   framing.screenX = CameraRigLayout::kBallScreenX;
   framing.screenY = 0.2f;
+  framing.screenTopInset = CameraRigLayout::kTopBarShare;
   framing.xDamping = CameraRigLayout::kXDamping;
   framing.yDamping = CameraRigLayout::kYDamping;
   auto& gameCamera = rig.AddComponent<GameCamera>();

@@ -9,8 +9,12 @@
 namespace inkroll::scenes {
 
 // How a map's camera frames the ball. The lens starts at the game camera's smallest zoom;
-// the framing puts the ball 30 % in from the left, so most of the view lies ahead of it.
+// the framing puts the ball 30 % in from the left, so most of the view lies ahead of it, and
+// measures its height down the view below the HUD's top bar (300 of the canvas's 1920 units
+// on every screen, data/ui/hud.ui): measured from the screen's top, the ball sat 0.4 units
+// under the bar and whatever came from above it was hidden there.
 struct CameraRigLayout {
+  static constexpr float kTopBarShare = 300.0f / 1920.0f;
   static constexpr float kStartOrthographicSize = GameCamera::kMinOrthographicSize;
   static constexpr float kBallScreenX = 0.3f;
   static constexpr float kXDamping = 0.0f;  // the ball never slides across the screen

@@ -53,6 +53,8 @@ struct FramingCase {
   float lens;
   int width;
   int height;
+  float topInset = 0.0f;  // share of the screen covered at the top
+  float fromTop = -1.0f;  // where the target shows, from the screen's top; screenY if < 0
 };
 
 class FramingFractionTest : public VirtualCameraTest, public ::testing::WithParamInterface<FramingCase> {};
@@ -62,12 +64,14 @@ TEST_P(FramingFractionTest, HoldsTheTargetAtItsFramingFraction) {
   engine.screen() = {c.width, c.height};
   framing->screenX = c.screenX;
   framing->screenY = c.screenY;
+  framing->screenTopInset = c.topInset;
+  const float fromTop = c.fromTop >= 0.0f ? c.fromTop : c.screenY;
   framing->xDamping = 0.5f;
   framing->yDamping = 1.0f;
   virtualCamera->lens.orthographicSize = c.lens;
   target->transform().SetPosition({3.0f, 7.0f, 0.0f});
   runner.Step();  // the first frame places the camera exactly
-  EXPECT_NEAR(TargetFromTop(), c.screenY, 1e-4f);
+  EXPECT_NEAR(TargetFromTop(), fromTop, 1e-4f);
   EXPECT_NEAR(TargetFromLeft(), c.screenX, 1e-4f);
   EXPECT_FLOAT_EQ(camera->orthographicSize, c.lens);
   EXPECT_FLOAT_EQ(camera->transform().position().z, -10.0f);  // the camera keeps its depth
@@ -77,9 +81,9 @@ TEST_P(FramingFractionTest, HoldsTheTargetAtItsFramingFraction) {
     target->transform().Translate({0.2f, 0.1f, 0.0f});
     runner.Step();
   }
-  EXPECT_GT(std::fabs(TargetFromTop() - c.screenY), 1e-3f);
+  EXPECT_GT(std::fabs(TargetFromTop() - fromTop), 1e-3f);
   runner.StepSeconds(2.0f);
-  EXPECT_NEAR(TargetFromTop(), c.screenY, 2e-3f);
+  EXPECT_NEAR(TargetFromTop(), fromTop, 2e-3f);
   EXPECT_NEAR(TargetFromLeft(), c.screenX, 2e-3f);
 }
 
@@ -87,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Fractions, FramingFractionTest,
                          ::testing::Values(FramingCase{0.5f, 0.2f, 4.8f, 1080, 1920},
                                            FramingCase{0.3f, 0.605f, 12.9f, 1080, 1920},
                                            FramingCase{0.5f, 0.5f, 6.0f, 1536, 2048},
-                                           FramingCase{0.8f, 0.9f, 10.0f, 540, 960}));
+                                           FramingCase{0.8f, 0.9f, 10.0f, 540, 960},
+                                           // Measured down the part below a bar covering the
+                                           // top quarter: 0.25 + 0.2 x 0.75.
+                                           FramingCase{0.3f, 0.2f, 4.8f, 1080, 1920, 0.25f, 0.4f},
+                                           FramingCase{0.5f, 1.0f, 6.0f, 1080, 1920, 0.25f, 1.0f}));
 
 TEST_F(VirtualCameraTest, DampingClosesNinetyNinePercentOfTheGapInTheDampingTime) {
   framing->screenY = 0.5f;
