@@ -24,6 +24,7 @@ constexpr float kStrokeStartBehind = 1.0f;  // a stroke goes down this far behin
 constexpr float kDropOnto = 0.05f;          // a fresh road forms this far under the ball
 constexpr float kPressInto = 0.03f;         // ... or this far into a ball resting on the grass
 constexpr float kPreferredHeight = -0.5f;
+constexpr float kClearance = 0.4f;  // kept beyond touching what it sees
 constexpr float kDropSlope = 0.4f;
 constexpr float kAcrossSeconds = 0.3f;  // a stroke first sweeps level across under the ball
 constexpr float kJitterEaseSeconds = 0.25f;
@@ -46,6 +47,7 @@ constexpr float kTipBandRadius = 0.6f;  // an announced obstacle, taken as this 
 // A turning obstacle's picture grows steadily as it comes; its size is read more roughly.
 constexpr float kTurningSlack = 2.5f;
 constexpr float kTurningBandRadius = 0.8f;  // a saw, or the disc a windmill's blades sweep
+constexpr float kTipHalfHeight = 0.2f;      // how far a warning shows past its obstacle's height
 constexpr int kRecentChildren = 80;         // the spawner's children that can still show a tip
 
 // Whether the start prompt waits for the touch that starts the ball.
@@ -58,7 +60,10 @@ bool PromptShows(engine::Engine& engine) {
 }  // namespace
 
 HumanPlayer::HumanPlayer(engine::Engine& engine, std::uint32_t seed, HumanLimits limits)
-    : engine_(engine), limits_(limits), random_(seed ^ 0x9e3779b9u) {}
+    : engine_(engine), limits_(limits), random_(seed ^ 0x9e3779b9u) {
+  // A hand that is off by up to 1 % of the screen (0.22 units of road) keeps a wider berth.
+  route_.margin = kClearance;
+}
 
 bool HumanPlayer::FingerFor(engine::Vec2 linePoint, engine::Vec2& screen, bool& reachable) const {
   const LineDrawer* drawer = LineDrawer::Instance(engine_);
@@ -78,7 +83,18 @@ bool HumanPlayer::FingerFor(engine::Vec2 linePoint, engine::Vec2& screen, bool& 
   return true;
 }
 
-void HumanPlayer::AddTipBands(Percept& percept, float viewRight) {
+float HumanPlayer::VisibleTop(const engine::Camera& camera) const {
+  // The top bar covers the view above the drawing area: what lies under it is not seen.
+  const LineDrawer* drawer = LineDrawer::Instance(engine_);
+  const engine::RectTransform* cell = drawer != nullptr ? drawer->cell.Get() : nullptr;
+  const float viewTop = camera.transform().position().y + camera.orthographicSize;
+  if (cell == nullptr) return viewTop;
+  float top = 0.0f;
+  for (const auto& c : cell->ScreenCorners()) top = std::max(top, c.y);
+  return std::min(viewTop, camera.ScreenToWorldPoint({0.0f, top, 0.0f}).y);
+}
+
+void HumanPlayer::AddTipBands(Percept& percept, float viewRight, float visibleTop) {
   ObstacleManager* spawner = ObstacleManager::Instance(engine_);
   if (spawner == nullptr) return;
   const auto& children = spawner->transform().children();
@@ -93,6 +109,8 @@ void HumanPlayer::AddTipBands(Percept& percept, float viewRight) {
   };
   for (std::size_t i = from; i < children.size(); ++i) {
     engine::GameObject& obj = children[i]->gameObject();
+    // A warning level with something above the drawing area lies under the top bar.
+    if (obj.transform().position().y > visibleTop + kTipHalfHeight) continue;
     if (const TurningTip* turning = obj.GetComponent<TurningTip>()) {
       // A turning obstacle's picture: its height, and a size that grows as it comes.
       const engine::Transform* tip = turning->tips.Get();
@@ -133,16 +151,19 @@ HumanPlayer::Percept HumanPlayer::Look() {
   const engine::Vec2 eye = camera->transform().position().xy();
   const float halfH = camera->orthographicSize;
   const float halfW = halfH * camera->aspect();
+  const float visibleTop = VisibleTop(*camera);
   track_.Update(engine_);
   // Only what is in view: the track beyond the view's right edge is not on screen.
   for (const TrackThing& t : track_.Between(eye.x - halfW, eye.x + halfW)) {
     if (!t.hazard) continue;
-    if (std::fabs(t.position.x - eye.x) > halfW + t.radius ||
-        std::fabs(t.position.y - eye.y) > halfH + t.radius)
+    if (std::fabs(t.position.x - eye.x) > halfW + t.radius || t.position.y < eye.y - halfH - t.radius ||
+        t.position.y > visibleTop + t.radius)
       continue;
     p.things.push_back(t);
+    // A person keeps clear of the whole disc turning blades sweep rather than timing them.
+    p.things.back().blades = false;
   }
-  AddTipBands(p, eye.x + halfW);
+  AddTipBands(p, eye.x + halfW, visibleTop);
   return p;
 }
 

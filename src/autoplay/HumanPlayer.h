@@ -10,6 +10,7 @@
 #include "autoplay/TrackIndex.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Vec2.h"
+#include "platform/engine/render/Camera.h"
 
 namespace inkroll::autoplay {
 
@@ -52,7 +53,10 @@ class HumanPlayer {
   Percept Look();
   // The tipped obstacles not yet in view, as bands of hazards at their heights over the
   // stretch their tip's size says they lie in.
-  void AddTipBands(Percept& percept, float viewRight);
+  void AddTipBands(Percept& percept, float viewRight, float visibleTop);
+  // The world height of the top of what the screen shows of the world: the top bar covers
+  // the view above the drawing area.
+  float VisibleTop(const engine::Camera& camera) const;
   void Plan(const Percept& seen);
   // Moves the finger toward `target` (screen pixels) for this frame and feeds the pointer.
   void MoveFinger(engine::Vec2 target, float dt);
