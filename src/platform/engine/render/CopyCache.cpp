@@ -122,7 +122,7 @@ CopyCache::Found CopyCache::CopyOf(const Image& image, const CompositorPicture& 
   }
   const std::size_t pixels = static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h);
   const std::size_t held = copy.picture ? copy.picture->pixelCount() : 0;
-  if (pixels > kMaxWholeCopyPixels * 2 || copyPixels_ - held + pixels > kMaxCopyPixels) return {};
+  if (pixels > kMaxWholeCopyPixels * 2 || !MakeRoom(pixels, held)) return {};
   // A picture larger than what one frame makes gets its copy in a frame that makes no other.
   if (!firstFrame_ && madeThisFrame_ + pixels > kCopyPixelsPerFrame &&
       (madeThisFrame_ > 0 || copy.streak < kSettledFrames))
@@ -157,7 +157,7 @@ CopyCache::Found CopyCache::TurnedOf(const CompositorPicture& picture, const Com
   if (!it->second.picture) {
     const TurnedBounds b = TurnAround(picture.width, picture.height, p, halfDegrees, false);
     const std::size_t pixels = static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
-    if (turnedPixels_ + pixels > kMaxTurnedPixels) return {};
+    if (!MakeRoom(pixels, 0)) return {};
     PicturePtr made = TurnedCopy(picture, b);
     if (!made) return {};
     turnedPixels_ += pixels;
@@ -166,6 +166,23 @@ CopyCache::Found CopyCache::TurnedOf(const CompositorPicture& picture, const Com
   Turned& turned = it->second;
   turned.lastUsed = frame_;
   return {turned.picture.get(), turned.x, turned.y};
+}
+
+bool CopyCache::MakeRoom(std::size_t pixels, std::size_t replaced) {
+  auto fits = [&] { return copyPixels_ + turnedPixels_ - replaced + pixels <= kMaxKeptPixels; };
+  if (fits()) return true;
+  std::vector<std::pair<std::uint64_t, TurnKey>> idle;
+  for (const auto& [key, turned] : turned_) {
+    if (turned.picture && turned.lastUsed < frame_) idle.emplace_back(turned.lastUsed, key);
+  }
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& item : idle) {
+    if (fits()) break;
+    const auto it = turned_.find(item.second);
+    turnedPixels_ -= it->second.picture->pixelCount();
+    turned_.erase(it);
+  }
+  return fits();
 }
 
 void CopyCache::DropTurnedOf(const CompositorPicture* base) {

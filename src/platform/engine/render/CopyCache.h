@@ -20,8 +20,14 @@ class CopyCache {
   // with this share of the target's size to spare on each side.
   static constexpr std::size_t kMaxWholeCopyPixels = 8u << 20;
   static constexpr float kWindowMargin = 0.5f;
-  // Copies stop being made beyond this many pixels in all (256 MB).
-  static constexpr std::size_t kMaxCopyPixels = 64u << 20;
+  // What the kept copies and turned copies may hold together, in pixels of 4 bytes (96 MB,
+  // twelve 1080 x 1920 screens). A map's frame at that size keeps about 21 million pixels of
+  // copies (a window copy of the stretched sky, 8.3; the scenery, soil and ground tiles drawn
+  // at twice their size, 11.4) and the turns of its windmills; a smaller bound has them
+  // scaled as drawn, frame after frame. A new copy that would pass it first makes room by
+  // dropping the turned copies drawn least recently (none drawn this frame); when that is
+  // not enough the picture is scaled or turned as drawn instead.
+  static constexpr std::size_t kMaxKeptPixels = 24u << 20;
   // A picture not drawn for this many frames is forgotten (its image may be gone).
   static constexpr std::uint64_t kSourceFrames = 60;
   // Copies made in one frame after a scene's first, in pixels (about one 1080 x 1920
@@ -33,9 +39,8 @@ class CopyCache {
   // frames in a row (the zoom has settled), in a frame that makes no other.
   static constexpr int kSettledFrames = 30;
   // A turned picture asked for twice is kept per half degree, turned around its pivot, while
-  // it is drawn at least once in this many frames and all such copies fit in the second figure.
+  // it is drawn at least once in this many frames (and room is left for it).
   static constexpr std::uint64_t kTurnedFrames = 120;
-  static constexpr std::size_t kMaxTurnedPixels = 16u << 20;
 
   struct CopyKey {
     const Image* image;
@@ -139,6 +144,9 @@ class CopyCache {
   };
 
   void DropTurnedOf(const CompositorPicture* base);
+  // Makes room for `pixels` more once `replaced` are freed, dropping the turned copies not
+  // drawn this frame, least recently drawn first; false when they would still not fit.
+  bool MakeRoom(std::size_t pixels, std::size_t replaced);
   void DropCopiesOf(const Image* image);
   void EndFrameTurned();
 
