@@ -1,5 +1,5 @@
-# The web build's static site: the game compiled to WebAssembly (game.js, game.wasm), its
-# assets packed into game.data, and the page around them (web/): build/web/ by default, a
+# The web build's static site: the game compiled to WebAssembly (game.js, game.wasm.gz), its
+# assets packed into game.data.gz, and the page around them (web/): build/web/ by default, a
 # folder any static web host can serve (README, "Play in a browser").
 #
 # The assets are the native build's (the art and sounds are made by native tools at build
@@ -13,6 +13,12 @@ if(NOT IS_DIRECTORY "${INKROLL_HOST_ASSETS}")
                       "(cmake --build --preset release --target inkroll_assets; scripts/web.sh does)")
 endif()
 find_program(INKROLL_HB_SUBSET hb-subset REQUIRED)
+set(INKROLL_PNG_REPACK "${PROJECT_SOURCE_DIR}/build/release/inkroll_png_repack"
+    CACHE FILEPATH "The native build's PNG repacker, run on the web build's copy of the art")
+if(NOT EXISTS "${INKROLL_PNG_REPACK}")
+  message(FATAL_ERROR "No PNG repacker at ${INKROLL_PNG_REPACK}: build it first "
+                      "(cmake --build --preset release --target inkroll_png_repack; scripts/web.sh does)")
+endif()
 
 set(web_assets "${PROJECT_BINARY_DIR}/assets")
 set(web_assets_stamp "${PROJECT_BINARY_DIR}/web-assets.stamp")
@@ -22,16 +28,21 @@ file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/l10
 add_custom_command(
   OUTPUT "${web_assets_stamp}"
   COMMAND "${CMAKE_COMMAND}" -DHOST_ASSETS=${INKROLL_HOST_ASSETS} -DOUT=${web_assets}
-          -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DHB_SUBSET=${INKROLL_HB_SUBSET}
+          -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DHB_SUBSET=${INKROLL_HB_SUBSET} -DPNG_REPACK=${INKROLL_PNG_REPACK}
           -P "${PROJECT_SOURCE_DIR}/cmake/web/MakeWebAssets.cmake"
   COMMAND "${CMAKE_COMMAND}" -E touch "${web_assets_stamp}"
-  DEPENDS ${host_asset_files} ${text_sources} "${PROJECT_SOURCE_DIR}/cmake/web/MakeWebAssets.cmake"
-  COMMENT "Packing the web build's assets, the fonts cut down to the game's texts"
+  DEPENDS ${host_asset_files} ${text_sources} "${INKROLL_PNG_REPACK}"
+          "${PROJECT_SOURCE_DIR}/cmake/web/MakeWebAssets.cmake"
+  COMMENT "Packing the web build's assets: the art repacked, the fonts cut down to the game's texts"
   VERBATIM)
 add_custom_target(inkroll_web_assets DEPENDS "${web_assets_stamp}")
 add_dependencies(inkroll inkroll_web_assets)
 
-set_target_properties(inkroll PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${INKROLL_WEB_SITE}")
+# The linker writes game.js, game.wasm and game.data here; the site gets game.js as it is and
+# the other two compressed (game.wasm.gz, game.data.gz), which the page inflates itself, so
+# the download is as small on a host that compresses nothing.
+set(web_link_dir "${PROJECT_BINARY_DIR}/site")
+set_target_properties(inkroll PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${web_link_dir}")
 set_property(TARGET inkroll APPEND PROPERTY LINK_DEPENDS "${web_assets_stamp}")
 target_link_options(inkroll PRIVATE
   "SHELL:--preload-file ${web_assets}@/assets"
@@ -46,6 +57,22 @@ target_link_options(inkroll PRIVATE
   # pass through CMake and Ninja on a command line).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/library-funcs.json"
   --closure=0)
+
+set(web_program_files "${INKROLL_WEB_SITE}/game.js" "${INKROLL_WEB_SITE}/game.wasm.gz" "${INKROLL_WEB_SITE}/game.data.gz")
+add_custom_command(
+  OUTPUT ${web_program_files}
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${INKROLL_WEB_SITE}"
+  # what builds before the site's files were compressed left behind
+  COMMAND "${CMAKE_COMMAND}" -E rm -f "${INKROLL_WEB_SITE}/game.wasm" "${INKROLL_WEB_SITE}/game.data"
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${web_link_dir}/game.js" "${INKROLL_WEB_SITE}/game.js"
+  COMMAND "${CMAKE_COMMAND}" -DIN=${web_link_dir}/game.wasm -DOUT=${INKROLL_WEB_SITE}/game.wasm.gz
+          -P "${PROJECT_SOURCE_DIR}/cmake/web/Compress.cmake"
+  COMMAND "${CMAKE_COMMAND}" -DIN=${web_link_dir}/game.data -DOUT=${INKROLL_WEB_SITE}/game.data.gz
+          -P "${PROJECT_SOURCE_DIR}/cmake/web/Compress.cmake"
+  DEPENDS inkroll "${PROJECT_SOURCE_DIR}/cmake/web/Compress.cmake"
+  COMMENT "Compressing the program and the packed assets for the site"
+  VERBATIM)
+add_custom_target(inkroll_web_program DEPENDS ${web_program_files})
 
 # The page, its script and the web app manifest, and the icons the native build drew.
 file(GLOB page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
@@ -74,4 +101,4 @@ add_custom_target(inkroll_web_site ALL
           -P "${PROJECT_SOURCE_DIR}/cmake/web/MakeServiceWorker.cmake"
   COMMENT "Writing the service worker of this build"
   VERBATIM)
-add_dependencies(inkroll_web_site inkroll inkroll_web_page)
+add_dependencies(inkroll_web_site inkroll_web_program inkroll_web_page)

@@ -28,13 +28,14 @@ bash scripts/setup.sh
 bash scripts/web-setup.sh
 bash scripts/web-deps.sh -j "$jobs"
 export NODE_PATH=/usr/share/nodejs
-# The art and sounds are made by native tools; the web build packs what they made.
+# The art and sounds are made by native tools; the web build packs what they made, the art
+# repacked smaller by another native tool.
 host_assets="${INKROLL_HOST_ASSETS:-$PWD/build/release/assets}"
-if [ -z "${INKROLL_HOST_ASSETS:-}" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$jobs" --target inkroll_assets >/dev/null
-fi
-cmake --preset web -DINKROLL_HOST_ASSETS="$host_assets" >/dev/null
+native_targets=(inkroll_png_repack)
+[ -z "${INKROLL_HOST_ASSETS:-}" ] && native_targets+=(inkroll_assets)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target "${native_targets[@]}" >/dev/null
+cmake --preset web -DINKROLL_HOST_ASSETS="$host_assets" -DINKROLL_PNG_REPACK="$PWD/build/release/inkroll_png_repack" >/dev/null
 cmake --build --preset web -j "$jobs"
 echo "web.sh: the site is in build/web/"
 [ "$build_only" -eq 1 ] && exit 0

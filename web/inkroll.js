@@ -3,7 +3,7 @@
 // device's pixel ratio), keeps drags from scrolling, zooming or selecting, shows a bar of
 // its own download, mounts the saves folder on IndexedDB and starts the game (game.js).
 // Sound starts on the first touch, click or key: SDL resumes its audio context then.
-// The game calls back through Module: inkrollSavesKept, inkrollSyncSaves, inkrollStarted.
+// The game calls back through Module: inkrollSavesKept, inkrollSyncSaves, inkrollFirstFrame.
 (function () {
   var PORTRAIT = 9 / 16;  // a wider area shows the game at this shape, centred with bars
   var SAVES = '/saves';
@@ -105,15 +105,20 @@
     });
   }
 
-  Module.inkrollStarted = function () {
+  // The game's first frame is on the canvas: the page's bar goes, and the time since the
+  // navigation began is kept for the benchmark (scripts/web-bench.sh).
+  Module.inkrollFirstFrame = function () {
+    Module.inkrollFirstFrameMs = performance.now();
     loading.style.display = 'none';
     message.textContent = '';
     canvas.focus();
   };
 
   // The whole download in one bar: the program and the packed assets, fetched here with
-  // their progress and handed to the loader the build made (game.js).
-  var files = ['game.wasm', 'game.data'];
+  // their progress, inflated (the site keeps them gzip-compressed, so the download is as
+  // small from a host that compresses nothing) and handed to the loader the build made
+  // (game.js).
+  var files = ['game.wasm.gz', 'game.data.gz'];
   var loaded = {};
   var total = {};
   function showProgress() {
@@ -146,19 +151,34 @@
       });
     });
   }
-  Promise.all(files.map(download)).then(function (buffers) {
+  // A host that sends the file with its own gzip encoding has the browser inflate it
+  // already: only bytes that still start with gzip's mark are inflated here.
+  function inflate(buffer) {
+    var head = new Uint8Array(buffer, 0, Math.min(2, buffer.byteLength));
+    if (head.length < 2 || head[0] !== 0x1f || head[1] !== 0x8b) return Promise.resolve(buffer);
+    if (typeof DecompressionStream === 'undefined') {
+      return Promise.reject(new Error('this browser cannot inflate the game; a newer one can'));
+    }
+    var stream = new Blob([buffer]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
+  Promise.all(files.map(function (f) { return download(f).then(inflate); })).then(function (buffers) {
     Module.wasmBinary = buffers[0];
     Module.getPreloadedPackage = function () { return buffers[1]; };
     var script = document.createElement('script');
     script.src = 'game.js';
     script.onerror = function () { fail('The game could not be downloaded. Check the connection and reload.'); };
     document.body.appendChild(script);
+    registerOfflineCopy();
   }).catch(function (e) {
     fail('The game could not be downloaded (' + e.message + '). Check the connection and reload.');
   });
 
-  // Offline after one visit: the service worker keeps the build.
-  if ('serviceWorker' in navigator && !headless) {
+  // Offline after one visit: the service worker keeps the build. It is registered once the
+  // page has the files, so that it copies them from the browser's cache instead of
+  // downloading them a second time.
+  function registerOfflineCopy() {
+    if (!('serviceWorker' in navigator) || headless) return;
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('inkroll: no offline copy: ' + e);
     });

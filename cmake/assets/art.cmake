@@ -18,3 +18,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(inkroll_art_assets DEPENDS "${inkroll_art_stamp}")
 add_dependencies(inkroll_assets inkroll_art_assets)
+
+# The web build's copy of the art, repacked as small as its pixels allow for a browser's
+# download (tools/pngrepack/): a native tool the web build runs on the files baked here.
+add_executable(inkroll_png_repack "${PROJECT_SOURCE_DIR}/tools/pngrepack/main.cpp")
+target_link_libraries(inkroll_png_repack PRIVATE PNG::PNG Threads::Threads)
+inkroll_compile_options(inkroll_png_repack)

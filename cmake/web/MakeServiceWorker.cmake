@@ -2,7 +2,7 @@
 # Writes SITE/sw.js with the fingerprint (SHA-256) of the files it caches; unchanged files
 # give an unchanged worker, so a browser keeps its offline copy until a new build.
 set(fingerprint "")
-foreach(name index.html inkroll.js game.js game.wasm game.data manifest.webmanifest icon-192.png icon-512.png)
+foreach(name index.html inkroll.js game.js game.wasm.gz game.data.gz manifest.webmanifest icon-192.png icon-512.png)
   if(NOT EXISTS "${SITE}/${name}")
     message(FATAL_ERROR "The web site in ${SITE} has no ${name}")
   endif()

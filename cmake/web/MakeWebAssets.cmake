@@ -1,8 +1,10 @@
 # cmake -DHOST_ASSETS=<native assets> -DOUT=<web assets> -DSOURCE_DIR=<repo> -DHB_SUBSET=<hb-subset>
-#       -P MakeWebAssets.cmake
-# Copies the native build's assets for the web build, with each font cut down by HarfBuzz's
-# hb-subset to the characters of the game's texts: the language tables and every text in
-# the sources (a superset of what the game can show, digits and Latin punctuation included).
+#       -DPNG_REPACK=<inkroll_png_repack> -P MakeWebAssets.cmake
+# Copies the native build's assets for the web build, with the art's PNG files repacked as
+# small as their pixels allow (tools/pngrepack/: the same pixels, a third of the bytes) and
+# each font cut down by HarfBuzz's hb-subset to the characters of the game's texts: the
+# language tables and every text in the sources (a superset of what the game can show,
+# digits and Latin punctuation included).
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 file(GLOB entries LIST_DIRECTORIES true "${HOST_ASSETS}/*")
@@ -12,6 +14,11 @@ foreach(entry IN LISTS entries)
     file(COPY "${entry}" DESTINATION "${OUT}")
   endif()
 endforeach()
+
+execute_process(COMMAND "${PNG_REPACK}" "${OUT}/Art" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "The art could not be repacked for the web (inkroll_png_repack exit ${rc})")
+endif()
 
 file(GLOB_RECURSE texts "${SOURCE_DIR}/data/l10n/*.txt" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
 set(all " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~")

@@ -11,6 +11,7 @@
 #include "autoplay/JsonLine.h"
 #include "autoplay/MenuPlayer.h"
 #include "economy/CoinManager.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace app::web {
@@ -26,6 +27,11 @@ std::string& Answer() {
   return text;
 }
 
+bool Heard(engine::Engine& engine) {
+  const auto* audio = engine.GetSystem<engine::AudioSystem>();
+  return audio != nullptr && audio->deviceOpen() && !audio->suspended() && SoundRunning();
+}
+
 }  // namespace
 
 void SetQueriedEngine(engine::Engine* engine) {
@@ -34,15 +40,18 @@ void SetQueriedEngine(engine::Engine* engine) {
 
 }  // namespace app::web
 
-// {"scene":..., "coins":..., "saves_kept":..., and on a map the run's state}; "{}" before
-// the game started.
+// {"scene":..., "frames":..., "coins":..., "saves_kept":..., "sound":..., and on a map the
+// run's state}; "{}" before the game started. "sound" is 1 while the game's sound can be
+// heard: its device open, its mix not suspended, the browser's audio context running.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* inkroll_state() {
   engine::Engine* engine = app::web::Game();
   if (engine == nullptr) return "{}";
   inkroll::autoplay::JsonLine line;
   line.Text("scene", engine->activeSceneName())
+      .Int("frames", static_cast<long long>(engine->time().frameCount()))
       .Int("coins", inkroll::CoinManager::totalCoin)
-      .Int("saves_kept", app::web::SavesKept() ? 1 : 0);
+      .Int("saves_kept", app::web::SavesKept() ? 1 : 0)
+      .Int("sound", app::web::Heard(*engine) ? 1 : 0);
   app::AddRunState(*engine, line);
   app::web::Answer() = line.str();
   return app::web::Answer().c_str();

@@ -25,6 +25,7 @@
 #include "autoplay/LevelLoop.h"
 #include "autoplay/RecordingPlayback.h"
 #include "autoplay/Replay.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -118,16 +119,32 @@ struct WebGame {
   app::web::SavesSync saves{kSaves};
   Uint64 last = 0;
   bool hidden = false;
+  bool drawn = false;  // the first frame is on the canvas
 };
 
 // A hidden page stops the game and its sound; shown again, both go on where they were
-// (the device's pause leaves every channel's own state alone).
+// (the mix is suspended as on the desktop, which brings back exactly what was playing,
+// and the browser's audio context with it), and the time away is not played afterwards.
 void SetHidden(WebGame& game, bool hidden) {
   if (game.hidden == hidden) return;
   game.hidden = hidden;
-  SDL_PauseAudio(hidden ? 1 : 0);
+  if (auto* audio = game.engine->GetSystem<engine::AudioSystem>()) {
+    if (hidden) {
+      audio->Suspend();
+    } else {
+      audio->Resume();
+    }
+  }
+  app::web::SuspendSound(hidden);
   if (hidden) game.saves.Flush();
   game.last = SDL_GetPerformanceCounter();
+}
+
+// Said by the browser the moment the tab is hidden or shown: a hidden tab runs no
+// animation frames, so the window events that say so would only be read once it is back.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
+  SetHidden(*static_cast<WebGame*>(arg), event->hidden != 0);
+  return EM_FALSE;
 }
 
 void Frame(void* arg) {
@@ -154,6 +171,10 @@ void Frame(void* arg) {
   game.last = now;
   game.engine->Frame(dt);
   game.output->Present(*game.engine);
+  if (!game.drawn) {
+    game.drawn = true;
+    app::web::ReportFirstFrame();
+  }
 }
 
 int RunGame() {
@@ -199,7 +220,7 @@ int RunGame() {
   game.engine->ApplyPendingChanges();
   game.last = SDL_GetPerformanceCounter();
   app::web::SetQueriedEngine(game.engine.get());
-  app::web::ReportStarted();
+  emscripten_set_visibilitychange_callback(&game, EM_FALSE, OnVisibilityChange);
   // 0: at the browser's animation-frame rate; the engine keeps its own fixed physics step.
   emscripten_set_main_loop_arg(Frame, &game, 0, 0);
   return 0;

@@ -23,8 +23,24 @@ EM_JS(int, PageStartSavesSync, (), {
   return Module['inkrollSyncSaves']() ? 1 : 0;
 });
 
-EM_JS(void, PageStarted, (), {
-  if (Module['inkrollStarted']) Module['inkrollStarted']();
+EM_JS(void, PageFirstFrame, (), {
+  if (Module['inkrollFirstFrame']) Module['inkrollFirstFrame']();
+});
+
+// SDL keeps the audio context of its browser audio in Module.SDL2.
+EM_JS(void, PageSuspendSound, (int suspended), {
+  var context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (!context) return;
+  if (suspended) {
+    context.suspend();
+  } else {
+    context.resume();
+  }
+});
+
+EM_JS(int, PageSoundRunning, (), {
+  var context = Module['SDL2'] && Module['SDL2'].audioContext;
+  return context && context.state === 'running' ? 1 : 0;
 });
 // clang-format on
 
@@ -46,8 +62,16 @@ bool StartSavesSync() {
   return PageStartSavesSync() != 0;
 }
 
-void ReportStarted() {
-  PageStarted();
+void ReportFirstFrame() {
+  PageFirstFrame();
+}
+
+void SuspendSound(bool suspended) {
+  PageSuspendSound(suspended ? 1 : 0);
+}
+
+bool SoundRunning() {
+  return PageSoundRunning() != 0;
 }
 
 }  // namespace app::web

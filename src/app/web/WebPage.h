@@ -16,7 +16,13 @@ bool SavesKept();
 // Starts copying the saves folder to IndexedDB, unless a copy is still under way; false
 // when one was (the caller asks again later).
 bool StartSavesSync();
-// Tells the page that the game has started (its own progress bar goes).
-void ReportStarted();
+// Tells the page that the game has drawn its first frame (the page's own progress bar goes,
+// and the page notes the time: the benchmark's time to the first frame).
+void ReportFirstFrame();
+// Suspends the browser's audio context of the game's sound, or resumes it.
+void SuspendSound(bool suspended);
+// Whether the browser's audio context of the game's sound is running (false before the
+// first touch, while the tab is hidden, and with no sound device).
+bool SoundRunning();
 
 }  // namespace app::web
