@@ -8,11 +8,14 @@
 #   scripts/bench.sh            build, run everything (about 5 minutes), rewrite the table
 #   scripts/bench.sh --only X   run only the benchmark executables whose name contains X
 #                               (the table then lists only those)
+#   scripts/bench.sh --only web only the web build's section (scripts/web-bench.sh)
+# A whole run ends with the web build's section, which has a table of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 only=""
 if [ "${1:-}" = "--only" ]; then only="${2:-}"; fi
+if [ "$only" = web ]; then exec bash scripts/web-bench.sh; fi
 
 cmake --preset release >/dev/null
 # The benchmarks, the game they start and its assets; not the tests.
@@ -111,3 +114,4 @@ else:
 open(page, "w").write(text)
 print(f"bench: {len(rows)} rows written to {page}")
 PY
+if [ -z "$only" ]; then bash scripts/web-bench.sh; fi

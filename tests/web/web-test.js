@@ -2,15 +2,19 @@
 // The web build played in Debian's Chromium as a phone (360 x 640 CSS pixels at ratio 3,
 // touch), through puppeteer-core: scripts/web-test.sh serves the build and runs this.
 //
-//   node web-test.js URL NATIVE_LINES_FILE
+//   node web-test.js URL NATIVE_LINES_FILE REPLAY_LINES_FILE SITE_DIR
 //
 // NATIVE_LINES_FILE holds "level seed line" rows: the native build's autoplay line of
-// each pair, which the browser's must equal (wall_ms aside). Exits non-zero with a line per
-// failed check.
+// each pair, which the browser's must equal (wall_ms aside). REPLAY_LINES_FILE holds "name
+// line" rows: the native build's result lines of each recording in SITE_DIR/replays. SITE_DIR
+// is the site URL serves; the offline check serves it once more on a server of its own,
+// which it then stops. Exits non-zero with a line per failed check.
+const childProcess = require('child_process');
 const fs = require('fs');
+const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [url, nativeFile] = process.argv.slice(2);
+const [url, nativeFile, replayFile, siteDir] = process.argv.slice(2);
 const PHONE = {
   viewport: {width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
   userAgent: 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
@@ -78,6 +82,28 @@ async function tapButton(page, path, seconds, look) {
   }
 }
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The site served by a server of its own (scripts/web-serve.py): {url, stop()}.
+function serveSite(dir) {
+  const server = childProcess.spawn('python3', [path.join(__dirname, '../../scripts/web-serve.py'), '--port', '0',
+                                                '--dir', dir], {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    server.stdout.once('data', (d) => resolve({
+      url: String(d).trim(),
+      stop: () => new Promise((done) => { server.once('exit', done); server.kill(); }),
+    }));
+    server.once('error', reject);
+  });
+}
+
+// A result line without the fields that differ between runs (wall_ms), as text.
+function comparable(line) {
+  const fields = JSON.parse(line);
+  delete fields.wall_ms;
+  return JSON.stringify(fields);
+}
+
 async function stroke(page, from, to, steps) {
   await page.touchscreen.touchStart(from.x, from.y);
   for (let i = 1; i <= steps; ++i) {
@@ -115,6 +141,20 @@ async function stroke(page, from, to, steps) {
     const rolled = await waitFor(page, 'the ball to roll', (s) => (s.strokes || 0) >= 1 && s.furthest_distance > 1, 15);
     check(rolled.strokes >= 1 && rolled.furthest_distance > 1,
           'a stroke drawn by touch: the ball rolled to ' + rolled.furthest_distance);
+    // A hidden tab: no frame runs and nothing is heard until it is shown again.
+    const heard = await waitFor(page, 'the sound after the first touch', (s) => s.sound === 1, 10);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(300);
+    const away = await state(page);
+    await sleep(1000);
+    const stillAway = await state(page);
+    check(away.sound === 0 && stillAway.frames === away.frames,
+          `a hidden tab pauses the run (frame ${away.frames}, then ${stillAway.frames}) and its sound (${away.sound})`);
+    await page.bringToFront();
+    await other.close();
+    const back = await waitFor(page, 'the run after the tab is shown', (s) => s.frames > stillAway.frames + 30, 10);
+    check(back.sound === 1 && heard.sound === 1, 'shown again, the run goes on with its sound: ' + back.sound);
     await tapButton(page, 'Back', 20);
     await waitFor(page, 'the title again', (s) => s.scene === 'Main', 20);
     check(true, 'the house button goes back to the title');
@@ -142,6 +182,49 @@ async function stroke(page, from, to, steps) {
     const reloaded = await state(again);
     check(reloaded.coins === summary.coins, 'after a reload the title has the same coins: ' + reloaded.coins);
     await again.close();
+
+    // After one visit the game starts with the network gone: the service worker's copy.
+    const offlineErrors = [];
+    const own = await serveSite(siteDir);
+    const context = await browser.createBrowserContext();
+    const first = await context.newPage();
+    await first.emulate(PHONE);
+    await first.goto(own.url);
+    await waitFor(first, 'the title on the first visit', (s) => s.scene === 'Main', 60);
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+    await first.close();
+    await own.stop();
+    const offline = await context.newPage();
+    await offline.emulate(PHONE);
+    offline.on('pageerror', (e) => offlineErrors.push(String(e)));
+    await offline.goto(own.url);
+    const played = await waitFor(offline, 'the title with the network gone', (s) => s.scene === 'Main', 60);
+    check(played.scene === 'Main' && offlineErrors.length === 0,
+          'after one visit the game starts with the network gone' + (offlineErrors.length ? ': ' + offlineErrors.join(' | ') : ''));
+    await context.close();
+
+    // The golden replays play in the browser with the native build's result lines.
+    const recorded = {};
+    for (const row of fs.readFileSync(replayFile, 'utf8').split('\n').filter(Boolean)) {
+      const [name, ...rest] = row.split(' ');
+      (recorded[name] = recorded[name] || []).push(comparable(rest.join(' ')));
+    }
+    for (const [name, expected] of Object.entries(recorded)) {
+      const p = await browser.newPage();
+      const got = [];
+      const replayErrors = [];
+      p.on('console', (m) => {
+        if (m.text().startsWith('{')) got.push(comparable(m.text()));
+        if (m.text().includes('went another way')) replayErrors.push(m.text());
+      });
+      p.on('pageerror', (e) => replayErrors.push(String(e)));
+      await p.goto(url.replace(/\/?$/, '/') + '?replay=' + encodeURIComponent(name));
+      const end = Date.now() + 180000;
+      while (got.length < expected.length && replayErrors.length === 0 && Date.now() < end) await sleep(200);
+      check(JSON.stringify(got) === JSON.stringify(expected) && replayErrors.length === 0,
+            `the replay ${name} plays as on the desktop: ${got.join(' ')}${replayErrors.length ? ' ' + replayErrors.join(' | ') : ''}`);
+      await p.close();
+    }
 
     // The bot's lines equal the native build's for the same levels and seeds.
     for (const row of fs.readFileSync(nativeFile, 'utf8').split('\n').filter(Boolean)) {
