@@ -10,20 +10,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"
 bash scripts/web.sh --build -j "$jobs"
 
 # The native lines the browser's must equal: the bot's on (level, seed) pairs across maps,
 # and each golden replay's result lines.
 pairs=("1 3" "7 2" "23 4")
 cmake --build --preset release -j "$jobs" --target inkroll >/dev/null
-work="$(mktemp -d)"
-server_log="$work/server.log"
-cleanup() {
-  [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/web-server.sh
 native="$work/native.txt"
 for pair in "${pairs[@]}"; do
   read -r level seed <<<"$pair"
@@ -40,12 +34,6 @@ for file in tests/replays/*.replay; do
   ./build/release/inkroll --headless --replay "$file" 2>/dev/null | sed "s|^|$name |" >>"$replays"
 done
 
-python3 scripts/web-serve.py --port 0 --dir "$site" >"$server_log" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-  [ -s "$server_log" ] && break
-  sleep 0.1
-done
-url=$(head -n 1 "$server_log")
+start_web_server --dir "$site"
 echo "web-test: the build served at $url"
 NODE_PATH="$PWD/tests/web/node_modules" node tests/web/web-test.js "$url" "$native" "$replays" "$site"

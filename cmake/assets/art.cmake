@@ -4,6 +4,7 @@
 add_executable(inkroll_art_bake "${PROJECT_SOURCE_DIR}/tools/art/main.cpp")
 find_package(PNG REQUIRED)
 target_link_libraries(inkroll_art_bake PRIVATE inkroll_art PNG::PNG Threads::Threads)
+target_include_directories(inkroll_art_bake PRIVATE "${PROJECT_SOURCE_DIR}/tools")
 inkroll_compile_options(inkroll_art_bake)
 
 set(inkroll_art_dir "${PROJECT_BINARY_DIR}/assets/Art")
@@ -23,4 +24,5 @@ add_dependencies(inkroll_assets inkroll_art_assets)
 # download (tools/pngrepack/): a native tool the web build runs on the files baked here.
 add_executable(inkroll_png_repack "${PROJECT_SOURCE_DIR}/tools/pngrepack/main.cpp")
 target_link_libraries(inkroll_png_repack PRIVATE PNG::PNG Threads::Threads)
+target_include_directories(inkroll_png_repack PRIVATE "${PROJECT_SOURCE_DIR}/tools")
 inkroll_compile_options(inkroll_png_repack)

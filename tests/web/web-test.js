@@ -13,12 +13,10 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {phone, sleep, state, waitFor, tapButton, startRunWithRoad} = require('./page');
 
 const [url, nativeFile, replayFile, siteDir] = process.argv.slice(2);
-const PHONE = {
-  viewport: {width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  userAgent: 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
-};
+const PHONE = phone(3);
 const failures = [];
 function check(ok, what) {
   console.log((ok ? 'ok   ' : 'FAIL ') + what);
@@ -39,50 +37,6 @@ async function openPage(browser, address, errors) {
   return page;
 }
 
-async function state(page) {
-  return page.evaluate(() => {
-    if (!window.Module || !Module.calledRun || !Module._inkroll_state) return {};
-    return JSON.parse(Module.UTF8ToString(Module._inkroll_state()));
-  });
-}
-
-async function waitFor(page, what, test, seconds) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const s = await state(page);
-    if (test(s)) return s;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what + ': ' + JSON.stringify(s));
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-
-// Taps the button at `path` under the game's canvas once it can be pressed (or, with
-// `look`, only waits for it).
-async function tapButton(page, path, seconds, look) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const at = await page.evaluate((p) => {
-      if (!window.Module || !Module.calledRun || !Module._inkroll_button) return null;
-      const bytes = new TextEncoder().encode(p + '\0');
-      const mem = Module._malloc(bytes.length);
-      Module.HEAPU8.set(bytes, mem);
-      const text = Module.UTF8ToString(Module._inkroll_button(mem));
-      Module._free(mem);
-      if (!text) return null;
-      const [fx, fy] = text.split(' ').map(Number);
-      const r = Module.canvas.getBoundingClientRect();
-      return {x: r.left + fx * r.width, y: r.top + fy * r.height};
-    }, path);
-    if (at) {
-      if (!look) await page.touchscreen.tap(at.x, at.y);
-      return;
-    }
-    if (Date.now() > end) throw new Error('the button ' + path + ' never became pressable');
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The site served by a server of its own (scripts/web-serve.py): {url, stop()}.
 function serveSite(dir) {
@@ -104,15 +58,6 @@ function comparable(line) {
   return JSON.stringify(fields);
 }
 
-async function stroke(page, from, to, steps) {
-  await page.touchscreen.touchStart(from.x, from.y);
-  for (let i = 1; i <= steps; ++i) {
-    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
-    await new Promise((r) => setTimeout(r, 16));
-  }
-  await page.touchscreen.touchEnd();
-}
-
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -126,18 +71,8 @@ async function stroke(page, from, to, steps) {
     const title = await waitFor(page, 'the title', (s) => s.scene === 'Main', 60);
     check(title.saves_kept === 1, 'the saves are kept in IndexedDB');
     await tapButton(page, 'Main/DailyPanel/Win/Close', 30).catch(() => {});  // a new day opens it
-    await tapButton(page, 'Main/GameStart', 30);
-    const map = await waitFor(page, 'a map', (s) => /^Map/.test(s.scene || '') && s.outcome === 'waiting', 30);
+    const map = await startRunWithRoad(page);
     check(true, 'Start opens ' + map.scene + ' on its start prompt');
-    const box = await page.evaluate(() => {
-      const r = Module.canvas.getBoundingClientRect();
-      return {left: r.left, top: r.top, width: r.width, height: r.height};
-    });
-    await page.touchscreen.tap(box.left + box.width * 0.5, box.top + box.height * 0.5);  // starts the run
-    await waitFor(page, 'the run', (s) => s.outcome === 'playing', 10);
-    // A road a third of the way down the screen, under the resting ball, drawn left to right.
-    const y = box.top + box.height * 0.36;
-    await stroke(page, {x: box.left + box.width * 0.1, y}, {x: box.left + box.width * 0.9, y: y + box.height * 0.02}, 40);
     const rolled = await waitFor(page, 'the ball to roll', (s) => (s.strokes || 0) >= 1 && s.furthest_distance > 1, 15);
     check(rolled.strokes >= 1 && rolled.furthest_distance > 1,
           'a stroke drawn by touch: the ball rolled to ' + rolled.furthest_distance);

@@ -9,15 +9,14 @@
 #include <png.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
+#include "ParallelJobs.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace {
@@ -59,23 +58,13 @@ int main(int argc, char** argv) {
   const inkroll::art::ArtLibrary library;  // draws in code: no baked folder
   const std::vector<std::string> names = library.Names();
   // The sprites are independent drawings: shared out over the machine's cores.
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < threads; ++t) {
-    workers.emplace_back([&] {
-      for (std::size_t i = next++; i < names.size(); i = next++) {
-        const inkroll::art::SpriteRecipe* recipe = library.Recipe(names[i]);
-        const auto sprite = inkroll::art::ArtLibrary::Draw(*recipe);
-        const auto file = inkroll::art::ArtLibrary::BakedFile(out, names[i]);
-        if (!Save(*sprite->image, file)) {
-          std::fprintf(stderr, "ART: cannot write %s\n", file.string().c_str());
-          failed = true;
-        }
-      }
-    });
-  }
-  for (auto& w : workers) w.join();
-  return failed ? 1 : 0;
+  const bool ok = tools::RunInParallel(names.size(), [&](std::size_t i) {
+    const inkroll::art::SpriteRecipe* recipe = library.Recipe(names[i]);
+    const auto sprite = inkroll::art::ArtLibrary::Draw(*recipe);
+    const auto file = inkroll::art::ArtLibrary::BakedFile(out, names[i]);
+    if (Save(*sprite->image, file)) return true;
+    std::fprintf(stderr, "ART: cannot write %s\n", file.string().c_str());
+    return false;
+  });
+  return ok ? 0 : 1;
 }

@@ -9,15 +9,15 @@
 #include <png.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
+
+#include "ParallelJobs.h"
 
 namespace {
 
@@ -159,17 +159,6 @@ int main(int argc, char** argv) {
   }
   // The files are independent: shared out over the machine's cores, the largest first.
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < threads; ++t) {
-    workers.emplace_back([&] {
-      for (std::size_t i = next++; i < files.size(); i = next++) {
-        if (!Repack(files[i].second)) failed = true;
-      }
-    });
-  }
-  for (auto& w : workers) w.join();
-  return failed ? 1 : 0;
+  const bool ok = tools::RunInParallel(files.size(), [&](std::size_t i) { return Repack(files[i].second); });
+  return ok ? 0 : 1;
 }

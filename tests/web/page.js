@@ -1,0 +1,92 @@
+'use strict';
+// What the scripts that drive the web build in Chromium share (web-test.js, web-bench.js,
+// web-pictures.js): the phone they emulate, and the game's answers to the page
+// (Module._inkroll_state, Module._inkroll_button; src/app/web/PageQueries.cpp).
+
+// A phone of 360 x 640 CSS pixels at `ratio` (3: the game draws 1080 x 1920), with touch.
+function phone(ratio) {
+  return {
+    viewport: {width: 360, height: 640, deviceScaleFactor: ratio, isMobile: true, hasTouch: true},
+    userAgent: 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
+  };
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The game's state as an object; {} before it runs.
+async function state(page) {
+  return page.evaluate(() => {
+    if (!window.Module || !Module.calledRun || !Module._inkroll_state) return {};
+    return JSON.parse(Module.UTF8ToString(Module._inkroll_state()));
+  });
+}
+
+// The first state that passes `test`, asked every 100 ms; throws after `seconds`.
+async function waitFor(page, what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const s = await state(page);
+    if (test(s)) return s;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what + ': ' + JSON.stringify(s));
+    await sleep(100);
+  }
+}
+
+// Taps the button at `path` under the game's canvas once it can be pressed (or, with
+// `look`, only waits for it).
+async function tapButton(page, path, seconds, look) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const at = await page.evaluate((p) => {
+      if (!window.Module || !Module.calledRun || !Module._inkroll_button) return null;
+      const bytes = new TextEncoder().encode(p + '\0');
+      const mem = Module._malloc(bytes.length);
+      Module.HEAPU8.set(bytes, mem);
+      const text = Module.UTF8ToString(Module._inkroll_button(mem));
+      Module._free(mem);
+      if (!text) return null;
+      const [fx, fy] = text.split(' ').map(Number);
+      const r = Module.canvas.getBoundingClientRect();
+      return {x: r.left + fx * r.width, y: r.top + fy * r.height};
+    }, path);
+    if (at) {
+      if (!look) await page.touchscreen.tap(at.x, at.y);
+      return;
+    }
+    if (Date.now() > end) throw new Error('the button ' + path + ' never became pressable');
+    await sleep(100);
+  }
+}
+
+// The canvas's place on the page.
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+}
+
+// One finger drawn from `from` to `to` in `steps` moves, a frame apart.
+async function stroke(page, from, to, steps) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= steps; ++i) {
+    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+    await sleep(16);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+// From the title: Start, the first touch that starts the run, and a road drawn a third of
+// the way down the screen, under the resting ball, left to right.
+async function startRunWithRoad(page) {
+  await tapButton(page, 'Main/GameStart', 30);
+  const map = await waitFor(page, 'a map', (s) => /^Map/.test(s.scene || '') && s.outcome === 'waiting', 30);
+  const box = await canvasBox(page);
+  await page.touchscreen.tap(box.left + box.width * 0.5, box.top + box.height * 0.5);
+  await waitFor(page, 'the run', (s) => s.outcome === 'playing', 10);
+  const y = box.top + box.height * 0.36;
+  await stroke(page, {x: box.left + box.width * 0.1, y}, {x: box.left + box.width * 0.9, y: y + box.height * 0.02}, 40);
+  return map;
+}
+
+module.exports = {phone, sleep, state, waitFor, tapButton, canvasBox, stroke, startRunWithRoad};
