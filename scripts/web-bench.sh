@@ -1,37 +1,40 @@
 #!/usr/bin/env bash
 # The web build's budgets, measured in headless Chromium (tests/web/web-bench.js) and
 # written into docs/performance.md between the "web-bench:begin" and "web-bench:end" marks:
-# the first visit's whole download, and the time from the navigation to the first frame of
-# the loading screen on 127.0.0.1 with an empty cache. scripts/bench.sh runs it.
+# the first visit's whole download; the time from the navigation to the first frame of the
+# loading screen on 127.0.0.1 with an empty cache; the frame rate of level 50 played on the
+# canvas at 1080 x 1920 with the browser held to one core; and a frame's time in wasm
+# against the desktop's, the same frames of level 50 drawn in software, the native
+# benchmark (bench_rendered_level) run first on the same core. scripts/bench.sh runs it.
+# About 8 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="${BENCH_JOBS:-6}"
 bash scripts/web.sh --build -j "$jobs" >/dev/null
+cmake --build --preset release -j "$jobs" --target bench_rendered_level >/dev/null
+# One core for both sides: the machine's last.
+core=$(($(nproc) - 1))
 
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-python3 scripts/web-serve.py --port 0 --log "$work/sent.log" >"$work/server.out" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-  [ -s "$work/server.out" ] && break
-  sleep 0.1
-done
-url=$(head -n 1 "$work/server.out")
+source scripts/web-server.sh
+start_web_server --log "$work/sent.log"
 echo "web-bench: the build served at $url"
-NODE_PATH="$root/tests/web/node_modules" node tests/web/web-bench.js "$url" "$work/sent.log" "$work/web.json"
+echo "web-bench: the desktop's frames of level 50 (core $core)"
+INKROLL_ASSETS="$root/build/release/assets" SDL_AUDIODRIVER=dummy env -u DISPLAY \
+  taskset -c "$core" build/release/bench/bench_rendered_level --benchmark_format=json >"$work/native.json"
+echo "web-bench: the browser (core $core for the frame rate and the frame times)"
+NODE_PATH="$root/tests/web/node_modules" node tests/web/web-bench.js "$url" "$work/sent.log" "$work/web.json" "$core"
 
-python3 - "$work/web.json" "$root/docs/performance.md" <<'PY'
+python3 - "$work/web.json" "$work/native.json" "$root/docs/performance.md" <<'PY'
 import json, statistics, sys, datetime
-data, page = json.load(open(sys.argv[1])), sys.argv[2]
+data, page = json.load(open(sys.argv[1])), sys.argv[3]
+native = next(b for b in json.load(open(sys.argv[2]))["benchmarks"] if b.get("run_type") != "aggregate")
 MB = 1e6
 # The budgets, as the issue of the web build set them.
 DOWNLOAD_GOAL_MB = 10.0
 FIRST_FRAME_GOAL_MS = 1500.0
+FPS_GOAL = 60.0
+WASM_RATIO_GOAL = 2.0
 
 def spread(values, fmt):
     values = sorted(values)
@@ -49,6 +52,22 @@ rows = [
      f"at most {FIRST_FRAME_GOAL_MS:.0f}", spread(first, lambda v: f"{v:.0f}"),
      "yes" if max(first) <= FIRST_FRAME_GOAL_MS else "no"),
 ]
+run = data["level50"]
+# A frame rate within half a frame of 60 over the run is 60 (the browser's own clock).
+rows.append((f"level 50 played by the bot on the canvas at 1080 × 1920, the browser on one core: frames per second "
+             f"over the run ({run['seconds']:.0f} s, {run['outcome']} at {run['furthest_distance']:.0f} of "
+             f"{run['track_length']:.0f}); its slowest second", f"{FPS_GOAL:.0f}",
+             f"{run['fps']:.1f}; {run['slowest_second_fps']:.1f}",
+             "yes" if run["fps"] >= FPS_GOAL - 0.5 and run["outcome"] == "finished" else "no"))
+wasm = data["frame_times"]
+ratio = wasm["mean_frame_us"] / native["mean_frame_us"]
+rows.append(("a frame of level 50 drawn in software at 1080 × 1920 (the protected bot, "
+             f"{wasm['frames']:,} frames), wasm against the desktop on the same core: mean µs (median; worst)",
+             f"wasm at most {WASM_RATIO_GOAL:.0f} × the desktop",
+             f"wasm {wasm['mean_frame_us']:,.0f} ({wasm['median_frame_us']:,.0f}; {wasm['worst_frame_us']:,.0f}), "
+             f"desktop {native['mean_frame_us']:,.0f} ({native['median_frame_us']:,.0f}; "
+             f"{native['worst_frame_cpu_us']:,.0f}): {ratio:.2f} ×",
+             "yes" if ratio <= WASM_RATIO_GOAL else "no"))
 lines = ["<!-- web-bench:begin (written by scripts/web-bench.sh; do not edit by hand) -->",
          f"Run of {datetime.date.today().isoformat()}: the release web build in Debian's Chromium, headless, "
          "as a phone of 360 × 640 CSS pixels at ratio 3 (1080 × 1920).", "",

@@ -8,6 +8,12 @@
 //   index.html?autoplay&level=L&seed=S  one level with the bot, one JSON line on the console
 //   index.html?autoplay&levels=N&seed=S the whole game for N plays with the bot, on the saves
 //   index.html?replay=NAME              a recording (fetched by the page) played again
+//   index.html?autoplay&level=L&seed=S&show
+//                                       the bot plays level L on the canvas, as the desktop's
+//                                       --autoplay does in a window (on a copy of the saves)
+//   index.html?autoplay&level=L&seed=S&frame-times
+//                                       level L with the protected bot, every frame drawn at
+//                                       1080 x 1920 and timed: one JSON line of frame times
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -22,9 +28,13 @@
 #include "app/web/SavesSync.h"
 #include "app/web/WebPage.h"
 #include "autoplay/AutoplayRun.h"
+#include "autoplay/FrameTimes.h"
 #include "autoplay/LevelLoop.h"
+#include "autoplay/MenuPlayer.h"
 #include "autoplay/RecordingPlayback.h"
 #include "autoplay/Replay.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/Prefs.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
@@ -82,6 +92,10 @@ int RunAutoplay() {
       !NumberParameter<std::uint32_t>("seed", 1, 0, session.seed)) {
     return 2;
   }
+  if (levels == 0 && app::web::QueryParameter("frame-times")) {
+    PrintLine(inkroll::autoplay::TimeRenderedLevel(session).ToJson());
+    return 0;
+  }
   if (levels == 0) {
     PrintLine(inkroll::autoplay::PlayLevel(inkroll::autoplay::AutoplayOptions{session}).ToJson());
     return 0;
@@ -117,6 +131,7 @@ struct WebGame {
   std::unique_ptr<engine::Engine> engine;
   engine::SdlPointerFeed pointer;
   app::web::SavesSync saves{kSaves};
+  std::unique_ptr<inkroll::autoplay::MenuPlayer> bot;  // ?autoplay&show: the bot plays
   Uint64 last = 0;
   bool hidden = false;
   bool drawn = false;  // the first frame is on the canvas
@@ -161,7 +176,7 @@ void Frame(void* arg) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) SetHidden(game, true);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SHOWN) SetHidden(game, false);
-    if (!game.hidden) game.pointer.Handle(e, game.engine->input());
+    if (!game.hidden && !game.bot) game.pointer.Handle(e, game.engine->input());
   }
   const Uint64 now = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -169,6 +184,7 @@ void Frame(void* arg) {
   if (game.hidden) return;
   const float dt = static_cast<float>(static_cast<double>(now - game.last) / frequency);
   game.last = now;
+  if (game.bot) game.bot->BeforeFrame();
   game.engine->Frame(dt);
   game.output->Present(*game.engine);
   if (!game.drawn) {
@@ -177,7 +193,14 @@ void Frame(void* arg) {
   }
 }
 
-int RunGame() {
+// `bot`: the bot plays the level and seed of the address, on a copy of the saves.
+int RunGame(bool bot) {
+  int level = 1;
+  std::uint32_t seed = 0;
+  if (bot &&
+      (!NumberParameter("level", 1, 1, level) || !NumberParameter<std::uint32_t>("seed", 1, 0, seed))) {
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::Log::Error("APP", std::string("cannot start SDL video: ") + SDL_GetError());
     return 1;
@@ -212,12 +235,15 @@ int RunGame() {
   services.windowRenderer = game.output->gpu();
   services.render = true;
   services.sound = true;
+  services.scratchSave = bot;
   game.output->DrawableSize(services.width, services.height);
   inkroll::scenes::InstallGameServices(*game.engine, paths, services);
   inkroll::scenes::RegisterGameScenes(*game.engine);
-  game.engine->random().Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
+  game.engine->random().Seed(bot ? seed : static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
+  if (bot) inkroll::Write(inkroll::Prefs(*game.engine), inkroll::PrefKeys::Level, level);
   game.engine->LoadScene(inkroll::scenes::OpeningScene());
   game.engine->ApplyPendingChanges();
+  if (bot) game.bot = std::make_unique<inkroll::autoplay::MenuPlayer>(*game.engine);
   game.last = SDL_GetPerformanceCounter();
   app::web::SetQueriedEngine(game.engine.get());
   emscripten_set_visibilitychange_callback(&game, EM_FALSE, OnVisibilityChange);
@@ -230,6 +256,8 @@ int RunGame() {
 
 int main() {
   if (app::web::QueryParameter("replay")) return RunReplay();
-  if (app::web::QueryParameter("autoplay")) return RunAutoplay();
-  return RunGame();
+  const bool autoplay = app::web::QueryParameter("autoplay").has_value();
+  if (autoplay && app::web::QueryParameter("show")) return RunGame(true);
+  if (autoplay) return RunAutoplay();
+  return RunGame(false);
 }
