@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/PreferenceStore.h"
 
@@ -45,6 +46,26 @@ inline constexpr IntPref Voice{"Voice", 1};                         // sound: 1 
 inline constexpr IntPref Shock{"Shock", 1};                         // vibration: 1 on, 0 off
 inline constexpr TextPref LanguageType{"LanguageType", "English"};  // absent until picked
 }  // namespace PrefKeys
+
+// Every key above with the kind its readers expect (an int array is a text): what a
+// damaged save is salvaged by, so that a value of ours that still reads is never lost.
+inline std::vector<prefs::KnownKey> SavedKeyCatalogue() {
+  using prefs::PrefKind;
+  return {{std::string(PrefKeys::Level.key), PrefKind::Int},
+          {std::string(PrefKeys::TotalCoin.key), PrefKind::Int},
+          {std::string(PrefKeys::Lives.key), PrefKind::Int},
+          {std::string(PrefKeys::MagnetoLevel.key), PrefKind::Int},
+          {std::string(PrefKeys::BallSkin.key), PrefKind::Int},
+          {std::string(PrefKeys::LineSkin.key), PrefKind::Int},
+          {std::string(PrefKeys::BallArray.key), PrefKind::Text},
+          {std::string(PrefKeys::LineArray.key), PrefKind::Text},
+          {std::string(PrefKeys::GiftProgress.key), PrefKind::Float},
+          {std::string(PrefKeys::SignNum.key), PrefKind::Int},
+          {std::string(PrefKeys::LastTime.key), PrefKind::Text},
+          {std::string(PrefKeys::Voice.key), PrefKind::Int},
+          {std::string(PrefKeys::Shock.key), PrefKind::Int},
+          {std::string(PrefKeys::LanguageType.key), PrefKind::Text}};
+}
 
 inline int Read(const prefs::PreferenceStore& store, IntPref pref) {
   return store.GetInt(pref.key, pref.defaultValue);

@@ -7,8 +7,10 @@
 #include "economy/CoinManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/Pool.h"
+#include "foundation/PrefKeys.h"
 #include "platform/adsdk/AdSdkSystem.h"
 #include "platform/clock/ClockSystem.h"
+#include "platform/clock/TrustedClock.h"
 #include "platform/engine/audio/InstallAudio.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/render/RenderSystem.h"
@@ -35,7 +37,10 @@ void InstallGameServices(engine::Engine& engine, const engine::AppPaths& paths,
   if (options.scratchSave) {
     engine.AddSystem(std::make_unique<prefs::PrefsSystem>(prefs::PreferenceStore::ReadCopy(paths.saveDir)));
   } else {
-    prefs::InstallPrefs(engine, paths.saveDir);
+    // The game's keys and the clock's own: what a damaged save is salvaged by.
+    std::vector<prefs::KnownKey> known = SavedKeyCatalogue();
+    known.push_back({std::string(clockservice::TrustedClock::kAnchorKey), prefs::PrefKind::Text});
+    prefs::InstallPrefs(engine, paths.saveDir, known);
   }
   clockservice::InstallClock(engine, options.clock);
   haptics::InstallHaptics(engine);

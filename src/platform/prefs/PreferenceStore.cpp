@@ -97,7 +97,18 @@ std::unique_ptr<PreferenceStore> PreferenceStore::ReadCopy(const std::filesystem
   return store;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& saveDir) {
+// The names of `keys`, for a log line.
+std::string Names(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const auto& key : keys) {
+    if (!out.empty()) out += ", ";
+    out += key;
+  }
+  return out;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& saveDir,
+                                                       const std::vector<KnownKey>& known) {
   auto store = InMemory();
   const std::filesystem::path file = saveDir / kFileName;
   store->filePath_ = file;
@@ -114,10 +125,26 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   }
 
   std::string note;  // what happened before the file could be used, for the one log line
+  const std::string notAFile = NotAFile(file);
+  if (const std::string foreign = notAFile.empty() ? SqliteDatabase::ForeignDatabase(file) : "";
+      !foreign.empty()) {
+    // Never written into: a link is moved aside itself, the file it points to stays as it is.
+    std::string moveError;
+    const auto aside = SaveFileRescue::MoveAside(file, moveError, "not-ours");
+    if (aside.empty()) {
+      engine::Log::Error(kLog, "the file at the save's place " + file.string() +
+                                   " is not a save of the game (" + foreign +
+                                   ") and cannot be moved aside (" + moveError +
+                                   "); it is left untouched and progress will not be kept");
+      return store;
+    }
+    note = "the file at the save's place " + file.string() + " is not a save of the game (" + foreign +
+           "); left it untouched as " + aside.filename().string() + " and started a new save";
+  }
   SqliteDatabase::OpenResult opened;
-  if (const std::string what = NotAFile(file); !what.empty()) {
+  if (!notAFile.empty()) {
     opened.outcome = SqliteDatabase::Outcome::Corrupt;
-    opened.error = what;
+    opened.error = notAFile;
   } else {
     opened = SqliteDatabase::OpenForWriting(file);
   }
@@ -130,17 +157,51 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
       store->values_.clear();
     }
   }
+  std::map<std::string, PrefValue, std::less<>> salvaged;
   if (opened.outcome == SqliteDatabase::Outcome::Corrupt) {
+    // Every value of ours that still reads is carried over; the file keeps everything.
+    std::vector<std::string> kept;
+    std::vector<std::string> unreadable;
+    if (notAFile.empty() && !known.empty()) {
+      SqliteDatabase::Salvage(
+          file, known,
+          [&](const std::string& key, PrefValue value) {
+            kept.push_back(key);
+            salvaged.insert_or_assign(key, std::move(value));
+          },
+          unreadable);
+    }
     std::string moveError;
     const auto aside = SaveFileRescue::MoveAside(file, moveError);
     if (aside.empty()) {
+      store->values_ = std::move(salvaged);
       engine::Log::Error(kLog, "saved data " + file.string() + " is damaged (" + opened.error +
                                    ") and cannot be moved aside (" + moveError +
                                    "); it is left untouched and progress will not be kept");
       return store;
     }
     note = "saved data " + file.string() + " was damaged (" + opened.error + "); kept it as " +
-           aside.filename().string() + " and started afresh";
+           aside.filename().string();
+    if (kept.empty()) {
+      note += " and started afresh";
+    } else {
+      note += ", carried over the ";
+      note += std::to_string(kept.size());
+      note += " value(s) that read (";
+      note += Names(kept);
+      note += ") and dropped ";
+      if (unreadable.empty()) {
+        note += "nothing else of the game's";
+      } else {
+        note += "the ";
+        note += std::to_string(unreadable.size());
+        note += " that did not (";
+        note += Names(unreadable);
+        note += ')';
+      }
+      note += "; all it held stays in ";
+      note += aside.filename().string();
+    }
     opened = SqliteDatabase::OpenForWriting(file);
   }
   if (opened.outcome == SqliteDatabase::Outcome::Ok) {
@@ -148,8 +209,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->notKept_ = false;
     store->db_ = std::move(opened.db);
     if (!note.empty()) engine::Log::Error(kLog, note);
+    if (!salvaged.empty()) {
+      // The carried-over values reach the fresh file together.
+      for (const auto& entry : salvaged) store->unsaved_.insert(entry.first);
+      store->values_ = std::move(salvaged);
+      store->Flush();
+    }
     return store;
   }
+  // The fresh file cannot be made either: what was carried over lasts for this run.
+  store->values_ = std::move(salvaged);
 
   // The file cannot be written: read what it holds and leave it exactly as it is. Where the
   // folder and the file may be written (the disk is full, or failing for a while), every

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "platform/prefs/KnownKey.h"
 #include "platform/prefs/PrefValue.h"
 
 namespace prefs {
@@ -33,8 +35,12 @@ class PreferenceStore {
   static constexpr std::string_view kFileName = "inkroll-prefs.sqlite3";
 
   // Never fails: on any problem with the directory or the file, the store runs in memory
-  // (holding whatever could still be read) and logs one line saying why.
-  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& saveDir);
+  // (holding whatever could still be read) and logs one line saying why. A file that
+  // cannot be used as it is (over its bounds, partly damaged) is moved aside, and every one
+  // of `known` that still reads as its kind is carried over into the fresh file. Another
+  // program's database at the save's path is moved aside untouched and a new save begun.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& saveDir,
+                                               const std::vector<KnownKey>& known = {});
   // A store that keeps nothing beyond the process (tests, and the fallback above).
   static std::unique_ptr<PreferenceStore> InMemory();
   // A store in memory that starts with the values saved in `saveDir`, read without

@@ -12,10 +12,11 @@ PrefsSystem::PrefsSystem(std::unique_ptr<PreferenceStore> store)
   assert(store_ != nullptr && "PrefsSystem needs a store");
 }
 
-PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir) {
+PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir,
+                              const std::vector<KnownKey>& known) {
   assert(engine.GetSystem<PrefsSystem>() == nullptr &&
          "the preference store is installed once, before anything reads a preference");
-  return engine.AddSystem(std::make_unique<PrefsSystem>(PreferenceStore::Open(saveDir))).store();
+  return engine.AddSystem(std::make_unique<PrefsSystem>(PreferenceStore::Open(saveDir, known))).store();
 }
 
 PreferenceStore* StoreOf(engine::Engine& engine) {

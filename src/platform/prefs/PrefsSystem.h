@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/core/EngineSystem.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -23,9 +24,10 @@ class PrefsSystem : public engine::EngineSystem {
   std::unique_ptr<PreferenceStore> store_;
 };
 
-// Opens the store in `saveDir` (see PreferenceStore::Open) and installs it. Install once,
-// before anything reads a preference.
-PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir);
+// Opens the store in `saveDir` (see PreferenceStore::Open: `known` are the keys a damaged
+// save is salvaged by) and installs it. Install once, before anything reads a preference.
+PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir,
+                              const std::vector<KnownKey>& known = {});
 
 // The installed store, or nullptr (after one logged line per engine) when none was
 // installed. Nothing installs one on first use: the app, a headless game or a test fixture

@@ -23,9 +23,13 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 
 }  // namespace
 
-std::filesystem::path SaveFileRescue::MoveAside(const std::filesystem::path& file, std::string& error) {
+std::filesystem::path SaveFileRescue::MoveAside(const std::filesystem::path& file, std::string& error,
+                                                std::string_view why) {
   std::error_code ec;
-  const std::string base = ".damaged-" + Stamp();
+  std::string base = ".";
+  base += why;
+  base += '-';
+  base += Stamp();
   std::filesystem::path aside = WithSuffix(file, base);
   for (int n = 2; std::filesystem::exists(aside, ec); ++n)
     aside = WithSuffix(file, base + "-" + std::to_string(n));

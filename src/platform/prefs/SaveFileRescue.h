@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace prefs {
 
@@ -10,9 +11,12 @@ namespace prefs {
 class SaveFileRescue {
  public:
   // Renames `file` (and its "-wal" and "-shm" companions, when present) to
-  // "<file>.damaged-YYYYMMDD-HHMMSS[-N]" beside it. Returns the new name of the main file,
-  // or an empty path with `error` set when the rename failed (nothing is then changed).
-  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+  // "<file>.<why>-YYYYMMDD-HHMMSS[-N]" beside it ("damaged", or "not-ours" for another
+  // program's database). A link is renamed itself; what it points to is never touched.
+  // Returns the new name of the main file, or an empty path with `error` set when the
+  // rename failed (nothing is then changed).
+  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
+                                         std::string_view why = "damaged");
 };
 
 }  // namespace prefs

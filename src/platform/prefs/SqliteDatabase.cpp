@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace prefs {
@@ -39,6 +43,13 @@ constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1;";
 constexpr const char* kSchemaType = "SELECT type FROM sqlite_schema WHERE lower(name) = 'prefs';";
 constexpr const char* kCountUpToLimit = "SELECT count(*) FROM (SELECT 1 FROM prefs LIMIT ?1);";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs;";
+constexpr const char* kSelectOne = "SELECT value FROM prefs WHERE key = ?1;";
+// Every name of the schema that is not SQLite's own.
+constexpr const char* kSchemaNames =
+    "SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\';";
+constexpr const char* kSqliteMagic = "SQLite format 3";
+constexpr std::size_t kHeaderBytes = 100;
+constexpr std::size_t kApplicationIdAt = 68;
 
 SqliteDatabase::Outcome Classify(int code) {
   switch (code & 0xff) {
@@ -136,7 +147,95 @@ std::uintmax_t BytesOnDisk(const std::filesystem::path& file) {
   return total;
 }
 
+// The value of a salvaged row when it is of the kind its readers expect, as the store keeps it.
+std::optional<PrefValue> AsKind(sqlite3_stmt* row, PrefKind kind) {
+  const int type = sqlite3_column_type(row, 0);
+  if (kind == PrefKind::Int && type == SQLITE_INTEGER) {
+    const sqlite3_int64 v = sqlite3_column_int64(row, 0);
+    if (v >= INT_MIN && v <= INT_MAX) return PrefValue(static_cast<int>(v));
+  } else if (kind == PrefKind::Float && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+    const double v = sqlite3_column_double(row, 0);
+    if (std::isfinite(v) && std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
+      return PrefValue(static_cast<float>(v));
+  } else if (kind == PrefKind::Text && type == SQLITE_TEXT) {
+    const int bytes = sqlite3_column_bytes(row, 0);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    if (text != nullptr && bytes <= SqliteDatabase::kMaxSalvagedText)
+      return PrefValue(std::string(text, static_cast<std::size_t>(bytes)));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string SqliteDatabase::ForeignDatabase(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[kHeaderBytes] = {};
+  if (!in.read(header, sizeof header) || std::string_view(header) != kSqliteMagic) return {};
+  std::uint32_t id = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    id = (id << 8) | static_cast<unsigned char>(header[kApplicationIdAt + i]);
+  if (id == static_cast<std::uint32_t>(kApplicationId)) return {};
+  if (id != 0) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(id));
+    std::string why = "it is the database of another program (application id 0x";
+    why += hex;
+    why += ')';
+    return why;
+  }
+  // No mark: ours from an earlier version only if our table is all it holds. Immutable: no
+  // lock, no journal read or made, nothing written beside the file.
+  OpenResult opened = Open(UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (opened.outcome != Outcome::Ok) return {};
+  sqlite3_stmt* statement = nullptr;
+  std::string other;
+  if (sqlite3_prepare_v2(opened.db->db_, kSchemaNames, -1, &statement, nullptr) == SQLITE_OK) {
+    while (other.empty() && sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      std::string lower = name != nullptr ? name : "";
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (lower != "prefs") other = name != nullptr ? name : "";
+    }
+  }
+  sqlite3_finalize(statement);
+  if (other.empty()) return {};
+  std::string why = "it is the database of another program (it holds \"";
+  why += other.substr(0, 40);
+  why += "\")";
+  return why;
+}
+
+void SqliteDatabase::Salvage(const std::filesystem::path& file, const std::vector<KnownKey>& known,
+                             const std::function<void(const std::string&, PrefValue)>& kept,
+                             std::vector<std::string>& unreadable) {
+  // With its journal where SQLite can read it, else the main file alone.
+  OpenResult opened = Open(UriPath(file) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  sqlite3_stmt* statement = nullptr;
+  if (opened.outcome == Outcome::Ok &&
+      sqlite3_prepare_v2(opened.db->db_, kSelectOne, -1, &statement, nullptr) != SQLITE_OK) {
+    opened = Open(UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (opened.outcome == Outcome::Ok)
+      sqlite3_prepare_v2(opened.db->db_, kSelectOne, -1, &statement, nullptr);
+  }
+  if (statement == nullptr) return;
+  for (const KnownKey& key : known) {
+    sqlite3_bind_text(statement, 1, key.name.data(), static_cast<int>(key.name.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+      if (auto value = AsKind(statement, key.kind)) {
+        kept(key.name, std::move(*value));
+      } else {
+        unreadable.push_back(key.name);
+      }
+    } else if (rc != SQLITE_DONE) {
+      unreadable.push_back(key.name);  // the key's page is damaged
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  sqlite3_finalize(statement);
+}
 
 // The connection, if any, is closed by its owner; this only says what went wrong.
 SqliteDatabase::OpenResult SqliteDatabase::Fail(sqlite3* db, int code, const std::string& what) {
@@ -250,6 +349,15 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenForWritingAsIs(const std::filesys
   }
   rc = sqlite3_exec(db, kPragmas, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK && !hasTable) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+  // Marked as ours, also a save of an earlier version that had no mark yet.
+  std::string id;
+  if (rc == SQLITE_OK) rc = ExecFirst(db, "PRAGMA application_id;", &id);
+  if (rc == SQLITE_OK && id != std::to_string(kApplicationId)) {
+    std::string mark = "PRAGMA application_id=";
+    mark += std::to_string(kApplicationId);
+    mark += ';';
+    rc = sqlite3_exec(db, mark.c_str(), nullptr, nullptr, nullptr);
+  }
   if (rc != SQLITE_OK) return Fail(db, rc, "cannot prepare the file");
   if (!hasTable && !opened.db->PrepareStatements(rc)) return Fail(db, rc, "cannot prepare the file");
   return opened;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/prefs/KnownKey.h"
 #include "platform/prefs/PrefValue.h"
 #include "platform/prefs/ScratchCopy.h"
 
@@ -39,6 +41,23 @@ class SqliteDatabase {
   // in a few KiB); it is treated as damaged instead of being loaded into memory.
   static constexpr int kMaxValues = 10000;
   static constexpr std::uintmax_t kMaxBytes = 4u << 20;  // the file and its journal
+  // The mark in a save's header (SQLite's application_id) that says it is ours: "InkR".
+  static constexpr std::int32_t kApplicationId = 0x496E6B52;
+  // The longest text a salvaged value may hold; the game's longest (a skin array) is 50 bytes.
+  static constexpr int kMaxSalvagedText = 64 << 10;
+
+  // Why the file is another program's database, empty when it may be ours: a save with our
+  // mark, a save of an earlier version (no mark, and no table but ours: the prefs table is
+  // the whole of our schema), an empty database, or no database at all (which the other
+  // checks judge). Reads the file without changing anything, nor creating anything beside it.
+  static std::string ForeignDatabase(const std::filesystem::path& file);
+  // Reads each of `known` from a file that cannot be used as it is (over its bounds, or
+  // partly damaged), without changing it: `kept` gets every key whose value is there and of
+  // the kind its readers expect, `unreadable` every key that is there but could not be read
+  // as that. A key that is absent is neither.
+  static void Salvage(const std::filesystem::path& file, const std::vector<KnownKey>& known,
+                      const std::function<void(const std::string& key, PrefValue value)>& kept,
+                      std::vector<std::string>& unreadable);
 
   // Opens (creating when absent) the file for reading and writing in WAL mode and checks
   // its integrity.
