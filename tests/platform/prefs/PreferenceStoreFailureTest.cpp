@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "SaveFiles.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -22,33 +23,17 @@ namespace prefs {
 namespace {
 
 namespace fs = std::filesystem;
+using prefs_test::RawSql;
+using prefs_test::ReadBytes;
+using prefs_test::StoreFile;
+using prefs_test::WriteBytes;
 using testing_support::LogCapture;
 using testing_support::TempDir;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 std::set<std::string> Listing(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
   return names;
-}
-
-fs::path StoreFile(const TempDir& dir) {
-  return dir.path() / PreferenceStore::kFileName;
-}
-
-void RawSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 // A saved file that holds Level 7, closed cleanly.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SaveFiles.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -17,24 +18,12 @@ namespace prefs {
 namespace {
 
 namespace fs = std::filesystem;
+using prefs_test::RawSql;
+using prefs_test::ReadBytes;
+using prefs_test::StoreFile;
+using prefs_test::WriteBytes;
 using testing_support::LogCapture;
 using testing_support::TempDir;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void RawSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
-fs::path StoreFile(const TempDir& dir) {
-  return dir.path() / PreferenceStore::kFileName;
-}
 
 // The file names in `dir` that contain `part`.
 std::vector<std::string> Named(const fs::path& dir, const std::string& part) {
