@@ -66,6 +66,11 @@ bool Localizer::SetCurrentLanguage(std::string_view name) {
   return known;
 }
 
+bool Localizer::rightToLeft() const {
+  return std::find(kRightToLeftLanguages.begin(), kRightToLeftLanguages.end(), current_) !=
+         kRightToLeftLanguages.end();
+}
+
 const TranslationTable& Localizer::table(std::string_view language) const {
   return tables_[IndexOf(language)];
 }

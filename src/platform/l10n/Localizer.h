@@ -35,6 +35,8 @@ class Localizer : public engine::EngineSystem, public engine::TextTranslator {
  public:
   static constexpr std::array<std::string_view, 3> kLanguages = {"English", "Chinese", "Arabic"};
   static constexpr std::string_view kDefaultLanguage = "English";
+  // The languages that read right to left: the whole interface is mirrored in them.
+  static constexpr std::array<std::string_view, 1> kRightToLeftLanguages = {"Arabic"};
   // The library's own preference entry (the game's "LanguageType" is the game's).
   static constexpr std::string_view kPreferenceKey = "L10nCurrentLanguage";
   static constexpr std::string_view kTablesFolder = "L10n";  // under the assets
@@ -58,6 +60,7 @@ class Localizer : public engine::EngineSystem, public engine::TextTranslator {
   // Translate, or the key itself when no table has it.
   std::string Get(std::string_view key) const;
   std::uint64_t revision() const override { return revision_; }
+  bool rightToLeft() const override;
 
   const TranslationTable& table(std::string_view language) const;
 

@@ -101,6 +101,7 @@ struct Assembly {
   engine::GameObject& Element(const ElementDesc& desc, std::string name, engine::Transform& parent,
                               int number) const {
     engine::GameObject& made = Made(desc, std::move(name), parent, number);
+    if (Flag(desc, "nomirror")) engine::RectTransform::Of(made).SetMirrorsRightToLeft(false);
     if (desc.Has("fitsize")) {
       auto& fit = made.AddComponent<engine::ScaleToFit>();
       if (!ReadVec2(desc.Find("fitsize"), fit.fitSize)) Problem(desc, "\"fitsize\" is width,height");

@@ -14,7 +14,7 @@ namespace inkroll::scenes {
 namespace {
 
 constexpr std::array<std::string_view, 5> kKinds{"group", "image", "label", "button", "use"};
-constexpr std::array<std::string_view, 30> kProperties{
+constexpr std::array<std::string_view, 31> kProperties{
     // where: anchors, pivot, offset from the anchors, size beyond their spread, or a place
     // the art defines
     "anchor", "pivot", "at", "size", "fill", "place",
@@ -22,8 +22,9 @@ constexpr std::array<std::string_view, 30> kProperties{
     "art", "color", "radius", "slice", "stretch", "hit",
     // labels
     "text", "key", "font", "outline", "outlinecolor", "align", "shadow", "wrap", "fit", "fitheight",
-    // every kind: starts hidden; keeps a centred box of that size inside the parent
-    "hidden", "fitsize",
+    // every kind: starts hidden; keeps a centred box of that size inside the parent; laid out
+    // as written in a right-to-left interface too (placed from the world)
+    "hidden", "fitsize", "nomirror",
     // use: the panel copied, and copies in rows
     "from", "count", "columns", "rows", "step", "first"};
 

@@ -7,10 +7,12 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/harness/HeadlessRunner.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/InstallUi.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIImage.h"
 #include "platform/engine/ui/UiFixture.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/PrefsSystem.h"
@@ -148,6 +150,41 @@ TEST(Localizer, BadTablesAndAHandEditedLanguageLogAndFallBack) {
   EXPECT_EQ(localizer.Get("Start"), "Start");  // English stands in for the missing table
   localizer.SetCurrentLanguage("Chinese");
   EXPECT_EQ(localizer.Get("Start"), "开始");  // the good lines of a damaged table still count
+}
+
+// The interface mirrors in Arabic, and a language picked by a press is laid out in the same
+// frame, before it is drawn.
+TEST(Localizer, ARightToLeftLanguageMirrorsTheLayoutInTheFrameItIsChosen) {
+  testing_support::TempDir save;
+  engine::Engine engine;
+  engine.screen() = {1080, 1920};
+  engine::HeadlessRunner runner(engine);
+  prefs::InstallPrefs(engine, save.path());
+  auto& localizer = l10n::InstallLocalization(engine, Paths(save.path()));
+  auto& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& icon = engine.CreateObject("Icon", &canvas.transform());
+  auto& iconRect = engine::RectTransform::Of(icon);
+  iconRect.SetAnchors({0, 1}, {0, 1});
+  iconRect.SetSizeDelta({100, 100});
+  iconRect.SetAnchoredPosition({108, -108});
+  auto& choice = engine.CreateObject("Arabic", &canvas.transform());
+  engine::RectTransform::Of(choice).SetSizeDelta({400, 200});  // in the middle: the same both ways
+  choice.AddComponent<engine::UIImage>();
+  choice.AddComponent<engine::Button>().onClick.AddListener([&] { localizer.SetCurrentLanguage("Arabic"); });
+  runner.Step();
+  EXPECT_FALSE(localizer.rightToLeft());
+  EXPECT_FLOAT_EQ(icon.transform().position().x, 108.0f);
+
+  runner.Tap({540, 960});
+  EXPECT_TRUE(localizer.rightToLeft());
+  // The transform itself, not a read that would lay the element out first.
+  EXPECT_FLOAT_EQ(icon.transform().position().x, 1080.0f - 108.0f);
+
+  localizer.SetCurrentLanguage("Chinese");
+  runner.Step();
+  EXPECT_FALSE(localizer.rightToLeft());
+  EXPECT_FLOAT_EQ(icon.transform().position().x, 108.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "economy/UIGiftReward.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/l10n/Localizer.h"
 #include "platform/l10n/TranslationTable.h"
 #include "scenes/GameFixture.h"
 #include "scenes/ScreenBox.h"
@@ -147,11 +149,11 @@ void Texts(engine::Transform& at, std::vector<engine::Text*>& found) {
 // every button on the screen and inside its window, no two buttons under one finger, and
 // every text's translation key in the tables.
 class PanelLayoutOnScreens : public scenes_test::GameFixture,
-                             public ::testing::WithParamInterface<ScreenSize> {
+                             public ::testing::WithParamInterface<std::tuple<ScreenSize, const char*>> {
  protected:
   PanelLayoutOnScreens() {
-    width = GetParam().width;
-    height = GetParam().height;
+    width = std::get<0>(GetParam()).width;
+    height = std::get<0>(GetParam()).height;
   }
 
   void ShowTitle() {
@@ -161,6 +163,8 @@ class PanelLayoutOnScreens : public scenes_test::GameFixture,
     title = inkroll::UIBegin::Instance(*engine);
     ASSERT_NE(title, nullptr);
     if (title->dailyPanel->gameObject().activeSelf()) title->dailyPanel->UnActive();
+    // In Arabic the whole interface is laid out mirrored.
+    l10n::Localizer::Find(*engine)->SetCurrentLanguage(std::get<1>(GetParam()));
     runner->StepSeconds(0.6f);
   }
 
@@ -303,13 +307,15 @@ TEST_P(PanelLayoutOnScreens, NameOnlyTranslationKeysTheTablesHave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelLayoutOnScreens,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
-                                           ScreenSize{720, 1600}, ScreenSize{540, 960},
-                                           ScreenSize{1536, 2048}, ScreenSize{1280, 720},
-                                           ScreenSize{1000, 1000}),
+                         ::testing::Combine(::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
+                                                              ScreenSize{720, 1600}, ScreenSize{540, 960},
+                                                              ScreenSize{1536, 2048}, ScreenSize{1280, 720},
+                                                              ScreenSize{1000, 1000}),
+                                            ::testing::Values("English", "Arabic")),
                          [](const auto& param) {
-                           return std::to_string(param.param.width) + "x" +
-                                  std::to_string(param.param.height);
+                           const ScreenSize size = std::get<0>(param.param);
+                           return std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                  std::get<1>(param.param);
                          });
 
 }  // namespace

@@ -21,16 +21,49 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 void RectTransform::Awake() {
+  UpdateMirroring();
   Refresh();
   QueueLayout();  // elements built below this one before it existed are placed from it now
 }
 
 void RectTransform::OnEnable() {
-  QueueLayout();  // the parent may have changed while this element was inactive
+  UpdateMirroring();  // the direction may have changed while this element was inactive,
+  QueueLayout();      // and the parent's rectangle too
 }
 
 void RectTransform::OnTransformParentChanged() {
+  UpdateMirroring();
   QueueLayout();
+}
+
+void RectTransform::SetMirrorsRightToLeft(bool mirrors) {
+  if (mirrors == mirrorsRightToLeft_) return;
+  mirrorsRightToLeft_ = mirrors;
+  UpdateMirroring();
+}
+
+void RectTransform::UpdateMirroring() {
+  // A root (a canvas) is placed on the screen as it is; what lies in it is mirrored.
+  const RectTransform* parent = ParentRect();
+  bool mirrored = false;
+  bool below = false;
+  if (parent != nullptr) {
+    mirrored = below = mirrorsRightToLeft_ && parent->mirrorsBelow_;
+  } else {
+    const UiSystem* ui = UiSystem::Find(engine());
+    below = mirrorsRightToLeft_ && ui != nullptr && ui->rightToLeft();
+  }
+  if (mirrored != mirrored_) {
+    Adopt();  // a position set from outside is kept where it was put
+    mirrored_ = mirrored;
+    WriteLocalPosition();
+    QueueLayout();  // the pivot moved to the other side: the children follow
+  }
+  if (below == mirrorsBelow_) return;  // nothing below changes (most enables)
+  mirrorsBelow_ = below;
+  for (Transform* child : transform().children()) {
+    if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->UpdateMirroring();
+  }
 }
 
 void RectTransform::OnDestroy() {
@@ -69,7 +102,7 @@ RectTransform::Rect RectTransform::rect() const {
   const Vec2 parentSize = parent != nullptr ? parent->rect().size : Vec2{};
   Rect r;
   r.size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-  r.min = -Mul(pivot_, r.size);
+  r.min = -Mul(LaidPivot(), r.size);
   return r;
 }
 
@@ -77,23 +110,24 @@ Vec2 RectTransform::AnchorReference() const {
   const RectTransform* parent = ParentRect();
   if (parent == nullptr) return {};
   const Rect pr = parent->rect();
-  return pr.min + Mul(pr.size, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+  const Vec2 min = LaidAnchorMin();
+  return pr.min + Mul(pr.size, min + Mul(LaidAnchorMax() - min, LaidPivot()));
 }
 
 void RectTransform::Adopt() const {
   const Vec2 local = transform().localPosition().xy();
   if (!wrote_) {
-    anchoredPosition_ = local - AnchorReference();
+    anchoredPosition_ = Laid(local - AnchorReference());
     written_ = local;
     wrote_ = true;
   } else if (local != written_) {
-    anchoredPosition_ += local - written_;
+    anchoredPosition_ += Laid(local - written_);
     written_ = local;
   }
 }
 
 void RectTransform::WriteLocalPosition() const {
-  const Vec2 target = AnchorReference() + anchoredPosition_;
+  const Vec2 target = AnchorReference() + Laid(anchoredPosition_);
   const Vec3 local = transform().localPosition();
   if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target, local.z});
   written_ = target;

@@ -57,9 +57,14 @@ int Text::PixelSize(float pixelsPerUnit) const {
   return static_cast<int>(std::clamp<long>(px, FontLibrary::kMinPixelSize, FontLibrary::kMaxPixelSize));
 }
 
+TextAlignment Text::laidAlignment() const {
+  if (alignment == TextAlignment::Center || !rectTransform().mirrored()) return alignment;
+  return alignment == TextAlignment::Left ? TextAlignment::Right : TextAlignment::Left;
+}
+
 TextPaint Text::PaintAt(float pixelsPerUnit) const {
   TextPaint p;
-  p.alignment = alignment;
+  p.alignment = laidAlignment();
   p.color = color.WithAlpha(1.0f);  // alpha is applied when drawing, so fades never repaint
   p.outlineWidth = std::max(0.0f, outlineWidth) * pixelsPerUnit;
   p.outlineColor = outlineColor;
@@ -115,8 +120,8 @@ void Text::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
   const Vec2 block = bitmap_.blockSize / pixelsPerUnit;
   const Vec2 pad = bitmap_.padding / pixelsPerUnit;
   float left = r.center().x - block.x * 0.5f;
-  if (alignment == TextAlignment::Left) left = r.min.x;
-  if (alignment == TextAlignment::Right) left = r.max().x - block.x;
+  if (paint.alignment == TextAlignment::Left) left = r.min.x;
+  if (paint.alignment == TextAlignment::Right) left = r.max().x - block.x;
   float top = r.center().y + block.y * 0.5f;
   if (verticalAlignment == VerticalAlignment::Top) top = r.max().y;
   if (verticalAlignment == VerticalAlignment::Bottom) top = r.min.y + block.y;

@@ -30,6 +30,8 @@ class Text : public Graphic {
   static constexpr float kDefaultFontSize = 48.0f;
 
   float fontSize = kDefaultFontSize;
+  // Left and Right are the start and the end of a line as the layout reads: in a mirrored
+  // (right-to-left) layout they swap sides (laidAlignment()).
   TextAlignment alignment = TextAlignment::Center;
   VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
   float outlineWidth = 0.0f;
@@ -44,6 +46,8 @@ class Text : public Graphic {
   // string for its "{0}"), else SetText's.
   const std::string& text() const;
   static constexpr std::string_view kValuePlaceholder = "{0}";
+  // The side the text keeps to on screen: the alignment, turned around in a mirrored layout.
+  TextAlignment laidAlignment() const;
 
   // The width the text needs on one line per '\n', in canvas units, at the current
   // screen's scale. 0 for an empty text.

@@ -16,6 +16,8 @@ class TextTranslator {
   // The current language's text for `key`, or nullopt when no table has it.
   virtual std::optional<std::string> Translate(std::string_view key) const = 0;
   virtual std::uint64_t revision() const = 0;
+  // Whether the current language reads right to left, which mirrors the whole layout.
+  virtual bool rightToLeft() const { return false; }
 };
 
 }  // namespace engine

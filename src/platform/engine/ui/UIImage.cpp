@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/ui/RectTransform.h"
@@ -31,9 +32,14 @@ std::vector<Quad> NineSlice(Vec2 min, Vec2 max, SliceBorder local, SliceBorder u
   return out;
 }
 
-// Cuts a quad at x <= limitX and y <= limitY, keeping texture coordinates in step.
-bool Clip(Quad& q, float limitX, float limitY) {
-  if (q.min.x >= limitX || q.min.y >= limitY) return false;
+// Cuts a quad to fromX <= x <= limitX and y <= limitY, keeping texture coordinates in step.
+bool Clip(Quad& q, float fromX, float limitX, float limitY) {
+  if (q.min.x >= limitX || q.max.x <= fromX || q.min.y >= limitY) return false;
+  if (q.min.x < fromX) {
+    const float t = (fromX - q.min.x) / (q.max.x - q.min.x);
+    q.uvTL.x = q.uvTL.x + (q.uvBR.x - q.uvTL.x) * t;
+    q.min.x = fromX;
+  }
   if (q.max.x > limitX) {
     const float t = (limitX - q.min.x) / (q.max.x - q.min.x);
     q.uvBR.x = q.uvTL.x + (q.uvBR.x - q.uvTL.x) * t;
@@ -116,14 +122,21 @@ void UIImage::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
     AddRadial(mesh, min, max, amount, color);  // the whole picture, stretched, is swept
     return;
   }
+  float fromX = std::numeric_limits<float>::lowest();
   float limitX = max.x;
   float limitY = max.y;
-  if (type == ImageType::Filled && fillMethod == FillMethod::Horizontal)
-    limitX = min.x + (max.x - min.x) * amount;
+  if (type == ImageType::Filled && fillMethod == FillMethod::Horizontal) {
+    // From the start of the line: the left, or the right in a mirrored layout.
+    if (rectTransform().mirrored()) {
+      fromX = max.x - (max.x - min.x) * amount;
+    } else {
+      limitX = min.x + (max.x - min.x) * amount;
+    }
+  }
   if (type == ImageType::Filled && fillMethod == FillMethod::Vertical)
     limitY = min.y + (max.y - min.y) * amount;
   for (Quad q : quads) {
-    if (Clip(q, limitX, limitY)) mesh.AddQuad(q.min, q.max, q.uvTL, q.uvBR, color);
+    if (Clip(q, fromX, limitX, limitY)) mesh.AddQuad(q.min, q.max, q.uvTL, q.uvBR, color);
   }
 }
 

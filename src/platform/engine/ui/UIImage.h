@@ -21,8 +21,9 @@ struct SliceBorder {
 // plain rounded rectangle in the colour (corners of cornerRadius canvas units; 0 for
 // square corners). Named UIImage because engine::Image is the pixel buffer type.
 //
-// Filled images show only fillAmount (0..1) of themselves: from the left (Horizontal),
-// from the bottom (Vertical), or clockwise from the top (Radial360).
+// Filled images show only fillAmount (0..1) of themselves: from the left (Horizontal; from
+// the right in a mirrored, right-to-left layout), from the bottom (Vertical), or clockwise
+// from the top (Radial360, a clock's way in every language).
 class UIImage : public Graphic {
  public:
   static constexpr float kDefaultCornerRadius = 24.0f;

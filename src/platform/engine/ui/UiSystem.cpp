@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextTranslator.h"
 #include "platform/engine/ui/UiRenderPass.h"
 
 namespace engine {
@@ -21,7 +22,21 @@ UiSystem* UiSystem::Find(const Engine& engine) {
   return engine.GetSystem<UiSystem>();
 }
 
+void UiSystem::SetRightToLeft(Engine& engine, bool rightToLeft) {
+  if (rightToLeft == rightToLeft_) return;
+  rightToLeft_ = rightToLeft;
+  // Each root passes the change down through every element below it; an inactive root
+  // takes the direction when it is enabled again.
+  for (RectTransform* rt : engine.FindObjectsOfType<RectTransform>()) {
+    const Transform* parent = rt->transform().parent();
+    if (parent == nullptr || parent->gameObject().GetComponent<RectTransform>() == nullptr)
+      rt->UpdateMirroring();
+  }
+  layout_.Apply();
+}
+
 void UiSystem::FitCanvases(Engine& engine) {
+  if (translator_ != nullptr) SetRightToLeft(engine, translator_->rightToLeft());
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) c->Fit();
   if (!laidOutAll_) {
     // Elements made before this system was installed could not queue themselves.

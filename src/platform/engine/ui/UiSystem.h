@@ -42,6 +42,14 @@ class UiSystem : public EngineSystem {
   void SetTranslator(const TextTranslator* translator) { translator_ = translator; }
   const TextTranslator* translator() const { return translator_; }
 
+  // Whether the interface reads right to left (an Arabic interface): every element is then
+  // laid out mirrored (RectTransform), texts aligned to a side swap sides and horizontal
+  // fills grow from the right. With a translator the direction follows its language,
+  // taken at every fit of the canvases (twice a frame), so a language chosen by a press is
+  // laid out before the frame is drawn. Switching lays every canvas out again at once.
+  void SetRightToLeft(Engine& engine, bool rightToLeft);
+  bool rightToLeft() const { return rightToLeft_; }
+
   // The topmost graphic that would take a press at the screen point, and the button it
   // belongs to (nullptr when none, or when that button is switched off).
   Graphic* Raycast(Engine& engine, Vec2 screenPixels);
@@ -72,6 +80,7 @@ class UiSystem : public EngineSystem {
   LayoutQueue layout_;
   Ref<Button> pressed_;
   bool connected_ = false;
+  bool rightToLeft_ = false;
   bool laidOutAll_ = false;  // elements made before the UI system existed were laid out
 };
 
