@@ -6,6 +6,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
 #include "platform/clock/ClockSystem.h"
+#include "platform/clock/TrustedClock.h"
 #include "platform/engine/core/Log.h"
 #include "platform/tween/TransformTweens.h"
 #include "presentation/BackManager.h"
@@ -32,7 +33,11 @@ bool UIDailyPanel::IsNewDay(engine::Engine& engine) {
   clockservice::TrustedClock* clock = clockservice::ClockOf(engine);
   if (clock == nullptr) return false;
   const std::chrono::sys_days today{clock->Today()};
-  return today > std::chrono::sys_days{LastClaimDate(engine)};
+  const std::chrono::sys_days last{LastClaimDate(engine)};
+  // A claim saved further ahead than the clock can ever have been (a launch with every
+  // clock faked forward) is absurd: today is a new day rather than one decades away.
+  if (last - today > clockservice::TrustedClock::kMaxSavedLead) return true;
+  return today > last;
 }
 
 void UIDailyPanel::Active() {

@@ -97,6 +97,8 @@ TEST_F(DailyPanel, TheNewDayRuleComparesDatesOfTheTrustedClock) {
       {"a claim dated later (a clock set forward, then back)", "03/15/2026", false},
       {"the last day of the previous month", "02/28/2026", true},
       {"never claimed", "01/01/2021", true},
+      {"a claim 29 days later is held to", "04/08/2026", false},
+      {"a claim decades later (every clock faked forward for a launch) is absurd", "03/10/2084", true},
   };
   Visit();
   for (const Case& c : cases) {

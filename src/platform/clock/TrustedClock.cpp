@@ -3,6 +3,7 @@
 #include <cassert>
 #include <ctime>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include "platform/engine/core/Log.h"
@@ -61,6 +62,14 @@ bool TrustedClock::Restore() {
       latest < wall) {
     engine::Log::Error("CLOCK",
                        "the saved clock anchor is unreadable; the clock starts again from the device time");
+    return false;
+  }
+  const auto wallNow = duration_cast<milliseconds>(sources_.wall().time_since_epoch());
+  if (milliseconds(latest) - wallNow > kMaxSavedLead) {
+    std::string line = "the saved clock time lies ";
+    line += std::to_string(duration_cast<std::chrono::hours>(milliseconds(latest) - wallNow).count() / 24);
+    line += " days past the device clock, more than it ever can; the clock starts again from the device time";
+    engine::Log::Error("CLOCK", line);
     return false;
   }
   anchor_.bootId = boot == kNoBootId ? "" : boot;

@@ -26,6 +26,11 @@ class TrustedClock {
   // How far the last time handed out may run ahead of the saved one before it is saved
   // again (one store write per this much play at most).
   static constexpr std::chrono::seconds kProgressSaveInterval{60};
+  // How far the saved last time may lie past the device clock when the game starts. Further
+  // ahead it is absurd (one launch with every clock of the machine faked forward saved a
+  // time decades away) and the clock starts again from the device time, so the daily
+  // sign-in opens again; a device clock set back by less is held to the saved time.
+  static constexpr std::chrono::hours kMaxSavedLead{24 * 30};
 
   // Without a store (nullptr) the anchor lasts for this run only.
   TrustedClock(prefs::PreferenceStore* store, ClockSources sources = ClockSources::System());

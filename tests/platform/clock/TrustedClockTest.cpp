@@ -104,6 +104,18 @@ TEST_F(TrustedClockTest, NeverGoesBackBeforeTheLastTimeSavedWhenTheClockIsSetBac
   EXPECT_LE(clock->Now(), seen);
 }
 
+TEST_F(TrustedClockTest, ATimeSavedDecadesAheadByFakedClocksIsForgottenAtTheNextStart) {
+  const auto real = machine_.wall;
+  // One launch with every clock of the machine faked forward, the boot clock included.
+  machine_.Pass(hours(24 * 365 * 58));
+  EXPECT_GT(Launch()->Now(), real + hours(24 * 365 * 57));
+  machine_.wall = real;
+  machine_.Reboot("boot-2");
+  testing_support::LogCapture log;
+  EXPECT_EQ(Launch()->Now(), real) << "the clock starts again from the device time";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
 TEST_F(TrustedClockTest, WithoutABootIdABootClockThatWentBackMeansAReboot) {
   machine_.bootId = "";
   Launch()->Now();
