@@ -90,10 +90,12 @@ class TrackScene {
   }
   ~TrackScene() { inkroll::scenes::ResetClassWideState(); }
 
-  // Carries the ball one step along the track and runs one frame.
+  // Carries the ball one step along the track and runs one frame. The ball is placed by its
+  // distance along the track: past 4,096 units the world has been shifted back, and a ball
+  // put at the track's x would be shifted again every frame, with everything placed.
   void Advance() {
     x_ += kUnitsPerFrame;
-    ball->transform().SetPosition({x_, kBallY, 0.0f});
+    ball->transform().SetPosition({gm->WorldX(x_), kBallY, 0.0f});
     gm->nowDistance = std::max(gm->nowDistance, x_);
     runner.Step();
   }
