@@ -95,7 +95,7 @@ class TrackScene {
   // put at the track's x would be shifted again every frame, with everything placed.
   void Advance() {
     x_ += kUnitsPerFrame;
-    ball->transform().SetPosition({gm->WorldX(x_), kBallY, 0.0f});
+    ball->transform().SetPosition({gm->WorldX(static_cast<double>(x_)), kBallY, 0.0f});
     gm->nowDistance = std::max(gm->nowDistance, x_);
     runner.Step();
   }
