@@ -94,6 +94,7 @@ engine::TemplateRef RotatingObstacle(art::ArtLibrary& art, int map) {
     engine::TemplateRef tipLook = EdgePicture("TurningTips", saw, kTurningTipSize);
     return engine::MakeTemplate("Saw", [saw, tipLook](engine::GameObject& obj) {
       DressTurning(obj, saw, tipLook);
+      obj.transform().SetLocalScale({ObstacleShapes::kSawScale, ObstacleShapes::kSawScale, 1.0f});
       obj.AddComponent<engine::CircleCollider2D>().SetRadius(ObstacleShapes::kSawRadius);
       obj.AddComponent<Rotator>().degreesPerSecond = -ObstacleShapes::kRotatingDegreesPerSecond;
     });

@@ -15,6 +15,10 @@ struct ObstacleShapes {
   static constexpr engine::Vec2 kSpikeBlockSize{0.78f, 0.78f};
   static constexpr float kCreatureRadius = 0.4f;
   static constexpr float kSawRadius = 0.66f;
+  // The saw is drawn and collides at three quarters of its picture's size (a disc of 0.5):
+  // at full size it spanned four ball widths, placed within 3 of the ball's height, and was
+  // most of the deaths of a player with a person's hand on the saw maps.
+  static constexpr float kSawScale = 0.75f;
   static constexpr engine::Vec2 kWindmillBlade{1.4f, 0.26f};  // two crossed blades
   static constexpr float kRotatingDegreesPerSecond = 150.0f;  // the saw; the windmill turns at half
 };
