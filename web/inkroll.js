@@ -86,7 +86,9 @@
       syncing = false;
       Module.inkrollLastSync = Date.now();
       if (err && !reported) {
+        // Refused (no quota): the game stops asking and tells the player progress is not kept.
         reported = true;
+        Module.inkrollSavesKept = false;
         console.warn('inkroll: the saves could not be written to the browser\'s storage: ' + err);
       }
     });

@@ -138,6 +138,44 @@ function comparable(line) {
           'after one visit the game starts with the network gone' + (offlineErrors.length ? ': ' + offlineErrors.join(' | ') : ''));
     await context.close();
 
+    // Storage refused: a browser that gives the page no IndexedDB (a private window) and one
+    // whose copies into it fail (no quota). The game plays from memory and the title says
+    // once that progress will not be kept: closed by a tap, not said again on the next visit
+    // of the title.
+    const refusals = [
+      ['without IndexedDB', (p) => p.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {
+        get() { throw new DOMException('refused', 'SecurityError'); },
+      }))],
+      // (Chromium's quota override still lets small writes through: the refusal is made
+      // where IndexedDB says it, a put that throws QuotaExceededError.)
+      ['refusing every write (no quota)', (p) => p.evaluateOnNewDocument(() => {
+        IDBObjectStore.prototype.put = function () { throw new DOMException('no quota', 'QuotaExceededError'); };
+      })],
+    ];
+    for (const [what, refuse] of refusals) {
+      const refusedErrors = [];
+      const context = await browser.createBrowserContext();
+      const p = await context.newPage();
+      await p.emulate(PHONE);
+      p.on('pageerror', (e) => refusedErrors.push(String(e)));
+      await refuse(p);
+      await p.goto(url);
+      await waitFor(p, 'the title', (s) => s.scene === 'Main', 60);
+      await tapButton(p, 'Main/DailyPanel/Win/Close', 15).catch(() => {});
+      await tapButton(p, 'Main/SaveNotice', 20);
+      const told = await state(p);
+      await tapButton(p, 'Main/GameStart', 30);
+      await waitFor(p, 'a map', (s) => /^Map/.test(s.scene || ''), 30);
+      await tapButton(p, 'Back', 20);
+      await waitFor(p, 'the title again', (s) => s.scene === 'Main', 20);
+      await tapButton(p, 'Main/GameStart', 30, true);
+      const again = await tapButton(p, 'Main/SaveNotice', 2, true).then(() => true, () => false);
+      check(told.saves_kept === 0 && !again && refusedErrors.length === 0,
+            `${what}, the game plays from memory and the title says once that progress will not be kept` +
+            (again ? ' (said again)' : '') + (refusedErrors.length ? ': ' + refusedErrors.join(' | ') : ''));
+      await context.close();
+    }
+
     // The golden replays play in the browser with the native build's result lines.
     const recorded = {};
     for (const row of fs.readFileSync(replayFile, 'utf8').split('\n').filter(Boolean)) {

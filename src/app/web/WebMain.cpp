@@ -40,6 +40,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/render/SdlPointerFeed.h"
+#include "platform/prefs/PrefsSystem.h"
 #include "scenes/GameServices.h"
 #include "scenes/SceneCatalog.h"
 
@@ -134,8 +135,21 @@ struct WebGame {
   std::unique_ptr<inkroll::autoplay::MenuPlayer> bot;  // ?autoplay&show: the bot plays
   Uint64 last = 0;
   bool hidden = false;
-  bool drawn = false;  // the first frame is on the canvas
+  bool drawn = false;      // the first frame is on the canvas
+  bool keepsSaves = true;  // the player's saves are meant to outlive the page
 };
+
+// A browser that refuses the page its storage (a private window, a site without quota: the
+// page could not open IndexedDB, or a copy into it failed) leaves the saves folder in
+// memory: the game plays on, and the title tells the player once that progress will not be
+// kept.
+void WatchStorage(WebGame& game) {
+  if (!game.keepsSaves || app::web::SavesKept()) return;
+  game.keepsSaves = false;
+  engine::Log::Warning("APP",
+                       "the browser keeps no storage for this page: progress lasts until it is closed");
+  if (prefs::PreferenceStore* store = prefs::StoreOf(*game.engine)) store->MarkNotKept();
+}
 
 // A hidden page stops the game and its sound; shown again, both go on where they were
 // (the mix is suspended as on the desktop, which brings back exactly what was playing,
@@ -181,6 +195,7 @@ void Frame(void* arg) {
   const Uint64 now = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   game.saves.Tick(static_cast<double>(now) / frequency);
+  WatchStorage(game);
   if (game.hidden) return;
   const float dt = static_cast<float>(static_cast<double>(now - game.last) / frequency);
   game.last = now;
@@ -223,10 +238,7 @@ int RunGame(bool bot) {
     engine::Log::Error("APP", std::string("cannot create a renderer: ") + SDL_GetError());
     return 1;
   }
-  if (!app::web::SavesKept()) {
-    engine::Log::Warning("APP",
-                         "the browser keeps no storage for this page: progress lasts until it is closed");
-  }
+
   game.engine = std::make_unique<engine::Engine>();
   engine::AppPaths paths;
   paths.assets = kAssets;
@@ -238,6 +250,7 @@ int RunGame(bool bot) {
   services.scratchSave = bot;
   game.output->DrawableSize(services.width, services.height);
   inkroll::scenes::InstallGameServices(*game.engine, paths, services);
+  game.keepsSaves = !bot;  // the bot's copy of the saves was never meant to be kept
   inkroll::scenes::RegisterGameScenes(*game.engine);
   game.engine->random().Seed(bot ? seed : static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
   if (bot) inkroll::Write(inkroll::Prefs(*game.engine), inkroll::PrefKeys::Level, level);
