@@ -22,6 +22,7 @@
 #include "scenes/HeadlessGame.h"
 #include "world/Obstacle.h"
 #include "world/ObstacleManager.h"
+#include "world/TrackCuller.h"
 
 namespace inkroll::autoplay {
 namespace {
@@ -30,18 +31,29 @@ constexpr float kProtectedSeconds = 1.0e6f;
 // How long a watcher of ads waits after a death for a revive ad to be offered and shown.
 constexpr float kWaitForReviveAd = 8.0f;
 
+// How far a survey has read the spawner's children: their count then, and how many of
+// those before them the culler had destroyed.
+struct SurveyedChildren {
+  std::size_t seen = 0;
+  std::size_t dropped = 0;
+};
+
 // A survey carries the ball through the whole track: what the spawner placed since the last
-// call (from child `seen` on) stops blocking the ball, though the bot still steers around it.
-void LetThrough(engine::Engine& engine, std::size_t& seen) {
+// call stops blocking the ball, though the bot still steers around it.
+void LetThrough(engine::Engine& engine, SurveyedChildren& read) {
   ObstacleManager* spawner = ObstacleManager::Instance(engine);
   if (spawner == nullptr) return;
   const auto& children = spawner->transform().children();
-  for (std::size_t i = seen; i < children.size(); ++i) {
+  const TrackCuller* culler = spawner->gameObject().GetComponent<TrackCuller>();
+  const std::size_t dropped = culler != nullptr ? culler->dropped() : 0;
+  const std::size_t gone = dropped - read.dropped;
+  read.dropped = dropped;
+  for (std::size_t i = read.seen > gone ? read.seen - gone : 0; i < children.size(); ++i) {
     engine::GameObject& obj = children[i]->gameObject();
     if (obj.GetComponent<Obstacle>() == nullptr) continue;
     for (auto* c : obj.GetComponentsInChildren<engine::Collider2D>()) c->SetIsTrigger(true);
   }
-  seen = children.size();
+  read.seen = children.size();
 }
 
 }  // namespace
@@ -109,7 +121,7 @@ AutoplayResult PlayLevel(const AutoplayOptions& asked) {
       if (!render->drawEveryFrame) render->DrawFrame(engine);
       result.screenshotSaved = render->SaveFrame(options.screenshot);
     };
-    std::size_t surveyed = 0;
+    SurveyedChildren surveyed;
     bool shot = options.screenshot.empty();
     while (engine.time().time() < limit) {
       // In a replay their pointer events are dropped and the recording's count.

@@ -10,6 +10,7 @@
 #include "world/Obstacle.h"
 #include "world/ObstacleManager.h"
 #include "world/Rotator.h"
+#include "world/TrackCuller.h"
 
 namespace inkroll::autoplay {
 namespace {
@@ -57,8 +58,15 @@ bool TrackIndex::Update(engine::Engine& engine) {
   ObstacleManager* spawner = ObstacleManager::Instance(engine);
   if (spawner == nullptr) return false;
   const auto& children = spawner->transform().children();
+  // The culler destroys what lies far behind: children that stood before the last one seen.
+  const TrackCuller* culler = spawner->gameObject().GetComponent<TrackCuller>();
+  const std::size_t dropped = culler != nullptr ? culler->dropped() : 0;
+  const std::size_t gone = dropped - droppedSeen_;
+  droppedSeen_ = dropped;
+  const std::size_t seen = seenChildren_ > gone ? seenChildren_ - gone : 0;
+  while (!entries_.empty() && entries_.front().object.Get() == nullptr) entries_.pop_front();
   bool added = false;
-  const std::size_t from = seenChildren_ > kRecheckBehind ? seenChildren_ - kRecheckBehind : 0;
+  const std::size_t from = seen > kRecheckBehind ? seen - kRecheckBehind : 0;
   for (std::size_t i = from; i < children.size(); ++i) {
     engine::GameObject& obj = children[i]->gameObject();
     if (Known(obj)) continue;

@@ -45,6 +45,7 @@ class TrackIndex {
   // The last children seen by the previous update: the only ones read again.
   std::vector<engine::Ref<engine::GameObject>> lastSeen_;
   std::size_t seenChildren_ = 0;
+  std::size_t droppedSeen_ = 0;  // the culler's count of dropped children at that update
   static constexpr float kNoHazard = 1e9f;
   float newestHazardX_ = kNoHazard;
 };

@@ -41,6 +41,10 @@ void Obstacle::Update() {
   if (isShow && !isGround) TipsPosition();
 }
 
+void Obstacle::OnDestroy() {
+  if (engine::Transform* tip = tips.Get(); tip != nullptr) engine().Destroy(tip->gameObject());
+}
+
 void Obstacle::DropTip() {
   if (engine::Transform* tip = tips.Get()) tip->gameObject().SetActive(false);
   isShow = false;

@@ -45,6 +45,8 @@ class Obstacle : public engine::Component {
 
  protected:
   void Update() override;
+  // The tip is the obstacle's own: it goes with it.
+  void OnDestroy() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void OnCollisionStay2D(const engine::Collision2D& collision) override;
 

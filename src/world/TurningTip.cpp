@@ -44,6 +44,10 @@ void TurningTip::Update() {
   if (isShow) Place();
 }
 
+void TurningTip::OnDestroy() {
+  if (engine::Transform* tip = tips.Get(); tip != nullptr) engine().Destroy(tip->gameObject());
+}
+
 void TurningTip::ShowTip(bool show) {
   if (engine::Transform* tip = tips.Get(); tip != nullptr && tip->gameObject().activeSelf() != show)
     tip->gameObject().SetActive(show);

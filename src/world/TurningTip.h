@@ -44,6 +44,8 @@ class TurningTip : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // The picture is this obstacle's own: it goes with it.
+  void OnDestroy() override;
 
  private:
   void Place();
