@@ -19,9 +19,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "PeakMemory.h"
 #include "autoplay/AutoplayBot.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/Prefs.h"
@@ -95,9 +97,17 @@ struct FrameStats {
   }
 };
 
+// What a timed run draws, when it renders: every frame from frame `drawFrom` on (the ones
+// before are played alike, undrawn), on `scene` instead of the level's own map when given.
+struct Drawing {
+  long drawFrom = 0;
+  std::string scene;
+};
+
 // Plays `level` with the bot the way a person would, timing each frame after the scene is
 // loaded; stops at the finish (or after `maxFrames` frames, when positive).
-FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed = kSeed) {
+FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed = kSeed,
+                     const Drawing& drawing = {}) {
   const auto wallStart = Clock::now();
   FrameStats stats;
   {
@@ -110,7 +120,10 @@ FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed 
     Write(inkroll::Prefs(engine), inkroll::PrefKeys::Level, level);
 
     engine::HeadlessRunner& runner = game.runner();
-    runner.LoadScene(inkroll::GameManager::MapSceneFor(engine, level));
+    runner.LoadScene(drawing.scene.empty() ? inkroll::GameManager::MapSceneFor(engine, level)
+                                           : drawing.scene);
+    engine::RenderSystem* renderSystem = engine.GetSystem<engine::RenderSystem>();
+    if (renderSystem != nullptr) renderSystem->drawEveryFrame = drawing.drawFrom <= 0;
     engine.GetSystem<engine::PhysicsWorld>()->IgnoreLayerCollision(inkroll::scenes::ProjectLayers::kBall,
                                                                    inkroll::scenes::ProjectLayers::kObstacle);
     inkroll::autoplay::AutoplayBot bot(engine);
@@ -124,6 +137,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed 
     while (engine.time().time() < limit && (maxFrames <= 0 || stats.frames < maxFrames)) {
       const auto start = Clock::now();
       const double cpuStart = ThreadCpuMicros();
+      if (renderSystem != nullptr && stats.frames == drawing.drawFrom) renderSystem->drawEveryFrame = true;
       bot.BeforeFrame();
       const inkroll::GameManager* gm = inkroll::GameManager::Instance(engine);
       if (const engine::GameObject* ball = gm->player.Get()) {
@@ -271,6 +285,7 @@ double MeanOf(const std::vector<float>& values, std::size_t from, std::size_t to
 // the mean frame's processor time before and after the ball passes 100,000 units along the
 // track, and their ratio.
 void BM_BeyondTheXLimitHeadless(benchmark::State& state) {
+  ResetPeakMemory();
   const FrameStats stats = PlayToFinish(state, static_cast<int>(state.range(0)));
   if (!stats.finished || stats.firstFarFrame < 0) return;
   const auto mark = static_cast<std::size_t>(stats.firstFarFrame);
@@ -279,10 +294,64 @@ void BM_BeyondTheXLimitHeadless(benchmark::State& state) {
   state.counters["mean_cpu_before_100k_us"] = before;
   state.counters["mean_cpu_after_100k_us"] = after;
   state.counters["after_over_before"] = before > 0.0 ? after / before : 0.0;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_MB"] = PeakMegabytes();  // of this run alone
 }
 BENCHMARK(BM_BeyondTheXLimitHeadless)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Flat cost with the level: a rendered 1080 x 1920 frame of level 1,000 against one of
+// level 10, the same seed and the same number of frames drawn. Level 10 is drawn whole,
+// from the start prompt to its flag; level 1,000 is played whole and its last frames are
+// drawn, as many as level 10 has, where its scene has spawned all it ever spawns (the
+// frames before them are played alike, undrawn: drawing all 480,000 would take most of an
+// hour). Both are played on level 10's map, so that the ratio measures what the length of
+// the level does to a frame and not the pictures of another map. Each run's own peak
+// resident memory is given with it.
+constexpr int kShortLevel = 10;
+constexpr int kLongLevel = 1000;
+
+double MeanCpuFrom(const FrameStats& stats, long from) {
+  return MeanOf(stats.cpuPerFrame, static_cast<std::size_t>(std::max(from, 0L)), stats.cpuPerFrame.size());
+}
+
+void BM_RenderedLevel1000OverLevel10(benchmark::State& state) {
+  FrameStats shortRun;
+  FrameStats longRun;
+  double shortPeak = 0.0;
+  double longPeak = 0.0;
+  for (auto _ : state) {
+    Drawing onShortMap;
+    engine::Engine scratch;  // levels up to 50 have maps of their own, drawn from nothing
+    onShortMap.scene = inkroll::GameManager::MapSceneFor(scratch, kShortLevel);
+    ResetPeakMemory();
+    shortRun = PlayTimed(kShortLevel, true, 0, kSeed, onShortMap);
+    shortPeak = PeakMegabytes();
+    // A first run counts level 1,000's frames; the second draws the last of them.
+    Drawing counting = onShortMap;
+    counting.drawFrom = std::numeric_limits<long>::max();
+    const long longFrames = PlayTimed(kLongLevel, true, 0, kSeed, counting).frames;
+    Drawing last = onShortMap;
+    last.drawFrom = std::max(0L, longFrames - shortRun.frames);
+    ResetPeakMemory();
+    longRun = PlayTimed(kLongLevel, true, 0, kSeed, last);
+    longPeak = PeakMegabytes();
+    state.counters["drawn_frames"] = static_cast<double>(longRun.frames - last.drawFrom);
+    if (longRun.frames != longFrames) {
+      state.SkipWithError("the two runs of level 1000 did not play the same frames");
+      return;
+    }
+    const double shortMean = MeanCpuFrom(shortRun, 0);
+    const double longMean = MeanCpuFrom(longRun, last.drawFrom);
+    state.counters["level10_frame_cpu_us"] = shortMean;
+    state.counters["level1000_frame_cpu_us"] = longMean;
+    state.counters["level1000_over_level10"] = shortMean > 0.0 ? longMean / shortMean : 0.0;
+  }
+  if (!shortRun.finished || !longRun.finished) {
+    state.SkipWithError("the bot did not reach the finish of level 10 or 1000");
+    return;
+  }
+  state.counters["level10_peak_MB"] = shortPeak;
+  state.counters["level1000_peak_MB"] = longPeak;
+}
+BENCHMARK(BM_RenderedLevel1000OverLevel10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "PeakMemory.h"
 #include "foundation/Pool.h"
 #include "platform/engine/core/AppPaths.h"
 #include "platform/engine/core/Engine.h"
@@ -45,20 +45,6 @@ namespace {
 constexpr float kFrame = 0.02f;         // one physics step a frame
 constexpr float kUnitsPerFrame = 1.0f;  // 50 units a second: faster than any map, to keep runs short
 constexpr float kBallY = 2.0f;
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      double kb = 0.0;
-      status >> kb;
-      return kb / 1024.0;
-    }
-    status.ignore(1024, '\n');
-  }
-  return 0.0;
-}
 
 // A map scene reduced to what a run on the track needs: camera, ball, run controller,
 // canvas with the tips panel and the track loop of map 10.
