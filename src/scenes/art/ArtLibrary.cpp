@@ -84,6 +84,7 @@ engine::SpriteRef ArtLibrary::Draw(const SpriteRecipe& recipe) {
   sprite->image = std::make_shared<const engine::Image>(canvas.ToImage());
   sprite->pixelsPerUnit = recipe.pixelsPerUnit * recipe.detail;
   sprite->pivot = recipe.pivot;
+  sprite->mirrorsRightToLeft = UiArt::IsSided(recipe.name);
   return sprite;
 }
 
@@ -117,6 +118,7 @@ engine::SpriteRef ArtLibrary::LoadBaked(const SpriteRecipe& recipe) {
                                       [file, recipe] { return ReadBaked(file, recipe); });
   sprite->pixelsPerUnit = recipe.pixelsPerUnit * recipe.detail;
   sprite->pivot = recipe.pivot;
+  sprite->mirrorsRightToLeft = UiArt::IsSided(recipe.name);
   return sprite;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/art/UiArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +9,10 @@
 #include "scenes/art/UiPieces.h"
 
 namespace inkroll::art {
+
+bool UiArt::IsSided(std::string_view name) {
+  return std::find(kSidedPictures.begin(), kSidedPictures.end(), name) != kSidedPictures.end();
+}
 
 void UiArt::Register(ArtCatalog& catalog) {
   auto add = [&catalog](std::string name, int w, int h, std::function<void(Canvas&)> draw) {

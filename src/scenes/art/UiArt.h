@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "scenes/art/ArtCatalog.h"
 
 namespace inkroll::art {
@@ -20,6 +23,16 @@ namespace inkroll::art {
 //   "ui/coin_badge", "ui/finger", "ui/logo_plate"
 class UiArt {
  public:
+  // The pictures with a side of their own, drawn turned round in a right-to-left layout
+  // (engine::Sprite::mirrorsRightToLeft): the price badges with their coin at one end and
+  // the arrows that point back. Every other picture keeps its look in every language:
+  // symmetric ones, media and time (play, the ad's camera, restart, the spinner), states
+  // (the switches' on and off), marks with a meaning of their own (checks, the languages'
+  // badges, the logo) and what points into the world (the hand, the warning tips).
+  static constexpr std::array<std::string_view, 4> kSidedPictures = {"ui/price_tag", "ui/coin_badge",
+                                                                     "icon/back", "button/back"};
+  static bool IsSided(std::string_view name);
+
   static constexpr int kPanelBorder = 48;   // pixels of corner on "ui/panel"
   static constexpr int kButtonBorder = 40;  // pixels of corner on the wide buttons and bars
   // "ui/ribbon", in its pixels (y down): the band runs across the rows kRibbonBandTop to

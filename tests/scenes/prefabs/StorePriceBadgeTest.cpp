@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIImage.h"
+#include "platform/engine/ui/UiSystem.h"
+#include "platform/l10n/Localizer.h"
 #include "scenes/PanelsFixture.h"
 #include "scenes/ScreenInk.h"
 
@@ -30,14 +33,19 @@ PixelBox CoinOf(const engine::Image& picture) {
 }
 
 // Every ball's price badge in the store, three digits or four: the price's ink (letters and
-// outline) starts right of the coin the badge shows and ends inside the badge.
-class StorePriceBadges : public scenes_test::PanelsFixture {
+// outline) starts right of the coin the badge shows and ends inside the badge. In Arabic the
+// layout is mirrored and the badge turns round with it: the coin at the right end, the price
+// left of it.
+class StorePriceBadges : public scenes_test::PanelsFixture,
+                         public ::testing::WithParamInterface<const char*> {
  protected:
   StorePriceBadges() { render = true; }
 };
 
-TEST_F(StorePriceBadges, PricesClearTheBadgesCoin) {
+TEST_P(StorePriceBadges, PricesClearTheBadgesCoin) {
   Visit();
+  const bool mirrored = std::string(GetParam()) == "Arabic";
+  l10n::Localizer::Find(*engine)->SetCurrentLanguage(GetParam());
   Open(*store);
   int checked = 0;
   for (const auto& itemRef : store->ballList) {
@@ -51,7 +59,17 @@ TEST_F(StorePriceBadges, PricesClearTheBadgesCoin) {
     ASSERT_LT(coinInPicture.left, coinInPicture.right) << "the badge's picture shows a coin";
     const auto c = engine::RectTransform::Of(badge).ScreenCorners();
     const float sx = (c[3].x - c[0].x) / static_cast<float>(picture.width);
-    const float coinRight = c[0].x + coinInPicture.right * sx;
+    // The coin's inner end on screen: its right edge, or its left one in a turned badge.
+    // The badge is drawn turned round in Arabic: its left end shows the picture's right end.
+    engine::UiMesh mesh;
+    badge.GetComponent<engine::UIImage>()->Populate(mesh, *engine::UiSystem::Find(*engine), 1.0f);
+    ASSERT_FALSE(mesh.vertices.empty());
+    const auto leftmost =
+        std::min_element(mesh.vertices.begin(), mesh.vertices.end(),
+                         [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+    EXPECT_FLOAT_EQ(leftmost->uv.x, mirrored ? 1.0f : 0.0f);
+    // The coin's inner end on screen: its right edge, or its left one in a turned badge.
+    const float coinEnd = mirrored ? c[3].x - coinInPicture.right * sx : c[0].x + coinInPicture.right * sx;
 
     engine::GameObject& text = Element(item, "Price/Text");
     const std::string price = text.GetComponent<engine::Text>()->text();
@@ -60,12 +78,21 @@ TEST_F(StorePriceBadges, PricesClearTheBadgesCoin) {
     const PixelBox around{c[0].x - 20.0f, c[1].y + 20.0f, c[3].x + 20.0f, c[0].y - 20.0f};
     const PixelBox ink = scenes_test::InkOf(*engine, *runner, text, around);
     ASSERT_LT(ink.left, ink.right) << price << " draws nothing";
-    EXPECT_GE(ink.left, coinRight) << price << " overlaps the coin (ink from " << ink.left << ", coin to "
-                                   << coinRight << ")";
-    EXPECT_LE(ink.right, c[3].x) << price << " reaches past the badge's right end";
+    if (mirrored) {
+      EXPECT_LE(ink.right, coinEnd) << price << " overlaps the coin (ink to " << ink.right << ", coin from "
+                                    << coinEnd << ")";
+      EXPECT_GE(ink.left, c[0].x) << price << " reaches past the badge's left end";
+    } else {
+      EXPECT_GE(ink.left, coinEnd) << price << " overlaps the coin (ink from " << ink.left << ", coin to "
+                                   << coinEnd << ")";
+      EXPECT_LE(ink.right, c[3].x) << price << " reaches past the badge's right end";
+    }
     ++checked;
   }
   EXPECT_EQ(checked, 24) << "balls 1 to 24 have prices, from 200 to 2,500";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StorePriceBadges, ::testing::Values("English", "Arabic"),
+                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace

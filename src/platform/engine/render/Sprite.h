@@ -82,6 +82,10 @@ struct Sprite {
   SpriteImage image;
   float pixelsPerUnit = 100.0f;
   Vec2 pivot{0.5f, 0.5f};
+  // A picture with a side of its own (a price badge's coin at one end, an arrow pointing
+  // back): the UI draws it turned left to right where it lays it out mirrored (a
+  // right-to-left interface), so what is placed beside it keeps its place against it.
+  bool mirrorsRightToLeft = false;
 
   // Size in world units at scale 1.
   Vec2 worldSize() const {

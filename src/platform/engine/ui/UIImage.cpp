@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ui/RectTransform.h"
@@ -118,6 +119,17 @@ void UIImage::Populate(UiMesh& mesh, UiSystem& ui, float pixelsPerUnit) {
     quads.push_back({min, max, {0, 0}, {1, 1}});
   }
 
+  if (hasSprite && sprite->mirrorsRightToLeft && rectTransform().mirrored()) {
+    // A picture with a side turns round with the layout: each piece is mirrored about the
+    // rectangle's middle and shows its texture from the other end.
+    const float about = r.min.x + r.max().x;
+    for (Quad& q : quads) {
+      const float left = about - q.max.x;
+      q.max.x = about - q.min.x;
+      q.min.x = left;
+      std::swap(q.uvTL.x, q.uvBR.x);
+    }
+  }
   if (type == ImageType::Filled && fillMethod == FillMethod::Radial360) {
     AddRadial(mesh, min, max, amount, color);  // the whole picture, stretched, is swept
     return;

@@ -80,7 +80,8 @@ bool UiRenderPass::UprightOneColour() const {
     const SDL_Vertex* v = &vertices_[q];
     if (v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
         v[2].position.x != v[3].position.x || v[3].position.y != v[0].position.y ||
-        v[2].position.x <= v[1].position.x || v[0].position.y <= v[1].position.y)
+        v[2].position.x <= v[1].position.x || v[0].position.y <= v[1].position.y ||
+        v[2].tex_coord.x < v[1].tex_coord.x)  // a picture turned round: a copy cannot show it
       return false;
     for (int i = 0; i < 4; ++i) {
       if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a)
