@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/DiskOutput.h"
@@ -87,11 +88,17 @@ TEST(AudioSystem, ALostDeviceIsReportedOnceAndTheGameCarriesOnSilently) {
   music.Play();
 
   LogCapture log;
-  SDL_Event removed{};
-  removed.type = SDL_AUDIODEVICEREMOVED;
-  removed.adevice.iscapture = 0;
-  SDL_PushEvent(&removed);
-  f.runner.Step(2);
+  // The loss is posted from a thread of its own, as SDL's audio thread posts it, while the
+  // frames run on (under ThreadSanitizer a flag the two share without care is a race).
+  std::thread audioThread([] {
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.iscapture = 0;
+    SDL_PushEvent(&removed);
+  });
+  for (int frame = 0; frame < 600 && f.audio->deviceOpen(); ++frame) f.runner.Step();
+  audioThread.join();
+  f.runner.Step();
 
   EXPECT_FALSE(f.audio->deviceOpen());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
