@@ -185,10 +185,6 @@ void GoogleAdManager::HideBannerView() {
   if (bannerView) bannerView->Hide();
 }
 
-bool GoogleAdManager::bannerShown() const {
-  return bannerView && bannerView->visible();
-}
-
 void GoogleAdManager::RequestBannerAd() {
   adsdk::a::NetworkA* network = Network();
   if (network == nullptr) return;

@@ -66,7 +66,6 @@ class GoogleAdManager : public Singleton<GoogleAdManager> {
   void HandleInterstitialFailedToLoad();
   void HandleInterstitialClosed();
 
-  bool bannerShown() const;
   bool interstitialLoaded() const;
 
  protected:

@@ -69,11 +69,6 @@ const AdStage::Banner* AdStage::TopBanner() const {
   return top;
 }
 
-int AdStage::topBanner() const {
-  const Banner* b = TopBanner();
-  return b != nullptr ? b->id : 0;
-}
-
 int AdStage::topBannerSponsor() const {
   const Banner* b = TopBanner();
   return b != nullptr ? b->sponsor : 0;

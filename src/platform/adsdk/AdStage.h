@@ -56,8 +56,6 @@ class AdStage {
   float remaining() const;
   int sponsor() const { return show_.sponsor; }
   int visibleBanners() const;
-  // The banner on top (the last one made visible), or 0.
-  int topBanner() const;
   int topBannerSponsor() const;
   bool topBannerDismissible() const;
 

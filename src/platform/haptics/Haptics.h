@@ -58,7 +58,6 @@ class Haptics : public engine::EngineSystem {
   std::vector<HapticCall> calls() const { return {calls_.begin(), calls_.end()}; }
   std::uint64_t playedCount() const { return played_; }
   void ClearCalls() { calls_.clear(); }
-  bool hasDevice() const { return backend_ != nullptr && backend_->available(); }
 
   void Update(engine::Engine& engine, float dt) override;
   // Advances scheduled pulses by `seconds` of real time (Update does this every frame).

@@ -113,8 +113,6 @@ class PreferenceStore {
   // Said by the platform when it keeps nothing the game writes (a browser that refuses the
   // page its storage): the player is then told that progress will not be kept.
   void MarkNotKept() { notKept_ = true; }
-  // The database file, empty for a store that never had one.
-  const std::filesystem::path& filePath() const { return filePath_; }
 
  private:
   PreferenceStore();

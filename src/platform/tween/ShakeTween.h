@@ -27,8 +27,6 @@ class ShakeTween final : public Tween {
   ShakeTween(engine::Engine& engine, const engine::Object& target, std::function<engine::Vec3()> get,
              std::function<void(engine::Vec3)> set, const ShakeSettings& settings);
 
-  // The offsets from the start that the shake passes through, the first and last zero.
-  const std::vector<engine::Vec3>& waypoints() const { return waypoints_; }
   // What a shift of the world by a delta adds to the shaken position (see ValueTween).
   void SetWorldShift(std::function<engine::Vec3(engine::Vec3)> shiftOf) { shiftOf_ = std::move(shiftOf); }
   void OnWorldShift(engine::Vec3 delta) override {

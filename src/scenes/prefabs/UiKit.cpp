@@ -45,13 +45,4 @@ engine::Text& UiKit::Label(engine::Engine& e, engine::Transform& parent, std::st
   return label;
 }
 
-engine::Button& UiKit::Button(engine::Engine& e, engine::Transform& parent, std::string name,
-                              const UiPlace& place, engine::SpriteRef sprite, std::function<void()> onClick) {
-  engine::UIImage& face = Image(e, parent, std::move(name), place, std::move(sprite));
-  face.raycastTarget = true;
-  auto& button = face.gameObject().AddComponent<engine::Button>();
-  if (onClick) button.onClick.AddListener(std::move(onClick));
-  return button;
-}
-
 }  // namespace inkroll::scenes

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/render/Sprite.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIImage.h"
@@ -53,10 +51,6 @@ class UiKit {
   static engine::Text& Label(engine::Engine& e, engine::Transform& parent, std::string name,
                              const UiPlace& place, std::string text, const TextLook& look = {},
                              std::string translationKey = {});
-  // An image that clicks: plays nothing itself; `onClick` does what the screen needs.
-  static engine::Button& Button(engine::Engine& e, engine::Transform& parent, std::string name,
-                                const UiPlace& place, engine::SpriteRef sprite,
-                                std::function<void()> onClick);
   static void Place(engine::RectTransform& rect, const UiPlace& place);
 };
 

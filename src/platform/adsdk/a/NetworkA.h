@@ -21,7 +21,6 @@ class NetworkA {
   void Raise(std::function<void()> event) { worker_.Post(std::move(event)); }
   // Blocks until every event raised so far has been handled.
   void WaitIdle() { worker_.WaitIdle(); }
-  bool OnWorkerThread() const { return worker_.OnThisThread(); }
   // Whether the next load fills (the shared settings, this network's own count of loads).
   bool DrawFill();
   int loads() const { return loads_; }

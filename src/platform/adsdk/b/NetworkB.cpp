@@ -26,12 +26,6 @@ std::shared_ptr<ExpressAd> NetworkB::MakeExpressAd() {
   return ad;
 }
 
-int NetworkB::placedExpressAds() const {
-  int n = 0;
-  for (const auto& [handle, placed] : express_) n += placed.bannerId != 0 ? 1 : 0;
-  return n;
-}
-
 void NetworkB::ShowExpressBannerAd(Activity /*activity*/, int handle,
                                    const std::shared_ptr<IExpressAdInteractionListener>& interaction,
                                    const std::shared_ptr<IDislikeInteractionListener>& dislike) {

@@ -30,8 +30,8 @@ class NetworkB {
 
   AdSdkSystem& sdk() { return sdk_; }
   std::shared_ptr<AdNative> CreateAdNative();
-  void RequestPermissionIfNecessary() { ++permissionRequests_; }
-  int permissionRequests() const { return permissionRequests_; }
+  // The simulated network needs no permission of the player.
+  void RequestPermissionIfNecessary() {}
   // The current activity, as the engine's Android player class holds it.
   Activity CurrentActivity() const { return {1}; }
 
@@ -49,7 +49,6 @@ class NetworkB {
   int loads() const { return loads_; }
   // Express ads made and not destroyed, and those of them placed on screen.
   int liveExpressAds() const { return static_cast<int>(express_.size()); }
-  int placedExpressAds() const;
   // A new express ad with a handle of its own, held until DestroyExpressAd.
   std::shared_ptr<ExpressAd> MakeExpressAd();
 
@@ -60,7 +59,6 @@ class NetworkB {
   };
   AdSdkSystem& sdk_;
   int loads_ = 0;
-  int permissionRequests_ = 0;
   int nextHandle_ = 1;
   std::map<int, Placed> express_;
 };

@@ -91,13 +91,12 @@ class FullScreenVideoAd : public VideoAd {
 class ExpressAd {
  public:
   explicit ExpressAd(int handle) : handle_(handle) {}
-  void SetSlideIntervalTime(int milliseconds) { slideIntervalMs_ = milliseconds; }
-  int slideIntervalTime() const { return slideIntervalMs_; }
+  // The simulated banner shows one picture, so it has nothing to rotate.
+  void SetSlideIntervalTime(int /*milliseconds*/) {}
   int handle() const { return handle_; }
 
  private:
   int handle_;
-  int slideIntervalMs_ = 0;
 };
 
 }  // namespace adsdk::b

@@ -125,7 +125,6 @@ class Engine {
   void LoadScene(int buildIndex);
   const std::string& activeSceneName() const { return activeSceneName_; }
   int activeSceneBuildIndex() const { return activeSceneIndex_; }
-  bool sceneLoadPending() const { return pendingScene_ != nullptr; }
 
   // --- the frame ---
   // Runs one frame that lasted `unscaledDt` seconds of real time.

@@ -22,12 +22,6 @@ int LayerRegistry::NameToLayer(std::string_view name) const {
   return -1;
 }
 
-const std::string& LayerRegistry::LayerToName(int layer) const {
-  static const std::string kEmpty;
-  if (layer < 0 || layer >= kCount) return kEmpty;
-  return names_[static_cast<std::size_t>(layer)];
-}
-
 std::uint32_t LayerRegistry::GetMask(std::initializer_list<std::string_view> names) const {
   std::uint32_t mask = 0;
   for (std::string_view n : names) {

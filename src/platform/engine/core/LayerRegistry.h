@@ -17,7 +17,6 @@ class LayerRegistry {
   bool SetName(int layer, std::string name);
   // The layer of that name, or -1 when no layer has it.
   int NameToLayer(std::string_view name) const;
-  const std::string& LayerToName(int layer) const;
   // A bit mask of the named layers; unknown names add nothing.
   std::uint32_t GetMask(std::initializer_list<std::string_view> names) const;
 

@@ -16,7 +16,6 @@ class Time {
   float time() const { return time_; }                  // scaled seconds since start
   float unscaledTime() const { return unscaledTime_; }  // real seconds since start
   std::uint64_t frameCount() const { return frameCount_; }
-  bool inFixedStep() const { return inFixedStep_; }
 
   // 0 stops physics steps and every scaled timer; 1 is real time.
   float timeScale() const { return timeScale_; }

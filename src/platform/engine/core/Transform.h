@@ -51,7 +51,6 @@ class Transform : public Object {
 
   const std::vector<Transform*>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
-  Transform* GetChild(std::size_t index) const { return children_.at(index); }
   // Finds a direct child by name, or a descendant by a path of names separated by '/'
   // ("Ball/Magnet").
   // Inactive children are found too.

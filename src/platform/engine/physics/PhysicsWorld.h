@@ -51,8 +51,6 @@ class PhysicsWorld : public EngineSystem {
   // The layers that `layer` collides with, one bit per layer.
   std::uint32_t GetLayerCollisionMask(int layer) const;
 
-  // Whether ray casts report triggers (default true).
-  bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
 
   // The nearest collider on one of the mask's layers that a ray from `origin` along
@@ -71,7 +69,6 @@ class PhysicsWorld : public EngineSystem {
   Engine& engine() const { return engine_; }
   // Bodies of enabled Rigidbody2D components (the shared bodies of static colliders not counted).
   std::size_t bodyCount() const { return static_cast<std::size_t>(world_->GetBodyCount()) - ground_.size(); }
-  std::size_t contactPairCount() const { return contacts_.openPairCount(); }
 
  private:
   friend class Collider2D;

@@ -44,7 +44,6 @@ class Rigidbody2D : public Component {
   Rigidbody2D();
   ~Rigidbody2D() override;
 
-  RigidbodyType2D bodyType() const { return type_; }
   void SetBodyType(RigidbodyType2D type);
 
   float gravityScale() const { return gravityScale_; }
@@ -87,8 +86,6 @@ class Rigidbody2D : public Component {
   float rotation() const;  // degrees
   bool IsAwake() const;
   void WakeUp();
-
-  const std::vector<Collider2D*>& attachedColliders() const { return colliders_; }
 
  protected:
   void OnEnable() override;

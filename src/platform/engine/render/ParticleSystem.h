@@ -87,7 +87,6 @@ class ParticleSystem : public Renderer {
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && !stopped_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
-  float playTime() const { return playTime_; }
 
   // Advances the simulation by dt seconds (the engine does this every Update).
   void Simulate(float dt);

@@ -26,8 +26,6 @@ class WorldCanvas {
   float pixelsPerUnit() const { return ppu_; }
   // World point to SDL pixel (y down) and the visible world rectangle.
   SDL_FPoint ToPixels(Vec2 world) const;
-  Vec2 viewMin() const { return viewMin_; }
-  Vec2 viewMax() const { return viewMax_; }
   bool Visible(Vec2 centre, float radius) const;
 
   // A sprite placed by its pivot at `position`, `size` world units, rotated counter-clockwise.

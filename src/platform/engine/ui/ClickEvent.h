@@ -22,7 +22,6 @@ class ClickEvent {
     std::erase_if(listeners_, [handle](const Entry& e) { return e.handle == handle; });
   }
   void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size(); }
 
   void Invoke() const {
     const auto snapshot = listeners_;
