@@ -171,7 +171,9 @@ std::optional<PrefValue> AsKind(sqlite3_stmt* row, PrefKind kind) {
 std::string SqliteDatabase::ForeignDatabase(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   char header[kHeaderBytes] = {};
-  if (!in.read(header, sizeof header) || std::string_view(header) != kSqliteMagic) return {};
+  // The magic is 15 letters and a NUL; the header holds no NUL anywhere else it must.
+  const std::string_view magic(kSqliteMagic, std::char_traits<char>::length(kSqliteMagic) + 1);
+  if (!in.read(header, sizeof header) || std::string_view(header, magic.size()) != magic) return {};
   std::uint32_t id = 0;
   for (std::size_t i = 0; i < 4; ++i)
     id = (id << 8) | static_cast<unsigned char>(header[kApplicationIdAt + i]);
