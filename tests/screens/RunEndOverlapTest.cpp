@@ -6,10 +6,14 @@
 
 #include "RunEndFixture.h"
 #include "economy/CoinAnimation.h"
+#include "foundation/LastTimeFormat.h"
+#include "platform/clock/ClockSystem.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "presentation/Localization.h"
 #include "scenes/ScreenBox.h"
 #include "scenes/ScreenInk.h"
+#include "screens/UIBegin.h"
+#include "screens/UILoading.h"
 #include "screens/UISuccessPanel.h"
 #include "support/Screenshot.h"
 
@@ -62,6 +66,35 @@ TEST_P(BonusButtonCaption, ClearsTheAdMarkAndTheSpinner) {
       << scenes_test::ScreenBox(spinner).left << ")";
   EXPECT_FALSE(scenes_test::Overlap(BoxOf(ink), scenes_test::ScreenBox(Element(bonus + "/AdIcon"))))
       << GetParam() << ": the caption reaches the ad mark";
+}
+
+// The title's "Get Lives" in every language stays between its camera mark and the spinner
+// that turns while no ad is ready (in Arabic the mark is at the button's right end).
+TEST_P(BonusButtonCaption, TheLivesOfferClearsItsAdMarkAndSpinner) {
+  // Claimed today, so that the daily sign-in does not open over the title.
+  inkroll::Write(inkroll::Prefs(*engine), inkroll::PrefKeys::LastTime,
+                 inkroll::FormatLastTime(clockservice::ClockOf(*engine)->Today()));
+  ASSERT_TRUE(runner->LoadScene("Main"));
+  inkroll::Localization::Instance(*engine)->ChangeLanguage(GetParam());
+  runner->StepSeconds(inkroll::UILoading::kLoadingSeconds + inkroll::UIBegin::kStartAt +
+                      inkroll::UIBegin::kStartSeconds + 0.1f);
+  const std::string offer = "Canvas/Main/LivesUpgrade";
+  for (const char* part : {"", "/FailWait", "/Text", "/AdIcon"})
+    ASSERT_NE(engine->Find(offer + part), nullptr) << offer << part;
+  auto find = [&](const std::string& path) -> engine::GameObject& { return *engine->Find(offer + path); };
+  engine::GameObject& spinner = find("/FailWait");
+  ASSERT_TRUE(spinner.activeInHierarchy()) << "the ad is still loading";
+  const Box button = scenes_test::ScreenBox(find(""));
+  spinner.SetActive(false);
+  const PixelBox ink = scenes_test::InkOf(*engine, *runner, find("/Text"), Around(button));
+  spinner.SetActive(true);
+  ASSERT_LT(ink.left, ink.right) << "the caption draws nothing";
+  EXPECT_FALSE(scenes_test::Overlap(BoxOf(ink), scenes_test::ScreenBox(spinner)))
+      << GetParam() << ": the caption (" << ink.left << " to " << ink.right << ") reaches the spinner";
+  EXPECT_FALSE(scenes_test::Overlap(BoxOf(ink), scenes_test::ScreenBox(find("/AdIcon"))))
+      << GetParam() << ": the caption (" << ink.left << " to " << ink.right << ") reaches the camera mark ("
+      << scenes_test::ScreenBox(find("/AdIcon")).left << " to "
+      << scenes_test::ScreenBox(find("/AdIcon")).right << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BonusButtonCaption, ::testing::Values("English", "Chinese", "Arabic"));
