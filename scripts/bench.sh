@@ -114,18 +114,18 @@ for file in sorted(f for f in os.listdir(folder) if f.endswith(".json")):
             if c in group[0]: counters.append(f"{c} {spread([b[c] for b in group])}")
         rows.append((file[:-5], key, time, ", ".join(counters), load_of(file[:-5])))
 
-def value_of(spec):
+def value_of(measure):
     """The figure a goal names: each matching benchmark's value (the median of its
     repetitions), combined over the matches; None when this run has none."""
-    runs = results.get(spec["bench"], {})
+    runs = results.get(measure["bench"], {})
     values = []
     for key, group in runs.items():
-        if not re.search(spec["match"], key) or any(b.get("error_occurred") for b in group): continue
-        field = "real_time" if spec["of"] == "time" else spec["of"]
+        if not re.search(measure["match"], key) or any(b.get("error_occurred") for b in group): continue
+        field = "real_time" if measure["of"] == "time" else measure["of"]
         if field not in group[0]: continue
         values.append(statistics.median(b[field] for b in group))
     if not values: return None, 0
-    over = {"max": max, "min": min, "median": statistics.median}[spec.get("over", "max")]
+    over = {"max": max, "min": min, "median": statistics.median}[measure.get("over", "max")]
     return over(values), len(values)
 
 def goal_rows():
