@@ -5,7 +5,6 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "run/GameManager.h"
-#include "world/Obstacle.h"
 #include "world/ObstacleManager.h"
 
 namespace inkroll {
@@ -68,8 +67,8 @@ void TurningTip::Place() {
   }
   const engine::Vec3 p = transform().position();
   const float d = p.x - ball->transform().position().x;
-  // Past the finish's margin the ball never meets it; nearer than kDropDistance it is in view.
-  if (d <= kDropDistance || gm->TrackX(p.x) > gm->distance - Obstacle::kFinishMargin) {
+  // Well past the finish the ball never meets it; nearer than kDropDistance it is in view.
+  if (d <= kDropDistance || gm->TrackX(p.x) > gm->distance + kBeyondFinish) {
     Drop();
     return;
   }

@@ -16,12 +16,17 @@ namespace inkroll {
 //
 // The picture is a copy of `look` under the spawner's tips panel, made when the obstacle
 // first starts; it hides while the obstacle is inactive (parked far behind the ball) and
-// goes for good once the ball is within kDropDistance. A turning obstacle placed at or
-// beyond the finish's margin is never announced.
+// goes for good once the ball is within kDropDistance. Unlike an ordinary obstacle, a
+// turning one placed within the finish's margin is not removed: it stays deadly up to the
+// flag, so it is announced up to the flag as well; only one beyond kBeyondFinish past the
+// finish, which the ball never reaches, is never announced.
 class TurningTip : public engine::Component {
  public:
   // The picture goes once the obstacle is this close ahead of the ball (as a tip does).
   static constexpr float kDropDistance = 4.0f;
+  // A turning obstacle whose centre lies further than this past the finish is out of the
+  // ball's reach (half a windmill's blade, 0.7, and the ball's radius, 0.25).
+  static constexpr float kBeyondFinish = 1.0f;
   // Scale kFarScale at kFarDistance ahead and beyond, kNearScale at kDropDistance.
   static constexpr float kFarDistance = 29.0f;
   static constexpr float kFarScale = 0.7f;

@@ -71,17 +71,26 @@ TEST_F(TurningTips, ThePictureGoesForGoodWithinFourUnitsAndHidesWhileTheObstacle
   EXPECT_FALSE(tip.gameObject().activeSelf());
 }
 
-TEST_F(TurningTips, NoWarningForOneAtTheFinishOrWithoutATipsPanel) {
-  // Within the finish's margin of 3 (the track is 100 long): the ball never meets it.
-  PlaceBall({80.0f, 2.0f, 0.0f});
-  engine::GameObject& spin = pool->GetObject(*spawner->rotateObs, &spawner->transform());
-  spin.transform().SetPosition({97.5f, 2.0f, 0.0f});
-  TurningTip& atFinish = spin.AddComponent<TurningTip>();
-  atFinish.look =
-      engine::MakeTemplate("Look", [](engine::GameObject& obj) { engine::RectTransform::Of(obj); });
-  runner.Step();
-  ASSERT_NE(atFinish.tips.Get(), nullptr);
-  EXPECT_FALSE(atFinish.tips->gameObject().activeSelf());
+TEST_F(TurningTips, OneBeforeTheFlagIsAnnouncedOnePastItsReachOrWithoutATipsPanelIsNot) {
+  // The track is 100 long. Unlike an ordinary obstacle, a turning one within the finish's
+  // margin of 3 stays in place and deadly, so it is announced up to the flag; one whose
+  // centre lies more than 1 past the flag never meets the ball.
+  struct Case {
+    float x;
+    bool announced;
+  };
+  for (const Case c : {Case{97.5f, true}, Case{100.5f, true}, Case{101.5f, false}}) {
+    PlaceBall({80.0f, 2.0f, 0.0f});
+    engine::GameObject& spin = pool->GetObject(*spawner->rotateObs, &spawner->transform());
+    spin.transform().SetPosition({c.x, 2.0f, 0.0f});
+    TurningTip& nearFinish = spin.AddComponent<TurningTip>();
+    nearFinish.look =
+        engine::MakeTemplate("Look", [](engine::GameObject& obj) { engine::RectTransform::Of(obj); });
+    runner.Step();
+    ASSERT_NE(nearFinish.tips.Get(), nullptr) << "x " << c.x;
+    EXPECT_EQ(nearFinish.tips->gameObject().activeSelf(), c.announced) << "x " << c.x;
+    EXPECT_EQ(nearFinish.isShow, c.announced) << "x " << c.x;
+  }
 
   spawner->tipsPanel = nullptr;
   TurningTip& unannounced = Spawn(12.0f);
