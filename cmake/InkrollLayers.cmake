@@ -4,10 +4,10 @@
 # end of configuring, inkroll_check_layers() reads every listed target's LINK_LIBRARIES and
 # INTERFACE_LINK_LIBRARIES, however they were set (our helpers, a plain
 # target_link_libraries, a generator expression, an alias, a target of another name that
-# links onwards) and fails on any edge to a layer that is not listed before it. It also
-# writes the folder map that the build's include check (CheckLayerIncludes.cmake) reads, so
-# that a source includes only headers of its own library and of those it links, whether the
-# include is written from src/ or relative to the file.
+# links onwards, the library's file or a -l flag) and fails on any edge to a layer that is
+# not listed before it. It also writes the folder map that the build's include check
+# (CheckLayerIncludes.cmake) reads, so that a source includes only headers of its own
+# library and of those it links, whether the include is written from src/ or otherwise.
 set(INKROLL_LAYERS
   # platform: the engine and the libraries the game runs on
   inkroll_engine_core inkroll_physics inkroll_render inkroll_audio inkroll_prefs inkroll_tween inkroll_ui
@@ -32,7 +32,12 @@ function(inkroll_direct_links target out)
     string(REGEX MATCHALL "[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)*" words "${items}")
     foreach(word IN LISTS words)
       if(NOT TARGET "${word}")
-        continue()
+        # A library named by its file (".../libinkroll_screens.a") or as a flag
+        # ("-linkroll_screens") is linked all the same.
+        string(REGEX REPLACE "^(-l|lib)?([A-Za-z0-9_+]+)(\\.a|\\.so(\\.[0-9]+)*)?$" "\\2" word "${word}")
+        if(NOT TARGET "${word}")
+          continue()
+        endif()
       endif()
       get_target_property(aliased "${word}" ALIASED_TARGET)
       if(aliased)
