@@ -1,5 +1,7 @@
 #include "run/LineDrawer.h"
 
+#include <algorithm>
+
 #include "foundation/PrefKeys.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -100,7 +102,7 @@ void LineDrawer::Draw() {
   // The finger's height as the stroke's first frame saw it.
   const float strokeY =
       (pointer.y - static_cast<float>(engine().screen().height) * 0.5f) / stroke_.pixelsPerUnit + stroke_.y;
-  const float y = LineY(strokeY, stroke_.orthographicSize);
+  const float y = std::max(LineY(strokeY, stroke_.orthographicSize), lowestRoadY);
   TrailLine* line = LiveLine();
   if (line == nullptr) return;
   line->transform().SetPosition({w.x, y, 0.0f});

@@ -29,6 +29,11 @@ namespace inkroll {
 // up into a wall in front of it. So a finger held at one height draws a level road, and a
 // finger that moves draws a road that moves 2.3 times as far, whatever the camera does.
 //
+// No road point forms lower than `lowestRoadY`, where a road still carries the ball resting
+// on the grass (the ball never sinks below the grass, so a road under it would never touch
+// it): a stroke drawn too low, as a newcomer's first stroke often is, runs along the grass
+// under the ball instead of vanishing into the soil with the ball spinning in place above.
+//
 // A press begins a stroke only inside `cell` and off every user-interface element (the
 // settings and home buttons, the counters, an open panel): a tap on the HUD keeps the line.
 class LineDrawer : public Singleton<LineDrawer> {
@@ -39,6 +44,7 @@ class LineDrawer : public Singleton<LineDrawer> {
   int cantDrawOverLayerIndex = -1;
   float linePointsMinDistance = 0.1f;
   float lineWidth = 0.2f;
+  float lowestRoadY = -1.0e9f;  // scene data: the lowest a road point forms
   bool isDraw = false;
   int strokes = 0;  // strokes in this scene that drew a line (two points or more)
   engine::Ref<TrailLine> currentLine;
@@ -54,7 +60,8 @@ class LineDrawer : public Singleton<LineDrawer> {
     float orthographicSize = 0.0f;
   };
 
-  // The point a line gets for the finger at world y `fingerY` under a camera of that size.
+  // The point a line gets for the finger at world y `fingerY` under a camera of that size
+  // (before the floor of `lowestRoadY`).
   static float LineY(float fingerY, float orthographicSize) {
     return fingerY * kLineYScale + orthographicSize;
   }

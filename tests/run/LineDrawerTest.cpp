@@ -59,6 +59,26 @@ TEST_F(LineDrawing, LinePointsStretchTheFingerHeightAndRaiseItByTheCameraSize) {
   EXPECT_NEAR(marker->transform().position().y, -2.0f, 1e-4f);
 }
 
+TEST_F(LineDrawing, NoRoadPointFormsUnderTheLowestRoad) {
+  Load();
+  StartRun();
+  drawer->lowestRoadY = -1.4f;
+  // Finger heights of -4 and -3 map to -4.2 and -1.9 (under the floor), -2 to 0.4 (over it).
+  runner.PointerDown(Pixel({-1.0f, -4.0f}));
+  runner.Step();
+  runner.PointerMove(Pixel({-0.5f, -3.0f}));
+  runner.Step();
+  runner.PointerMove(Pixel({0.0f, -2.0f}));
+  runner.Step();
+  TrailLine* line = drawer->currentLine.Get();
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->pointsCount, 3);
+  EXPECT_NEAR(line->points[0].y, -1.4f, 1e-4f);
+  EXPECT_NEAR(line->points[1].y, -1.4f, 1e-4f);
+  EXPECT_NEAR(line->points[2].y, 0.4f, 1e-4f);
+  EXPECT_NEAR(line->points[1].x, -0.5f, 1e-4f);
+}
+
 TEST_F(LineDrawing, StrokesInProgressAreOnTheLineLayerTaggedForTheBall) {
   Load();
   StartRun();

@@ -4,6 +4,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "run/GameManager.h"
 #include "run/LineDrawer.h"
+#include "run/PlayerControl.h"
 #include "scenes/art/MapTheme.h"
 #include "scenes/prefabs/AdsPrefab.h"
 #include "scenes/prefabs/AmbiencePrefab.h"
@@ -90,6 +91,10 @@ void BuildMapScene(engine::Engine& e, int map) {
   auto& drawer = e.CreateObject("LineDrawer").AddComponent<LineDrawer>();
   drawer.linePointsMinDistance = LineTuning::kPointsMinDistance;
   drawer.lineWidth = LineTuning::kColliderWidth;
+  // The road under the ball resting on the grass: its centre the ball's and the line's radii
+  // under the ball's lowest centre, pressed a little into it.
+  drawer.lowestRoadY = PlayerControl::kMinY - (BallTuning::kRadius + LineTuning::kColliderWidth * 0.5f) +
+                       LineTuning::kPressIntoRestingBall;
   drawer.cell = &hud.cell;
   drawer.effectTrail = &BuildFingerMarker(e, art);
   drawer.aimMark = &BuildAimMark(e, art);

@@ -14,6 +14,9 @@ struct LineTuning {
   static constexpr float kStrokeWidth = 0.22f;
   static constexpr float kColliderWidth = 0.22f;  // handed to every new line
   static constexpr float kPointsMinDistance = 0.12f;
+  // The lowest road presses this far into the ball resting on the grass, so it surely
+  // touches it and carries it.
+  static constexpr float kPressIntoRestingBall = 0.03f;
 };
 
 // The colours of a line skin along the stroke, read off its art: a few keys, each the mean
