@@ -78,12 +78,14 @@ bool CheckSceneName(const std::string& name) {
 }
 
 // The default window size, made smaller where it would not fit on the display the window
-// opens on (the first).
+// opens on (the first). SDL's video stays started for the window that follows (its own
+// SDL_Init only counts it once more, and its SDL_Quit ends it): starting it a second time
+// opened a second connection to the display, which the X server answers only once it has
+// done with the first.
 app::WindowSize DefaultWindowSize(app::WindowSize preferred) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return preferred;
   SDL_Rect usable{};
   const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return known ? app::FitWindow(preferred, {usable.w, usable.h}) : preferred;
 }
 
