@@ -11,7 +11,7 @@
 // physics step, so setting only isReborn would let a whole-second tick drop it just
 // before an obstacle's contact.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -86,6 +86,9 @@ struct FrameStats {
   // The first frame after which the ball had come further along the track than
   // kFarAlongTrack; -1 when it never did.
   long firstFarFrame = -1;
+  // What the render caches held after the frame at which they held the most (bytes).
+  engine::CopyCache::Held copies;
+  engine::TextureCache::Held textures;
 
   void Add(double us, double cpuUs) {
     cpuPerFrame.push_back(static_cast<float>(cpuUs));
@@ -96,6 +99,39 @@ struct FrameStats {
     ++frames;
   }
 };
+
+// Keeps what the render caches hold when they hold more than at any frame before.
+void NoteCaches(engine::RenderSystem& render, FrameStats& stats) {
+  const engine::CopyCache::Held copies =
+      render.compositor() != nullptr ? render.compositor()->cache().held() : engine::CopyCache::Held{};
+  const engine::TextureCache::Held textures = render.textures().held();
+  if (copies.total() + textures.textures + textures.scaled <=
+      stats.copies.total() + stats.textures.textures + stats.textures.scaled)
+    return;
+  stats.copies = copies;
+  stats.textures = textures;
+}
+
+// Sets the kernel's mark of peak resident memory back to what is resident now, once the
+// memory the runs before freed is given back to the system, so the peak read after a run
+// is that run's own.
+void StartOwnPeak() {
+  malloc_trim(0);
+  ResetPeakMemory();
+}
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// The run's own peak and what each render cache held when they held the most.
+void ReportMemory(benchmark::State& state, const FrameStats& stats) {
+  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["cache_sources_MB"] = static_cast<double>(stats.copies.sources) / kMegabyte;
+  state.counters["cache_variants_MB"] = static_cast<double>(stats.copies.variants) / kMegabyte;
+  state.counters["cache_copies_MB"] = static_cast<double>(stats.copies.copies) / kMegabyte;
+  state.counters["cache_turned_MB"] = static_cast<double>(stats.copies.turned) / kMegabyte;
+  state.counters["cache_textures_MB"] = static_cast<double>(stats.textures.textures) / kMegabyte;
+  state.counters["cache_scaled_MB"] = static_cast<double>(stats.textures.scaled) / kMegabyte;
+}
 
 // What a timed run draws, when it renders: every frame from frame `drawFrom` on (the ones
 // before are played alike, undrawn), on `scene` instead of the level's own map when given.
@@ -149,6 +185,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed 
       runner.Step();
       stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
                 ThreadCpuMicros() - cpuStart);
+      if (renderSystem != nullptr) NoteCaches(*renderSystem, stats);
       if (render && !framesFolder.empty() && stats.frames % kSavedFrameEvery == 0) {
         const std::string name =
             "seed-" + std::to_string(seed) + "-frame-" + std::to_string(stats.frames) + ".png";
@@ -213,6 +250,7 @@ double Percentile(std::vector<float> values, double share) {
 // zooming and turning): the mean, the 99th percentile and the worst frame of processor time.
 void BM_Level50Rendered(benchmark::State& state) {
   FrameStats stats;
+  StartOwnPeak();
   for (auto _ : state) {
     stats = PlayTimed(kGoalLevel, true, 0, static_cast<std::uint32_t>(state.range(0)));
   }
@@ -225,9 +263,7 @@ void BM_Level50Rendered(benchmark::State& state) {
   for (float us : stats.cpuPerFrame) cpuTotal += static_cast<double>(us);
   state.counters["mean_frame_cpu_us"] = stats.frames > 0 ? cpuTotal / static_cast<double>(stats.frames) : 0.0;
   state.counters["p99_frame_cpu_us"] = Percentile(stats.cpuPerFrame, 0.99);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ReportMemory(state, stats);
 }
 BENCHMARK(BM_Level50Rendered)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -258,20 +294,18 @@ SteadyFrames LeastOverRuns(const std::vector<FrameStats>& runs) {
   return out;
 }
 
-// Longer levels headless, and the process's peak resident memory after each (it only
-// grows, so the levels run from shortest to longest and each figure covers the ones before).
-// The level is played again, outside the timing, for the steady worst frame.
+// Longer levels headless, and the peak resident memory of their runs. The level is played
+// again, outside the timing, for the steady worst frame.
 void BM_LongLevelHeadless(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
+  StartOwnPeak();
   std::vector<FrameStats> runs{PlayToFinish(state, level)};
   if (!runs.front().finished) return;
   while (runs.size() < kSteadyRuns) runs.push_back(PlayTimed(level, false, 0));
   const SteadyFrames steady = LeastOverRuns(runs);
   state.counters["steady_worst_frame_cpu_us"] = steady.worstUs;
   state.counters["steady_frames_over_1ms_cpu"] = static_cast<double>(steady.over1ms);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_LongLevelHeadless)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -285,7 +319,7 @@ double MeanOf(const std::vector<float>& values, std::size_t from, std::size_t to
 // the mean frame's processor time before and after the ball passes 100,000 units along the
 // track, and their ratio.
 void BM_BeyondTheXLimitHeadless(benchmark::State& state) {
-  ResetPeakMemory();
+  StartOwnPeak();
   const FrameStats stats = PlayToFinish(state, static_cast<int>(state.range(0)));
   if (!stats.finished || stats.firstFarFrame < 0) return;
   const auto mark = static_cast<std::size_t>(stats.firstFarFrame);
@@ -322,7 +356,7 @@ void BM_RenderedLevel1000OverLevel10(benchmark::State& state) {
     Drawing onShortMap;
     engine::Engine scratch;  // levels up to 50 have maps of their own, drawn from nothing
     onShortMap.scene = inkroll::GameManager::MapSceneFor(scratch, kShortLevel);
-    ResetPeakMemory();
+    StartOwnPeak();
     shortRun = PlayTimed(kShortLevel, true, 0, kSeed, onShortMap);
     shortPeak = PeakMegabytes();
     // A first run counts level 1,000's frames; the second draws the last of them.
@@ -331,7 +365,7 @@ void BM_RenderedLevel1000OverLevel10(benchmark::State& state) {
     const long longFrames = PlayTimed(kLongLevel, true, 0, kSeed, counting).frames;
     Drawing last = onShortMap;
     last.drawFrom = std::max(0L, longFrames - shortRun.frames);
-    ResetPeakMemory();
+    StartOwnPeak();
     longRun = PlayTimed(kLongLevel, true, 0, kSeed, last);
     longPeak = PeakMegabytes();
     state.counters["drawn_frames"] = static_cast<double>(longRun.frames - last.drawFrom);
@@ -351,6 +385,9 @@ void BM_RenderedLevel1000OverLevel10(benchmark::State& state) {
   }
   state.counters["level10_peak_MB"] = shortPeak;
   state.counters["level1000_peak_MB"] = longPeak;
+  state.counters["level1000_caches_MB"] =
+      static_cast<double>(longRun.copies.total() + longRun.textures.textures + longRun.textures.scaled) /
+      kMegabyte;
 }
 BENCHMARK(BM_RenderedLevel1000OverLevel10)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -18,12 +18,16 @@ const CompositorPicture* CopyCache::SourceOf(const Image& image) {
     return source.picture.get();
   // New, or another picture at a freed image's address: its old copies go too.
   DropCopiesOf(&image);
-  if (source.picture) DropTurnedOf(source.picture.get());
+  if (source.picture) {
+    DropTurnedOf(source.picture.get());
+    sourcePixels_ -= source.picture->pixelCount();
+  }
   source.width = image.width;
   source.height = image.height;
   source.fingerprint = fingerprint;
   source.picture = NewPicture(image.width, image.height);
   if (!source.picture) return nullptr;
+  sourcePixels_ += source.picture->pixelCount();
   std::vector<std::uint32_t>& pixels = source.picture->pixels;
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Premultiplied(&image.rgba[i * 4]);
   source.picture->uniform =
@@ -54,7 +58,10 @@ const CompositorPicture* CopyCache::VariantOf(const Image& image, const Composit
   const CopyKey key{&image, part.w, part.h, Variant(false, false, r, g, b), part.x, part.y, part.w, part.h};
   VariantSource& variant = variants_[key];
   variant.lastUsed = frame_;
-  if (!variant.picture) variant.picture = VariantCopy(source, part, r, g, b);
+  if (!variant.picture) {
+    variant.picture = VariantCopy(source, part, r, g, b);
+    if (variant.picture) sourcePixels_ += variant.picture->pixelCount();
+  }
   return variant.picture.get();
 }
 
@@ -213,17 +220,66 @@ void CopyCache::EndFrame() {
   EndFrameTurned();
   firstFrame_ = false;
   madeThisFrame_ = 0;
-  std::erase_if(variants_, [this](auto& item) { return item.second.lastUsed + kSourceFrames < frame_; });
-  std::erase_if(sources_, [this](auto& item) {
+  std::erase_if(variants_, [this](auto& item) {
     if (item.second.lastUsed + kSourceFrames >= frame_) return false;
-    if (item.second.picture) DropTurnedOf(item.second.picture.get());
+    if (item.second.picture) sourcePixels_ -= item.second.picture->pixelCount();
     return true;
   });
+  std::erase_if(sources_, [this](auto& item) {
+    if (item.second.lastUsed + kSourceFrames >= frame_) return false;
+    if (item.second.picture) {
+      DropTurnedOf(item.second.picture.get());
+      sourcePixels_ -= item.second.picture->pixelCount();
+    }
+    return true;
+  });
+  TrimSources();
   ++frame_;
 }
 
+void CopyCache::TrimSources() {
+  if (sourcePixels_ <= maxSourcePixels_) return;
+  // Variants first at equal age: a tinted part is made again from its source in one pass.
+  struct Idle {
+    std::uint64_t lastUsed;
+    bool variant;
+    CopyKey key;
+  };
+  std::vector<Idle> idle;
+  for (const auto& [key, variant] : variants_) {
+    if (variant.picture && variant.lastUsed < frame_) idle.push_back({variant.lastUsed, true, key});
+  }
+  for (const auto& [image, source] : sources_) {
+    if (source.picture && source.lastUsed < frame_)
+      idle.push_back({source.lastUsed, false, CopyKey{image, 0, 0, 0, 0, 0, 0, 0}});
+  }
+  std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) {
+    return a.lastUsed != b.lastUsed ? a.lastUsed < b.lastUsed : a.variant > b.variant;
+  });
+  for (const Idle& item : idle) {
+    if (sourcePixels_ <= maxSourcePixels_) break;
+    if (item.variant) {
+      const auto it = variants_.find(item.key);
+      if (it == variants_.end()) continue;  // gone with its source
+      sourcePixels_ -= it->second.picture->pixelCount();
+      variants_.erase(it);
+    } else {
+      // Its copies and tinted parts go with it: a source made again drops them anyway.
+      const auto it = sources_.find(item.key.image);
+      DropCopiesOf(item.key.image);
+      DropTurnedOf(it->second.picture.get());
+      sourcePixels_ -= it->second.picture->pixelCount();
+      sources_.erase(it);
+    }
+  }
+}
+
 void CopyCache::DropCopiesOf(const Image* image) {
-  std::erase_if(variants_, [image](auto& item) { return item.first.image == image; });
+  std::erase_if(variants_, [this, image](auto& item) {
+    if (item.first.image != image) return false;
+    if (item.second.picture) sourcePixels_ -= item.second.picture->pixelCount();
+    return true;
+  });
   std::erase_if(copies_, [this, image](auto& item) {
     if (item.first.image != image) return false;
     if (item.second.picture) {
@@ -242,11 +298,23 @@ void CopyCache::Clear() {
   madeThisFrame_ = 0;
   variants_.clear();
   sources_.clear();
+  sourcePixels_ = 0;
 }
 
 std::size_t CopyCache::copyCount() const {
   return static_cast<std::size_t>(std::count_if(
       copies_.begin(), copies_.end(), [](const auto& item) { return item.second.picture != nullptr; }));
+}
+
+CopyCache::Held CopyCache::held() const {
+  Held held;
+  for (const auto& [key, variant] : variants_) {
+    if (variant.picture) held.variants += variant.picture->pixelCount() * 4;
+  }
+  held.sources = sourcePixels_ * 4 - held.variants;
+  held.copies = copyPixels_ * 4;
+  held.turned = turnedPixels_ * 4;
+  return held;
 }
 
 }  // namespace engine

@@ -30,6 +30,12 @@ class CopyCache {
   static constexpr std::size_t kMaxKeptPixels = 24u << 20;
   // A picture not drawn for this many frames is forgotten (its image may be gone).
   static constexpr std::uint64_t kSourceFrames = 60;
+  // What the premultiplied sources and their tinted parts may hold together at the end of a
+  // frame, in pixels of 4 bytes (32 MB; a map's frame draws about 3 million pixels of
+  // sources). Beyond it those drawn least recently are forgotten first, never one drawn this
+  // frame, and made again when next drawn.
+  static constexpr std::size_t kMaxSourcePixels = 8u << 20;
+  void SetMaxSourcePixels(std::size_t pixels) { maxSourcePixels_ = pixels; }
   // Copies made in one frame after a scene's first, in pixels (about one 1080 x 1920
   // screen): a copy pays for itself only over the frames it is drawn 1:1, so when the camera
   // zooms and every picture changes size, pictures beyond this are scaled as drawn (only
@@ -104,6 +110,16 @@ class CopyCache {
   void Clear();
   std::size_t copyCount() const;
 
+  // What the cache holds now, in bytes of pixels.
+  struct Held {
+    std::size_t sources = 0;   // premultiplied sources
+    std::size_t variants = 0;  // their tinted parts
+    std::size_t copies = 0;    // copies at drawn sizes
+    std::size_t turned = 0;    // turned copies
+    std::size_t total() const { return sources + variants + copies + turned; }
+  };
+  Held held() const;
+
  private:
   struct Source {
     int width = 0;
@@ -149,10 +165,15 @@ class CopyCache {
   bool MakeRoom(std::size_t pixels, std::size_t replaced);
   void DropCopiesOf(const Image* image);
   void EndFrameTurned();
+  // Forgets sources and tinted parts not drawn this frame, least recently drawn first, until
+  // they hold at most the bound (kMaxSourcePixels unless set).
+  void TrimSources();
 
   int targetW_ = 0;
   int targetH_ = 0;
   std::unordered_map<const Image*, Source> sources_;
+  std::size_t sourcePixels_ = 0;  // of the sources and the tinted parts
+  std::size_t maxSourcePixels_ = kMaxSourcePixels;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
   std::size_t copyPixels_ = 0;
   std::size_t madeThisFrame_ = 0;  // pixels of the copies made this frame

@@ -60,6 +60,7 @@ class SoftwareCompositor {
   // makes its copies at first sight.
   void Clear();
   std::size_t copyCount() const;
+  const CopyCache& cache() const { return cache_; }
 
  private:
   using Picture = CompositorPicture;

@@ -54,22 +54,24 @@ SDL_Texture* TextureCache::Get(const Image& image) {
   if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
     return nullptr;
   Entry& entry = entries_[&image];
+  entry.lastUsed = frame_;
   if (entry.texture != nullptr || entry.failed) {
     // Same address: still the same picture unless its size or sampled pixels changed.
     if (entry.width == image.width && entry.height == image.height &&
         entry.fingerprint == engine::Fingerprint(image))
       return entry.texture;
-    if (entry.texture != nullptr) {
-      DropScaledOf(entry.texture);
-      SDL_DestroyTexture(entry.texture);
-    }
+    DropEntry(entry);
     entry = Entry{};
+    entry.lastUsed = frame_;
   }
   entry.width = image.width;
   entry.height = image.height;
   entry.fingerprint = engine::Fingerprint(image);
   entry.texture = Upload(image);
-  if (entry.texture != nullptr) entry.rows = ClassifyRows(image);
+  if (entry.texture != nullptr) {
+    entry.rows = ClassifyRows(image);
+    textureBytes_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+  }
   if (entry.texture == nullptr) {
     entry.failed = true;
     Log::Error("RENDER", "cannot upload a " + std::to_string(image.width) + "x" +
@@ -140,7 +142,31 @@ void TextureCache::EndFrame() {
     scaledPixels_ -= item.second.pixels;
     return true;
   });
+  TrimTextures(maxTextureBytes_);
   ++frame_;
+}
+
+void TextureCache::DropEntry(Entry& entry) {
+  if (entry.texture == nullptr) return;
+  DropScaledOf(entry.texture);
+  SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+  textureBytes_ -= static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+}
+
+void TextureCache::TrimTextures(std::size_t bytes) {
+  if (textureBytes_ <= bytes) return;
+  std::vector<std::pair<std::uint64_t, const Image*>> idle;
+  for (const auto& [image, entry] : entries_) {
+    if (entry.texture != nullptr && entry.lastUsed < frame_) idle.emplace_back(entry.lastUsed, image);
+  }
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [lastUsed, image] : idle) {
+    if (textureBytes_ <= bytes) break;
+    const auto it = entries_.find(image);
+    DropEntry(it->second);
+    entries_.erase(it);
+  }
 }
 
 void TextureCache::DropScaledOf(SDL_Texture* source) {
@@ -164,10 +190,7 @@ void TextureCache::Invalidate(const Image& image) {
 void TextureCache::Release(const Image& image) {
   auto it = entries_.find(&image);
   if (it == entries_.end()) return;
-  if (it->second.texture != nullptr) {
-    DropScaledOf(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
-  }
+  DropEntry(it->second);
   entries_.erase(it);
 }
 
@@ -177,6 +200,11 @@ void TextureCache::Clear() {
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   }
   entries_.clear();
+  textureBytes_ = 0;
+}
+
+TextureCache::Held TextureCache::held() const {
+  return {textureBytes_, scaledPixels_ * 4};
 }
 
 }  // namespace engine

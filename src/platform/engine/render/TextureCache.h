@@ -17,8 +17,13 @@ namespace engine {
 //
 // An entry also remembers the image's size and a few sampled pixels, so a different image
 // that happens to reuse a freed image's address is uploaded afresh instead of showing the
-// old picture. The returned pointer stays valid until the entry is released or the cache
-// is cleared (the render system clears it when a scene has loaded); fetch it each frame.
+// old picture. The returned pointer stays valid until the entry is released, the cache is
+// cleared (the render system clears it when a scene has loaded) or the frame ends; fetch
+// it each frame.
+//
+// The textures are bounded by bytes (kMaxTextureBytes): at the end of a frame, while they
+// hold more, the textures drawn least recently go first, never one the frame drew. A texture
+// dropped so is uploaded again when it is next drawn.
 class TextureCache {
  public:
   // How much of a run of image rows shows: nothing, everything, or some of it.
@@ -53,7 +58,13 @@ class TextureCache {
   // Prescaling pays off only on a software renderer (a GPU scales for free).
   void SetPrescale(bool prescale) { prescale_ = prescale; }
   bool prescale() const { return prescale_; }
-  // Drops the scaled copies not asked for since the previous EndFrame.
+  // What the textures of the images may hold at the end of a frame (64 MB): the interface
+  // of a scene and its particles, with its panels' pictures, take a fraction of it; texts
+  // made anew (a counter, a timer) leave their old textures behind until they are dropped.
+  static constexpr std::size_t kMaxTextureBytes = 64u << 20;
+  void SetMaxTextureBytes(std::size_t bytes) { maxTextureBytes_ = bytes; }
+  // Drops the scaled copies not asked for since the previous EndFrame, and the textures
+  // drawn least recently while they hold more than the bound (kMaxTextureBytes unless set).
   void EndFrame();
   std::size_t scaledCount() const;
 
@@ -62,6 +73,12 @@ class TextureCache {
   void Release(const Image& image);
   void Clear();
   std::size_t size() const { return entries_.size(); }
+  // What the cache holds now, in bytes of pixels: the images' textures and their scaled copies.
+  struct Held {
+    std::size_t textures = 0;
+    std::size_t scaled = 0;
+  };
+  Held held() const;
 
  private:
   struct Entry {
@@ -70,6 +87,7 @@ class TextureCache {
     int height = 0;
     std::uint32_t fingerprint = 0;
     bool failed = false;
+    std::uint64_t lastUsed = 0;
     std::vector<RowRun> rows;
   };
   SDL_Texture* Upload(const Image& image);
@@ -97,11 +115,17 @@ class TextureCache {
 
   SDL_Texture* MakeScaled(SDL_Texture* source, int width, int height);
   void DropScaledOf(SDL_Texture* source);
+  void DropEntry(Entry& entry);
+  // Drops the textures not drawn this frame, least recently drawn first, until they hold at
+  // most `bytes`.
+  void TrimTextures(std::size_t bytes);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Image*, Entry> entries_;
   std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
   std::size_t scaledPixels_ = 0;
+  std::size_t textureBytes_ = 0;
+  std::size_t maxTextureBytes_ = kMaxTextureBytes;
   std::uint64_t frame_ = 1;
   bool prescale_ = false;
   const std::vector<RowRun> noRows_;

@@ -120,4 +120,40 @@ TEST_F(TextureCacheTest, RowsAreGroupedIntoClearOpaqueAndMixedRuns) {
   EXPECT_EQ(rows[2].bottom, img.height);
 }
 
+TEST_F(TextureCacheTest, BeyondItsBoundTheTexturesDrawnLeastRecentlyGoButNeverOneDrawnThisFrame) {
+  // Room for three 16 x 16 textures of 1 KiB.
+  cache().SetMaxTextureBytes(3 * 1024);
+  engine::Image a(16, 16);
+  engine::Image b(16, 16);
+  engine::Image c(16, 16);
+  engine::Image d(16, 16);
+  for (engine::Image* image : {&a, &b, &c}) {
+    cache().Get(*image);
+    cache().EndFrame();
+  }
+  EXPECT_EQ(cache().held().textures, 3u * 1024);
+  cache().Get(a);  // drawn again: now b is the least recent
+  cache().Get(d);
+  cache().EndFrame();
+  EXPECT_EQ(cache().held().textures, 3u * 1024);
+  EXPECT_EQ(cache().size(), 3u);
+  // b was dropped: drawing it again uploads it again, and c (now the least recent) goes.
+  cache().Get(b);
+  EXPECT_EQ(cache().held().textures, 4u * 1024);
+  cache().EndFrame();
+  EXPECT_EQ(cache().size(), 3u);
+  EXPECT_EQ(cache().held().textures, 3u * 1024);
+
+  // Four drawn in one frame are all kept through its end, bound or not; the next frame
+  // that draws only one of them drops one of the others.
+  for (engine::Image* image : {&a, &b, &c, &d}) ASSERT_NE(cache().Get(*image), nullptr);
+  SDL_Texture* kept = cache().Get(d);
+  cache().EndFrame();
+  EXPECT_EQ(cache().size(), 4u);
+  EXPECT_EQ(cache().Get(d), kept);
+  cache().EndFrame();
+  EXPECT_EQ(cache().size(), 3u);
+  EXPECT_EQ(cache().Get(d), kept);
+}
+
 }  // namespace
