@@ -230,6 +230,9 @@ std::string ClosingLine(engine::Engine& engine) {
       .Int("frames", static_cast<long long>(engine.time().frameCount()))
       .Int("objects", static_cast<long long>(engine.objectCount()));
   app::AddRunState(engine, line);
+  // The most the session was resident at once, so a measured run (a window played through a
+  // level) gives its peak memory as it ends.
+  line.Int("peak_resident_kib", app::PeakResidentMemoryKib());
   return line.str();
 }
 

@@ -200,16 +200,18 @@ TEST(CommandLine, SceneOpensThatSceneOfTheCatalogue) {
 }
 
 // A session without the bot, ended by --frames, tells how far its run got: on the title
-// nothing of a run, on a map the level, the outcome so far, the distance and the strokes.
-// --seed goes with such a session too, so a player can meet the same obstacles again.
+// nothing of a run, on a map the level, the outcome so far, the distance and the strokes;
+// and either way the most the session was resident at once. --seed goes with such a session too, so a player
+// can meet the same obstacles again.
 TEST(CommandLine, ASessionEndedByItsFramesReportsTheRunsState) {
   const Ran map =
       RunGame({"--headless", "--scene", "Map1", "--frames", "3", "--seed", "7", "--size", "90x160"});
   EXPECT_EQ(map.code, 0) << map.err;
   EXPECT_NE(map.out.find(
-                R"("level":1,"outcome":"waiting","furthest_distance":0.00,"track_length":50,"strokes":0})"),
+                R"("level":1,"outcome":"waiting","furthest_distance":0.00,"track_length":50,"strokes":0,)"),
             std::string::npos)
       << map.out;
+  EXPECT_NE(map.out.find(R"("peak_resident_kib":)"), std::string::npos) << map.out;
   const Ran title = RunGame({"--headless", "--frames", "3", "--size", "90x160"});
   EXPECT_EQ(title.code, 0) << title.err;
   EXPECT_EQ(title.out.find("outcome"), std::string::npos) << title.out;
