@@ -88,8 +88,12 @@ PicturePtr NewPicture(int width, int height) {
 
 void ClassifyRows(CompositorPicture& picture) {
   picture.rows.clear();
+  picture.rowsOfOneColour = picture.width > 0 && picture.height > 0;
   for (int y = 0; y < picture.height; ++y) {
     const std::uint32_t* row = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
+    if (picture.rowsOfOneColour)
+      picture.rowsOfOneColour =
+          std::all_of(row, row + picture.width, [row](std::uint32_t v) { return v == *row; });
     // Every pixel's alpha together first (a loop the compiler turns into SIMD code), the
     // ends of a mixed row's shown pixels only then.
     std::uint32_t all = 0xffffffffu;
@@ -120,6 +124,10 @@ void ClassifyRows(CompositorPicture& picture) {
       picture.rows.push_back({y, y + 1, left, right, c});
     }
   }
+}
+
+bool Opaque(const CompositorPicture& picture) {
+  return picture.rows.size() == 1 && picture.rows[0].coverage == CompositorPicture::Coverage::Opaque;
 }
 
 std::uint32_t Premultiplied(const std::uint8_t* rgba) {

@@ -43,6 +43,9 @@ struct CompositorPicture {
   // Every pixel the same (a sky of one colour, the soil under the ground): drawn upright,
   // however scaled, it is a rectangle of that colour, and needs no copy.
   bool uniform = false;
+  // Every row one colour (a vertical gradient, the sky): drawn upright and opaque, however
+  // scaled, it is a fill per row of the colours of a one-pixel-wide column.
+  bool rowsOfOneColour = false;
 
   std::size_t pixelCount() const {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -53,8 +56,11 @@ using PicturePtr = std::unique_ptr<CompositorPicture, void (*)(CompositorPicture
 
 // A clear picture of that size; none when pixman cannot make one.
 PicturePtr NewPicture(int width, int height);
-// Sorts the rows of a picture by coverage (after its pixels were written).
+// Sorts the rows of a picture by coverage and notes whether each row is of one colour
+// (after its pixels were written).
 void ClassifyRows(CompositorPicture& picture);
+// Whether the picture is opaque throughout (one opaque run of rows).
+bool Opaque(const CompositorPicture& picture);
 // The premultiplied pixel of straight RGBA bytes.
 std::uint32_t Premultiplied(const std::uint8_t* rgba);
 // The key of a copy's mirroring and colour: mirroring in the lowest two bits, the colour's

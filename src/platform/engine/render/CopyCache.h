@@ -20,14 +20,14 @@ class CopyCache {
   // with this share of the target's size to spare on each side.
   static constexpr std::size_t kMaxWholeCopyPixels = 8u << 20;
   static constexpr float kWindowMargin = 0.5f;
-  // What the kept copies and turned copies may hold together, in pixels of 4 bytes (96 MB,
-  // twelve 1080 x 1920 screens). A map's frame at that size keeps about 21 million pixels of
-  // copies (a window copy of the stretched sky, 8.3; the scenery, soil and ground tiles drawn
-  // at twice their size, 11.4) and the turns of its windmills; a smaller bound has them
-  // scaled as drawn, frame after frame. A new copy that would pass it first makes room by
+  // What the kept copies and turned copies may hold together, in pixels of 4 bytes (64 MB,
+  // eight 1080 x 1920 screens). A map's frame at that size keeps about 12 million pixels of
+  // copies (the scenery, soil and ground tiles drawn at twice their size, 11.4; the sky is
+  // filled row by row and keeps none) and the turns of its windmills; a smaller bound has
+  // them scaled as drawn, frame after frame. A new copy that would pass it first makes room by
   // dropping the turned copies drawn least recently (none drawn this frame); when that is
   // not enough the picture is scaled or turned as drawn instead.
-  static constexpr std::size_t kMaxKeptPixels = 24u << 20;
+  static constexpr std::size_t kMaxKeptPixels = 16u << 20;
   // A picture not drawn for this many frames is forgotten (its image may be gone).
   static constexpr std::uint64_t kSourceFrames = 60;
   // What the premultiplied sources and their tinted parts may hold together at the end of a

@@ -173,6 +173,7 @@ bool SoftwareCompositor::Draw(const Image& image, const Placement& p) {
   const int left = static_cast<int>(std::lround(p.rect.x));
   const int top = static_cast<int>(std::lround(p.rect.y));
   if (DrawUniform(*source, left, top, width, height, p)) return true;
+  if (DrawRowsOfOneColour(image, *source, left, top, width, height, p)) return true;
   const CopyCache::Found copy = cache_.CopyOf(image, *source, width, height, left, top, p);
   const bool upright = HalfDegrees(p.degrees) % 720 == 0;
   if (copy.picture != nullptr) {
@@ -264,6 +265,42 @@ bool SoftwareCompositor::DrawUniform(const Picture& source, int left, int top, i
   return true;
 }
 
+bool SoftwareCompositor::DrawRowsOfOneColour(const Image& image, const Picture& source, int left, int top,
+                                             int width, int height, const Placement& p) {
+  if (!source.rowsOfOneColour || !Opaque(source) || ChannelByte(p.tint.a) < 255 ||
+      HalfDegrees(p.degrees) % 720 != 0)
+    return false;
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, target_->w);
+  const int y1 = std::min(top + height, target_->h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  const Picture* from = cache_.VariantOf(image, source, p);
+  if (from == nullptr || !from->rowsOfOneColour) return false;
+  // One column of the scaled picture, sampled exactly where its copy would be: every column
+  // of that copy holds the same colours.
+  Placement plain = p;
+  plain.tint = Color::White();
+  plain.source = {};
+  const PicturePtr column = ScaledCopy(*from, width, height, {x0 - left, y0 - top, 1, y1 - y0}, plain);
+  if (!column) return false;
+  pixman_region32_t area;
+  pixman_region32_init_rect(&area, x0, y0, static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0));
+  if (visible_ != nullptr) pixman_region32_intersect(&area, &area, const_cast<pixman_region32_t*>(visible_));
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(&area, &count);
+  auto* pixels = static_cast<std::uint8_t*>(target_->pixels);
+  for (int i = 0; i < count; ++i) {
+    const pixman_box32_t& box = boxes[i];
+    for (int y = box.y1; y < box.y2; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch);
+      std::fill(row + box.x1, row + box.x2, column->pixels[static_cast<std::size_t>(y - y0)]);
+    }
+  }
+  pixman_region32_fini(&area);
+  return true;
+}
+
 void SoftwareCompositor::BeginCover() {
   coverWindows_.clear();
 }
@@ -291,6 +328,11 @@ void SoftwareCompositor::Cover(const Image& image, const Placement& p, std::vect
     // Drawn as the rectangle it fills (DrawUniform).
     if ((TintedPixel(source->pixels[0], r, g, b) >> 24) == 0xffu)
       opaque.push_back({left, top, width, height});
+    return;
+  }
+  if (source->rowsOfOneColour && Opaque(*source)) {
+    // Filled row by row, whole (DrawRowsOfOneColour).
+    opaque.push_back({left, top, width, height});
     return;
   }
   if (plain && width == source->width && height == source->height) {
@@ -323,6 +365,7 @@ void SoftwareCompositor::Cover(const Image& image, const Placement& p, std::vect
 
 void SoftwareCompositor::SetVisible(const pixman_region32_t* visible) {
   if (!valid()) return;
+  visible_ = visible;
   pixman_image_set_clip_region32(targetImage_, const_cast<pixman_region32_t*>(visible));
 }
 

@@ -71,6 +71,11 @@ class SoftwareCompositor {
   // A uniform picture drawn upright, opaque tint, as the rectangle it fills; false when it
   // is not such a draw.
   bool DrawUniform(const Picture& source, int left, int top, int width, int height, const Placement& p);
+  // A picture whose rows are each of one colour (a vertical gradient), drawn upright and
+  // opaque, as one fill per row of the colours its scaled copy would hold; false when it is
+  // not such a draw.
+  bool DrawRowsOfOneColour(const Image& image, const Picture& source, int left, int top, int width,
+                           int height, const Placement& p);
   // `picture` turned around the pivot's pixel (and mirrored when `mirror`), blended on.
   void DrawTransformed(const Picture& picture, const Placement& p, bool mirror);
   // `source` scaled to width x height (and mirrored) with its top left at (left, top).
@@ -82,6 +87,7 @@ class SoftwareCompositor {
   pixman_image_t* targetImage_ = nullptr;
   TriangleRasterizer triangles_{nullptr};
   CopyCache cache_;
+  const pixman_region32_t* visible_ = nullptr;  // as SetVisible was given it
   // Copies of part of a picture asked about since BeginCover: a second draw of one may find
   // it moved by the first.
   std::vector<const CopyCache::Copy*> coverWindows_;

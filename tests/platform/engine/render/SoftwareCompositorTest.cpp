@@ -150,5 +150,73 @@ TEST(SoftwareCompositor, ATranslucentTintBlendsAndAnOpaquePictureReplaces) {
   EXPECT_NEAR(static_cast<int>(px & 0xff), 0x80 / 2, 1);
 }
 
+// A picture whose rows are each of one colour (the sky's vertical gradient) is filled row
+// by row from one column of what its scaled copy would be, and keeps no copy: tinted, mirrored upside down,
+// reaching past the target's edges and clipped to what shows, it must give the copy's pixels exactly.
+TEST(SoftwareCompositor, AVerticalGradientFillsItsRowsWithTheColoursOfItsScaledCopy) {
+  Image gradient(16, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = &gradient.rgba[(static_cast<std::size_t>(y) * 16 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(20 + y * 5);
+      p[1] = static_cast<std::uint8_t>(240 - y * 3);
+      p[2] = static_cast<std::uint8_t>(y * y % 251);
+      p[3] = 255;
+    }
+  }
+  SoftwareCompositor::Placement p = At(-7.0f, -50.0f, 90.0f, 137.0f);
+  p.flipY = true;
+  p.tint = Color{0.8f, 1.0f, 0.6f, 1.0f};
+  // What the copy at the drawn size holds, from the same tinted source.
+  PicturePtr source = NewPicture(16, 40);
+  ASSERT_TRUE(source);
+  for (std::size_t i = 0; i < source->pixels.size(); ++i)
+    source->pixels[i] = Premultiplied(&gradient.rgba[i * 4]);
+  ClassifyRows(*source);
+  ASSERT_TRUE(source->rowsOfOneColour);
+  const PicturePtr tinted = VariantCopy(*source, {}, 204, 255, 153);
+  ASSERT_TRUE(tinted);
+  SoftwareCompositor::Placement untinted = p;
+  untinted.tint = Color::White();
+  const PicturePtr copy = ScaledCopy(*tinted, 90, 137, {0, 0, 90, 137}, untinted);
+  ASSERT_TRUE(copy);
+
+  // Everything but a band of rows and a box inside it shows.
+  pixman_region32_t visible;
+  pixman_region32_init_rect(&visible, 0, 0, kSize, kSize);
+  pixman_region32_t hidden;
+  pixman_region32_init_rect(&hidden, 10, 20, 30, 9);
+  pixman_region32_subtract(&visible, &visible, &hidden);
+  Target target;
+  SoftwareCompositor compositor(target.surface());
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    target.Clear();
+    compositor.SetVisible(&visible);
+    ASSERT_TRUE(compositor.Draw(gradient, p));
+    compositor.SetVisible(nullptr);
+    const std::vector<std::uint32_t> pixels = target.Pixels();
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const bool shows = !(x >= 10 && x < 40 && y >= 20 && y < 29);
+        const std::uint32_t expected =
+            shows ? copy->pixels[static_cast<std::size_t>(y + 50) * 90 + (x + 7)] : 0xff406080u;
+        ASSERT_EQ(pixels[static_cast<std::size_t>(y) * kSize + x], expected) << "at " << x << ", " << y;
+      }
+    }
+    compositor.EndFrame();
+  }
+  EXPECT_EQ(compositor.copyCount(), 0u) << "a gradient keeps no copy at its drawn size";
+  // It covers its whole rectangle from its first frame on.
+  std::vector<SDL_Rect> opaque;
+  compositor.BeginCover();
+  compositor.Cover(gradient, p, opaque);
+  ASSERT_EQ(opaque.size(), 1u);
+  const SDL_Rect all{-7, -50, 90, 137};
+  EXPECT_TRUE(SDL_RectEquals(&opaque[0], &all));
+  pixman_region32_fini(&hidden);
+  pixman_region32_fini(&visible);
+}
+
 }  // namespace
 }  // namespace engine
