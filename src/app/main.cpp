@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/FrameLog.h"
 #include "app/MissingAssets.h"
 #include "app/ReplayWindow.h"
 #include "app/ResidentMemory.h"
@@ -297,6 +299,8 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
     if (o.autoplay) bot = std::make_unique<inkroll::autoplay::MenuPlayer>(engine);
     engine::SdlPointerFeed pointer;
     app::WindowControls controls(window);
+    const char* frameLogPath = std::getenv("INKROLL_FRAME_LOG");
+    app::FrameLog frameLog(frameLogPath != nullptr ? frameLogPath : "");
     auto* audio = engine.GetSystem<engine::AudioSystem>();
     bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -326,6 +330,7 @@ int RunWindow(const engine::AppPaths& paths, const AppOptions& o) {
       last = now;
       engine.Frame(dt);
       output->Present(engine);
+      frameLog.Presented(engine);
       // A scripted window (a start-up measurement) closes after the frames asked for.
       if (o.frames > 0 && engine.time().frameCount() >= static_cast<std::uint64_t>(o.frames)) running = false;
       // Frames are due at fixed steps of the frame time, so the time spent outside the
