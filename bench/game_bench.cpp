@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "CompositingFloor.h"
 #include "PeakMemory.h"
 #include "autoplay/AutoplayBot.h"
 #include "foundation/PrefKeys.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/harness/HeadlessRunner.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/render/SoftwareCompositor.h"
 #include "run/GameManager.h"
 #include "run/PlayerControl.h"
 #include "scenes/GameServices.h"
@@ -89,6 +91,10 @@ struct FrameStats {
   // What the render caches held after the frame at which they held the most (bytes).
   engine::CopyCache::Held copies;
   engine::TextureCache::Held textures;
+  // A rendered run's content, every frame's pixels by kind, and its compositing floor.
+  engine::PixelTally content;
+  double floorUs = 0.0;
+  double targetPixels = 0.0;
 
   void Add(double us, double cpuUs) {
     cpuPerFrame.push_back(static_cast<float>(cpuUs));
@@ -164,6 +170,8 @@ FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed 
                                                                    inkroll::scenes::ProjectLayers::kObstacle);
     inkroll::autoplay::AutoplayBot bot(engine);
     runner.Step();  // the run controller measures the track
+    engine::SoftwareCompositor* compositor = renderSystem != nullptr ? renderSystem->compositor() : nullptr;
+    if (compositor != nullptr) compositor->SetTally(&stats.content);
     const float limit = 30.0f + inkroll::GameManager::Instance(engine)->distance * 0.5f;
     // Room for every frame up front: growing the record in the middle of a run would itself
     // stall a frame (a copy of megabytes into new pages).
@@ -186,6 +194,7 @@ FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed 
       stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
                 ThreadCpuMicros() - cpuStart);
       if (renderSystem != nullptr) NoteCaches(*renderSystem, stats);
+      stats.content.Settle();  // outside the frame's time
       if (render && !framesFolder.empty() && stats.frames % kSavedFrameEvery == 0) {
         const std::string name =
             "seed-" + std::to_string(seed) + "-frame-" + std::to_string(stats.frames) + ".png";
@@ -199,6 +208,13 @@ FrameStats PlayTimed(int level, bool render, long maxFrames, std::uint32_t seed 
       }
     }
     stats.simulatedSeconds = static_cast<double>(engine.time().time());
+    if (compositor != nullptr) {
+      compositor->SetTally(nullptr);
+      const SDL_Surface* target = renderSystem->surface();
+      static const bench::FloorRates rates = bench::MeasureFloorRates(target->w, target->h);
+      stats.floorUs = rates.Micros(stats.content.pixels);
+      stats.targetPixels = static_cast<double>(target->w) * static_cast<double>(target->h);
+    }
   }
   stats.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
   return stats;
@@ -264,6 +280,16 @@ void BM_Level50Rendered(benchmark::State& state) {
   state.counters["mean_frame_cpu_us"] = stats.frames > 0 ? cpuTotal / static_cast<double>(stats.frames) : 0.0;
   state.counters["p99_frame_cpu_us"] = Percentile(stats.cpuPerFrame, 0.99);
   ReportMemory(state, stats);
+  // The whole run's processor time over its compositing floor (CompositingFloor.h), the
+  // mean floor of a frame and the pixels a frame put on its target, in screens.
+  if (stats.floorUs > 0.0 && stats.frames > 0) {
+    const double frames = static_cast<double>(stats.frames);
+    std::uint64_t pixels = 0;
+    for (const std::uint64_t n : stats.content.pixels) pixels += n;
+    state.counters["over_floor"] = cpuTotal / stats.floorUs;
+    state.counters["mean_floor_us"] = stats.floorUs / frames;
+    state.counters["content_screens"] = static_cast<double>(pixels) / frames / stats.targetPixels;
+  }
 }
 BENCHMARK(BM_Level50Rendered)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 

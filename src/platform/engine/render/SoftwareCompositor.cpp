@@ -36,6 +36,7 @@ void SoftwareCompositor::DrawUpright(const Picture& picture, int x, int y, std::
     if (bottom <= top) continue;
     const int srcTop = top - y;
     const bool opaque = run.coverage == Coverage::Opaque && mask == nullptr;
+    Note(opaque ? PixelTally::kCopied : PixelTally::kBlended, x + run.left, top, x + run.right, bottom);
     pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.image, mask, targetImage_,
                              run.left, srcTop, 0, 0, x + run.left, top, run.right - run.left, bottom - top);
   }
@@ -134,6 +135,7 @@ void SoftwareCompositor::DrawTransformed(const Picture& picture, const Placement
       const int x0 = std::clamp(static_cast<int>(std::floor(left)) - 1, 0, b.width);
       const int x1 = std::clamp(static_cast<int>(std::ceil(right)) + 1, 0, b.width);
       if (x1 <= x0) continue;
+      Note(PixelTally::kBlended, originX + x0, originY + y, originX + x1, originY + y + rows);
       pixman_image_composite32(PIXMAN_OP_OVER, picture.image, mask, targetImage_, x0, y, 0, 0, originX + x0,
                                originY + y, x1 - x0, rows);
     }
@@ -149,6 +151,7 @@ void SoftwareCompositor::DrawScaled(const Picture& source, int left, int top, in
   pixman_image_set_filter(source.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_set_repeat(source.image, PIXMAN_REPEAT_PAD);
   pixman_image_t* mask = AlphaMask(ChannelByte(p.tint.a));
+  Note(PixelTally::kBlended, left, top, left + width, top + height);
   pixman_image_composite32(PIXMAN_OP_OVER, source.image, mask, targetImage_, 0, 0, 0, 0, left, top, width,
                            height);
   if (mask != nullptr) pixman_image_unref(mask);
@@ -227,6 +230,7 @@ void SoftwareCompositor::Fill(SDL_Rect rect, Color color) {
   if (x1 <= x0 || y1 <= y0) return;
   const pixman_rectangle16_t box{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
                                  static_cast<std::uint16_t>(x1 - x0), static_cast<std::uint16_t>(y1 - y0)};
+  Note(a == 255 ? PixelTally::kFilled : PixelTally::kFillBlended, x0, y0, x1, y1);
   pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &c, 1, &box);
 }
 
@@ -261,6 +265,7 @@ bool SoftwareCompositor::DrawUniform(const Picture& source, int left, int top, i
   const pixman_color_t c{wide((px >> 16) & 0xffu), wide((px >> 8) & 0xffu), wide(px & 0xffu), wide(a)};
   const pixman_rectangle16_t box{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
                                  static_cast<std::uint16_t>(x1 - x0), static_cast<std::uint16_t>(y1 - y0)};
+  Note(a == 255 ? PixelTally::kFilled : PixelTally::kFillBlended, x0, y0, x1, y1);
   pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &c, 1, &box);
   return true;
 }
@@ -292,6 +297,9 @@ bool SoftwareCompositor::DrawRowsOfOneColour(const Image& image, const Picture& 
   auto* pixels = static_cast<std::uint8_t*>(target_->pixels);
   for (int i = 0; i < count; ++i) {
     const pixman_box32_t& box = boxes[i];
+    if (tally_ != nullptr)
+      tally_->AddPixels(PixelTally::kFilled, static_cast<std::uint64_t>(box.x2 - box.x1) *
+                                                 static_cast<std::uint64_t>(box.y2 - box.y1));
     for (int y = box.y1; y < box.y2; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch);
       std::fill(row + box.x1, row + box.x2, column->pixels[static_cast<std::size_t>(y - y0)]);
@@ -371,8 +379,10 @@ void SoftwareCompositor::SetVisible(const pixman_region32_t* visible) {
 
 void SoftwareCompositor::FillTriangles(const std::vector<SDL_Vertex>& vertices,
                                        const std::vector<int>& indices) {
+  const std::uint64_t before = triangles_.pixelsFilled();
   triangles_.Fill(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                   static_cast<int>(indices.size()));
+  if (tally_ != nullptr) tally_->AddPixels(PixelTally::kBlended, triangles_.pixelsFilled() - before);
 }
 
 void SoftwareCompositor::EndFrame() {

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/render/CompositorPicture.h"
 #include "platform/engine/render/CopyCache.h"
+#include "platform/engine/render/PixelTally.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/TriangleRasterizer.h"
 
@@ -54,6 +56,10 @@ class SoftwareCompositor {
   // The region must stay alive while it is set.
   void SetVisible(const pixman_region32_t* visible);
 
+  // From now on every draw notes the pixels it puts on the target in `tally` (nullptr: none
+  // do); the tally must outlive the compositor or be unset.
+  void SetTally(PixelTally* tally) { tally_ = tally; }
+
   // Drops the copies not drawn since the previous EndFrame.
   void EndFrame();
   // Forgets every picture (their images may be gone); the next frame, a scene's first,
@@ -88,6 +94,13 @@ class SoftwareCompositor {
   TriangleRasterizer triangles_{nullptr};
   CopyCache cache_;
   const pixman_region32_t* visible_ = nullptr;  // as SetVisible was given it
+  PixelTally* tally_ = nullptr;
+  // Notes a draw over [x0, x1) x [y0, y1) of the target, when a tally is set.
+  void Note(PixelTally::Kind kind, int x0, int y0, int x1, int y1) {
+    if (tally_ != nullptr)
+      tally_->Add(kind, visible_, std::max(x0, 0), std::max(y0, 0), std::min(x1, target_->w),
+                  std::min(y1, target_->h));
+  }
   // Copies of part of a picture asked about since BeginCover: a second draw of one may find
   // it moved by the first.
   std::vector<const CopyCache::Copy*> coverWindows_;

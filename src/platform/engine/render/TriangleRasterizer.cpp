@@ -163,6 +163,7 @@ void TriangleRasterizer::FillOne(const SDL_Vertex& va, const SDL_Vertex& vb, con
     std::int64_t hi = x1;
     for (const Edge& e : edges) e.Clip(y, lo, hi);
     if (hi < lo) continue;
+    pixelsFilled_ += static_cast<std::uint64_t>(hi - lo + 1);
     std::int64_t value[4];
     for (int k = 0; k < 4; ++k) {
       const double at = planes[k].at0 + planes[k].perX * (static_cast<double>(lo) + 0.5 - px[0]) +

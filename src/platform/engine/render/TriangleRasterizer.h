@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace engine {
 
 // Fills untextured triangles with colours interpolated between their vertices and blends
@@ -22,11 +24,14 @@ class TriangleRasterizer {
   // Triangles of `indices` (three a triangle) into `vertices`; indices out of range skip
   // their triangle, as do triangles of no area and parts beyond the surface.
   void Fill(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // The pixels filled so far (each triangle's spans), for a frame's tally.
+  std::uint64_t pixelsFilled() const { return pixelsFilled_; }
 
  private:
   void FillOne(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 
   SDL_Surface* target_ = nullptr;
+  std::uint64_t pixelsFilled_ = 0;
 };
 
 }  // namespace engine

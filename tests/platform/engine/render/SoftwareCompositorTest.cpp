@@ -218,5 +218,42 @@ TEST(SoftwareCompositor, AVerticalGradientFillsItsRowsWithTheColoursOfItsScaledC
   pixman_region32_fini(&visible);
 }
 
+// With a tally set, each draw counts the pixels it put on the target by kind, inside the
+// region it was clipped to: the content a frame's compositing floor is worked out from.
+TEST(SoftwareCompositor, ATallyCountsThePixelsEachDrawPutsOnTheTargetByKind) {
+  Image opaque = Pattern(8, 6);
+  for (std::size_t i = 3; i < opaque.rgba.size(); i += 4) opaque.rgba[i] = 255;
+  Target target;
+  SoftwareCompositor compositor(target.surface());
+  PixelTally tally;
+  compositor.SetTally(&tally);
+  target.Clear();
+  ASSERT_TRUE(compositor.Draw(opaque, At(-2.0f, 3.0f, 8.0f, 6.0f)));  // 6 of its 8 columns show
+  pixman_region32_t visible;
+  pixman_region32_init_rect(&visible, 0, 0, kSize, kSize);
+  pixman_region32_t hidden;
+  pixman_region32_init_rect(&hidden, 21, 11, 2, 3);
+  pixman_region32_subtract(&visible, &visible, &hidden);
+  compositor.SetVisible(&visible);
+  ASSERT_TRUE(compositor.Draw(opaque, At(20.0f, 10.0f, 8.0f, 6.0f)));  // 6 of its 48 pixels hidden
+  compositor.SetVisible(nullptr);
+  compositor.Fill({60, 60, 10, 10}, Color{1.0f, 0.0f, 0.0f, 0.5f});  // 4 x 4 on the target
+  compositor.Fill({0, 40, 5, 2}, Color::White());
+  const std::vector<SDL_Vertex> triangle{{{30.0f, 30.0f}, {255, 0, 0, 128}, {0, 0}},
+                                         {{40.0f, 30.0f}, {255, 0, 0, 128}, {0, 0}},
+                                         {{30.0f, 40.0f}, {255, 0, 0, 128}, {0, 0}}};
+  compositor.FillTriangles(triangle, {0, 1, 2});
+  tally.Settle();
+  pixman_region32_fini(&hidden);
+  pixman_region32_fini(&visible);
+  EXPECT_EQ(tally.pixels[PixelTally::kCopied], 36u + 42u);
+  EXPECT_EQ(tally.pixels[PixelTally::kFillBlended], 16u);
+  EXPECT_EQ(tally.pixels[PixelTally::kFilled], 10u);
+  // Pixel centres inside a right triangle of legs 10: 10 + 9 + ... + 1, less the diagonal's
+  // centres, which belong to one side only.
+  EXPECT_EQ(tally.pixels[PixelTally::kBlended], 45u);
+  compositor.SetTally(nullptr);
+}
+
 }  // namespace
 }  // namespace engine
