@@ -9,7 +9,9 @@
 namespace adsdk {
 
 // A thread of the ad network's own that runs posted jobs one by one, in the order they
-// were posted. It stops (after the jobs already posted) when destroyed.
+// were posted. The thread starts with the first job, so a session that never hears from
+// this network (one on the other network) runs no thread for it; it stops, after the jobs
+// already posted, when this is destroyed.
 //
 // The browser build has no threads (WorkerThread.web.cpp): there the jobs wait until the
 // main thread calls WaitIdle between frames, which runs them in order, so the network's
@@ -30,10 +32,6 @@ class WorkerThread {
   void Post(std::function<void()> job);
   // Blocks until every job posted so far has run.
   void WaitIdle();
-  bool OnThisThread() const;
-  std::thread::id id() const {
-    return thread_.get_id();
-  }
 
  private:
   void Run();
@@ -44,7 +42,7 @@ class WorkerThread {
   std::deque<std::function<void()>> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
-  std::thread thread_;  // last: starts once the fields above exist
+  std::thread thread_;  // started by the first Post, under mutex_
 };
 
 }  // namespace adsdk

@@ -2,25 +2,24 @@
 
 namespace adsdk {
 
-WorkerThread::WorkerThread() : thread_([this] { Run(); }) {}
+WorkerThread::WorkerThread() = default;
 
 WorkerThread::~WorkerThread() {
+  bool started = false;
   {
     std::lock_guard<std::mutex> hold(mutex_);
     stopping_ = true;
+    started = thread_.joinable();
   }
   wake_.notify_all();
-  thread_.join();
-}
-
-bool WorkerThread::OnThisThread() const {
-  return std::this_thread::get_id() == thread_.get_id();
+  if (started) thread_.join();
 }
 
 void WorkerThread::Post(std::function<void()> job) {
   {
     std::lock_guard<std::mutex> hold(mutex_);
     jobs_.push_back(std::move(job));
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
 }

@@ -12,10 +12,6 @@ WorkerThread::~WorkerThread() {
   WaitIdle();  // the jobs already posted still run, as on a thread
 }
 
-bool WorkerThread::OnThisThread() const {
-  return busy_;
-}
-
 void WorkerThread::Post(std::function<void()> job) {
   jobs_.push_back(std::move(job));
 }

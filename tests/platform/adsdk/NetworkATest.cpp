@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -66,6 +68,34 @@ TEST_F(NetworkA, AWatchedAdRaisesEveryEventOnTheWorkerThreadInOrder) {
   EXPECT_FALSE(e.input().IsCovered({540.0f, 960.0f}));
   EXPECT_EQ(events.Take(), (std::vector<std::string>{"loaded", "opening", "earned", "closed"}));
   EXPECT_FALSE(events.onMainThread);
+}
+
+// The threads of this process, as the system lists them.
+std::ptrdiff_t Threads() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                       std::filesystem::directory_iterator());
+}
+
+TEST_F(NetworkA, ItsWorkerThreadStartsWithItsFirstEventAndNotBefore) {
+  const std::ptrdiff_t before = Threads();
+  Install();
+  auto destroyed = Rewarded();
+  destroyed->LoadAd(AdRequest{});
+  destroyed->Destroy();  // answered on the main thread: nothing to raise
+  runner.StepSeconds(2.0f);
+  EXPECT_EQ(Threads(), before) << "a thread runs before network A had an event to raise";
+
+  auto ad = Rewarded();
+  ad->LoadAd(AdRequest{});
+  runner.StepSeconds(1.1f);
+  EXPECT_EQ(events.Take(), std::vector<std::string>{"loaded"});
+  // The worker, and under a sanitizer its runtime's own helper, which starts with the first
+  // thread a program makes.
+  const std::ptrdiff_t started = Threads();
+  EXPECT_GT(started, before);
+  ad->Show();
+  runner.Step();
+  EXPECT_EQ(Threads(), started) << "one worker raises every event";
 }
 
 TEST_F(NetworkA, AnAdClosedBeforeItsCountdownEndsEarnsNothing) {
