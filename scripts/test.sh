@@ -2,8 +2,11 @@
 # Sets up, checks the tree (no paths that differ only in case, formatting: scripts/check-tree.sh),
 # builds and runs every test: the normal (debug, GCC) build, then the sanitizer build (clang,
 # so CI builds and tests the tree with both compilers), the thread-sanitizer build of the tests
-# whose code runs on threads of its own (network A's worker, the audio device's event watch:
-# its preset builds and runs only test_adsdk, test_ads and test_audio), then the README's first command on a fresh clone (scripts/first-run-test.sh:
+# whose code runs on threads of its own (network A's worker, the audio device's event watch)
+# and of the game's screens that watch network A's ads (its preset builds test_adsdk,
+# test_ads, test_audio and test_screens, and leaves out the tests that only compare
+# pictures, which are slow under it and cross threads only as the others do), then the README's
+# first command on a fresh clone (scripts/first-run-test.sh:
 # play.sh's release build, started headless, with no warning and no missing asset), the
 # Debian packages made from that same release build, checked by lintian, appstreamcli and
 # desktop-file-validate, installed and started (scripts/package-test.sh), the web build
