@@ -10,11 +10,12 @@ inline void ResetPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-inline double PeakMegabytes() {
+// A value of /proc/self/status in MB ("VmHWM:", "VmRSS:").
+inline double StatusMegabytes(const std::string& name) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == name) {
       double kb = 0.0;
       status >> kb;
       return kb / 1024.0;
@@ -22,4 +23,13 @@ inline double PeakMegabytes() {
     status.ignore(1024, '\n');
   }
   return 0.0;
+}
+
+inline double PeakMegabytes() {
+  return StatusMegabytes("VmHWM:");
+}
+
+// What is resident now.
+inline double ResidentMegabytes() {
+  return StatusMegabytes("VmRSS:");
 }

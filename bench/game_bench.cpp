@@ -88,9 +88,12 @@ struct FrameStats {
   // The first frame after which the ball had come further along the track than
   // kFarAlongTrack; -1 when it never did.
   long firstFarFrame = -1;
-  // What the render caches held after the frame at which they held the most (bytes).
+  // What the render caches held after the frame at which they held the most (bytes), and
+  // what the process then had resident and the heap held in blocks in use (MB).
   engine::CopyCache::Held copies;
   engine::TextureCache::Held textures;
+  double residentMB = 0.0;
+  double heapInUseMB = 0.0;
   // A rendered run's content, every frame's pixels by kind, and its compositing floor.
   engine::PixelTally content;
   double floorUs = 0.0;
@@ -106,6 +109,8 @@ struct FrameStats {
   }
 };
 
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
 // Keeps what the render caches hold when they hold more than at any frame before.
 void NoteCaches(engine::RenderSystem& render, FrameStats& stats) {
   const engine::CopyCache::Held copies =
@@ -116,6 +121,9 @@ void NoteCaches(engine::RenderSystem& render, FrameStats& stats) {
     return;
   stats.copies = copies;
   stats.textures = textures;
+  stats.residentMB = ResidentMegabytes();
+  const struct mallinfo2 heap = mallinfo2();
+  stats.heapInUseMB = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
 // Sets the kernel's mark of peak resident memory back to what is resident now, once the
@@ -126,8 +134,6 @@ void StartOwnPeak() {
   ResetPeakMemory();
 }
 
-constexpr double kMegabyte = 1024.0 * 1024.0;
-
 // The run's own peak and what each render cache held when they held the most.
 void ReportMemory(benchmark::State& state, const FrameStats& stats) {
   state.counters["peak_MB"] = PeakMegabytes();
@@ -137,6 +143,8 @@ void ReportMemory(benchmark::State& state, const FrameStats& stats) {
   state.counters["cache_turned_MB"] = static_cast<double>(stats.copies.turned) / kMegabyte;
   state.counters["cache_textures_MB"] = static_cast<double>(stats.textures.textures) / kMegabyte;
   state.counters["cache_scaled_MB"] = static_cast<double>(stats.textures.scaled) / kMegabyte;
+  state.counters["caches_resident_MB"] = stats.residentMB;
+  state.counters["caches_heap_in_use_MB"] = stats.heapInUseMB;
 }
 
 // What a timed run draws, when it renders: every frame from frame `drawFrom` on (the ones

@@ -38,12 +38,15 @@ only = sys.argv[5] if len(sys.argv) > 5 else ""
 COUNTERS = ["mean_frame_us", "mean_frame_cpu_us", "p99_frame_cpu_us", "worst_frame_cpu_us", "worst_frame_us",
             "speed_x", "frames_over_1ms", "steady_worst_frame_cpu_us", "after_over_before", "peak_MB", "fps",
             "objects", "level10_frame_cpu_us", "level1000_frame_cpu_us", "level1000_over_level10",
-            "level10_peak_MB", "level1000_peak_MB", "game_over_minimal", "game_cpu_over_minimal"]
+            "level10_peak_MB", "level1000_peak_MB", "level1000_caches_MB", "cache_copies_MB", "cache_turned_MB",
+            "cache_sources_MB", "cache_variants_MB", "cache_textures_MB", "cache_scaled_MB", "game_ms",
+            "minimal_ms", "game_over_minimal", "game_cpu_over_minimal", "fewest_frames", "seconds_under_59",
+            "mean_fps", "cores", "over_floor", "mean_floor_us"]
 TIME_SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 def fmt(v):
-    if abs(v) >= 1000: return f"{v:,.0f}"
+    if abs(v) >= 1000 or float(v).is_integer(): return f"{v:,.0f}"
     if abs(v) >= 100: return f"{v:.0f}"
     if abs(v) >= 10: return f"{v:.1f}"
     return f"{v:.2f}"
@@ -94,10 +97,11 @@ for file in sorted(f for f in os.listdir(folder) if f.endswith(".json")):
     runs, names = {}, []
     for b in read_json(os.path.join(folder, file)).get("benchmarks", []):
         if b.get("run_type") == "aggregate": continue
-        if b["run_name"] not in runs:
-            names.append(b["run_name"])
-            runs[b["run_name"]] = []
-        runs[b["run_name"]].append(b)
+        name = b.get("run_name", b.get("name", ""))
+        if name not in runs:
+            names.append(name)
+            runs[name] = []
+        runs[name].append(b)
     results[exe], order[exe] = runs, names
 executables = sorted(set(results) | set(failed))
 

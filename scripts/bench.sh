@@ -39,7 +39,9 @@ cmake --build --preset release -j "${BENCH_JOBS:-8}" --target "${targets[@]}" --
 
 out="$(mktemp -d)"
 xvfb_pid=""
+window_pid=""
 cleanup() {
+  if [ -n "$window_pid" ]; then kill "$window_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$out"
 }
@@ -61,6 +63,15 @@ fi
 export INKROLL_ASSETS="$root/build/release/assets"
 export SDL_AUDIODRIVER=dummy
 failures=0
+# The game's window under Xvfb played through level 50 in real time (scripts/window-bench.sh,
+# on a display of its own, about ten minutes): started beside the benchmark executables, which
+# each use one core, and waited for at the end. Its figures are read as bench_window's.
+if [ -f scripts/window-bench.sh ] && { [ -z "$only" ] || [[ bench_window == *"$only"* ]]; }; then
+  echo "bench: bench_window (scripts/window-bench.sh, in the background)"
+  cut -d' ' -f1 /proc/loadavg > "$out/bench_window.load"
+  bash scripts/window-bench.sh --game build/release/inkroll --out "$out/bench_window.json" >"$out/window.log" 2>&1 &
+  window_pid=$!
+fi
 for name in "${targets[@]}"; do
   [[ "$name" == bench_* ]] || continue
   exe="build/release/bench/$name"
@@ -86,6 +97,18 @@ for name in "${targets[@]}"; do
     failures=$((failures + 1))
   fi
 done
+
+if [ -n "$window_pid" ]; then
+  status=0
+  wait "$window_pid" || status=$?
+  window_pid=""
+  cut -d' ' -f1 /proc/loadavg >> "$out/bench_window.load"
+  if [ "$status" -ne 0 ]; then
+    echo "failed: exit $status" > "$out/bench_window.failed"
+    echo "bench: bench_window failed: exit $status (scripts/window-bench.sh said: $(tail -n 1 "$out/window.log"))" >&2
+    failures=$((failures + 1))
+  fi
+fi
 
 python3 scripts/bench-page.py "$out" "$root/docs/performance.md" "$root/bench/page.md" "$root/bench/goals.json" "$only"
 if [ -z "$only" ] && [ "$web" = yes ]; then bash scripts/web-bench.sh; fi

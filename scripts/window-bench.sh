@@ -5,8 +5,9 @@
 # in each second of play and the processor time of the whole process over it, read from
 # the game's own frame log (INKROLL_FRAME_LOG, one JSON line per second, src/app/FrameLog.h).
 # Prints one JSON line per seed: the seconds played, the fewest frames in one of them, the
-# seconds under 59 frames, the mean rate, the cores used over the play, the machine's load
-# before and after, and the frames of every second.
+# seconds under 59 frames, the mean rate, the cores used over the play, the game's peak
+# resident memory (its closing line's), the machine's load before and after, and the frames
+# of every second.
 #
 #   scripts/window-bench.sh [--game PATH] [--level N] [--seeds "1 2 3"] [--display :N]
 #                           [--out FILE]
@@ -81,9 +82,19 @@ for seed in $seeds; do
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
   load_after=$(cut -d' ' -f1 /proc/loadavg)
-  python3 - "$log" "$seed" "$level" "$load_before" "$load_after" >>"$work/results" <<'PY'
+  python3 - "$log" "$seed" "$level" "$load_before" "$load_after" "$work/game-$seed.out" >>"$work/results" <<'PY'
 import json, sys
 log, seed, level, before, after = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
+# The game's closing line gives the most it was resident at once.
+peak_kib = None
+try:
+    for text in open(sys.argv[6]):
+        try:
+            peak_kib = json.loads(text).get("peak_resident_kib", peak_kib)
+        except ValueError:
+            pass
+except OSError:
+    pass
 lines = []
 try:
     with open(log) as f:
@@ -114,6 +125,8 @@ else:
                    "seconds_under_59": sum(1 for n in frames if n < 59),
                    "mean_fps": round(sum(frames) / wall, 2), "cores": round(cpu / 1000.0 / wall, 3),
                    "frames_each_second": frames})
+    if peak_kib:
+        result["peak_MB"] = round(peak_kib / 1024.0, 1)
     if outcome != "finished":
         result["error"] = "the bot did not reach the flag"
 print(json.dumps(result))
@@ -130,7 +143,7 @@ for text in open(sys.argv[1]):
     b = {"name": f"BM_Level{r['level']}Window/{r['seed']}", "run_type": "iteration", "iterations": 1,
          "time_unit": "ms", "real_time": r.get("seconds", 0) * 1000.0, "cpu_time": 0.0,
          "load_before": r["load_before"], "load_after": r["load_after"]}
-    for key in ("seconds", "fewest_frames", "seconds_under_59", "mean_fps", "cores"):
+    for key in ("seconds", "fewest_frames", "seconds_under_59", "mean_fps", "cores", "peak_MB"):
         if key in r: b[key] = r[key]
     if "error" in r:
         b["error_occurred"] = True
