@@ -21,6 +21,17 @@ void UIMain::Start() {
   if (AdMiddleware* ads = AdMiddleware::Instance(engine())) ads->HideBannerAd();
 }
 
+void UIMain::Update() {
+  // The caption is the game's own text, not the localisation library's: a language chosen in
+  // the settings during a run is followed here, as every other text follows it.
+  if (Localization::currentLanguage != captionLanguage_) ShowLevelCaption();
+}
+
+void UIMain::ShowLevelCaption() {
+  captionLanguage_ = Localization::currentLanguage;
+  if (engine::Text* text = levelText.Get()) text->SetText(Common::MapLevel(captionLevel_));
+}
+
 void UIMain::OnEnable() {
   Tool::EventRegister::EventStartListening<Tool::SetUpOpenInMapEvent>(this);
   Tool::EventRegister::EventStartListening<Tool::SetUpCloseInMapEvent>(this);
@@ -43,8 +54,8 @@ void UIMain::OnEvent(Tool::SetUpCloseInMapEvent /*eventType*/) {
 
 void UIMain::Init() {
   prefs::PreferenceStore* store = Prefs(engine());
-  const int level = std::max(1, Read(store, PrefKeys::Level));
-  if (engine::Text* text = levelText.Get()) text->SetText(Common::MapLevel(level));
+  captionLevel_ = std::max(1, Read(store, PrefKeys::Level));
+  ShowLevelCaption();
   lives = Read(store, PrefKeys::Lives);
   ShowHeart(lives);
   // Two consecutive scenes of the build share one music track.

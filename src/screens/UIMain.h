@@ -10,6 +10,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "presentation/Localization.h"
 #include "presentation/UISetUp.h"
 #include "screens/UIReborn.h"
 #include "screens/UISettlePanel.h"
@@ -72,6 +73,7 @@ class UIMain : public Singleton<UIMain>,
 
  protected:
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -79,6 +81,11 @@ class UIMain : public Singleton<UIMain>,
   // Hooks the HUD onto the ball's progress, prompt, failure and finish.
   void ListenToBall();
   void HidePrompt();
+  // The level caption, in the current language.
+  void ShowLevelCaption();
+
+  int captionLevel_ = 1;
+  LanguageType captionLanguage_ = LanguageType::English;  // the caption's language
 };
 
 }  // namespace inkroll

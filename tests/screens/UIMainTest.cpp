@@ -55,6 +55,12 @@ TEST_F(Hud, LevelCaptionInTheCurrentLanguage) {
     Load("Map3");
     EXPECT_EQ(levelText->text(), c.caption);
   }
+  // A language chosen in the settings during the run: the caption follows at the next frame.
+  for (const Case& c : cases) {
+    Localization::currentLanguage = c.language;
+    runner.Step();
+    EXPECT_EQ(levelText->text(), c.caption);
+  }
 }
 
 TEST_F(Hud, FindsItsSettingsButton) {
