@@ -17,6 +17,10 @@ class RenderPass {
   // True when the pass clears a frame that waits for its clear (`RenderContext::clearPending`)
   // itself; before any other pass draws on such a frame the render system clears it whole.
   virtual bool ClearsFrame() const { return false; }
+  // True when what the pass will draw this frame covers the whole frame with opaque
+  // pixels (a loading screen over the world): the passes before it are not drawn. Asked
+  // before any pass draws.
+  virtual bool HidesEarlierPasses(Engine& /*engine*/, const RenderContext& /*context*/) { return false; }
 };
 
 }  // namespace engine

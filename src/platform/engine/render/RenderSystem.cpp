@@ -133,7 +133,13 @@ void RenderSystem::DrawFrame(Engine& engine) {
   RenderContext context{renderer_, width_, height_, *textures_, compositor_.get()};
   context.clear = {clear.r, clear.g, clear.b, 1.0f};
   context.clearPending = compositor_ != nullptr && !viewport_;
-  for (const auto& pass : passes_) {
+  // A pass that covers the whole frame hides every pass before it: those are not drawn.
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < passes_.size(); ++i) {
+    if (passes_[i]->HidesEarlierPasses(engine, context)) first = i;
+  }
+  for (std::size_t i = first; i < passes_.size(); ++i) {
+    const auto& pass = passes_[i];
     if (context.clearPending && !pass->ClearsFrame()) {
       compositor_->Fill({0, 0, width_, height_}, context.clear);
       context.clearPending = false;

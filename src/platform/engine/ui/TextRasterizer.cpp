@@ -46,7 +46,40 @@ void Stamp(Mask& mask, SDL_Surface* surface, int ox, int oy) {
   SDL_FreeSurface(argb);
 }
 
-// The mask grown by a disc of `radius` pixels, edges antialiased.
+// Whether any pixel of the mask within `reach` of each pixel (a square) is covered: two
+// passes of a sliding count, one along the rows and one down the columns.
+std::vector<std::uint8_t> CoveredNear(const Mask& src, int reach) {
+  const int w = src.width;
+  const int h = src.height;
+  std::vector<int> along(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = &src.v[static_cast<std::size_t>(y) * w];
+    int count = 0;
+    for (int x = 0; x < std::min(reach, w); ++x) count += row[x] != 0;
+    for (int x = 0; x < w; ++x) {
+      if (x + reach < w) count += row[x + reach] != 0;
+      if (x - reach - 1 >= 0) count -= row[x - reach - 1] != 0;
+      along[static_cast<std::size_t>(y) * w + x] = count;
+    }
+  }
+  std::vector<std::uint8_t> near(static_cast<std::size_t>(w) * h, 0);
+  for (int x = 0; x < w; ++x) {
+    int count = 0;
+    for (int y = 0; y < std::min(reach, h); ++y) count += along[static_cast<std::size_t>(y) * w + x] != 0;
+    for (int y = 0; y < h; ++y) {
+      if (y + reach < h) count += along[static_cast<std::size_t>(y + reach) * w + x] != 0;
+      if (y - reach - 1 >= 0) count -= along[static_cast<std::size_t>(y - reach - 1) * w + x] != 0;
+      near[static_cast<std::size_t>(y) * w + x] = count != 0;
+    }
+  }
+  return near;
+}
+
+// The mask grown by a disc of `radius` pixels, edges antialiased: each pixel takes the
+// largest coverage of the disc around it, each tap weighted by how much of the pixel the
+// disc's edge covers. Pixels with nothing covered within reach stay empty, fully covered
+// ones stay full, and the taps are tried heaviest first so a pixel stops once one gives the
+// most there is (an outlined title at 140 pixels took most of the loading screen's drawing).
 Mask Dilate(const Mask& src, float radius) {
   struct Tap {
     int dx, dy, weight;  // weight 0..256
@@ -60,15 +93,27 @@ Mask Dilate(const Mask& src, float radius) {
       if (w > 0.0f) taps.push_back({dx, dy, static_cast<int>(w * 256.0f)});
     }
   }
+  std::stable_sort(taps.begin(), taps.end(), [](const Tap& a, const Tap& b) { return a.weight > b.weight; });
+  constexpr int kMost = 255 * 256;
+  const bool centreFull = !taps.empty() && taps.front().weight == 256 && radius + 0.5f >= 1.0f;
+  const std::vector<std::uint8_t> near = CoveredNear(src, reach);
   Mask out(src.width, src.height);
   for (int y = 0; y < src.height; ++y) {
     for (int x = 0; x < src.width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * out.width + x;
+      if (near[at] == 0) continue;
+      if (centreFull && src.v[at] == 255) {
+        out.v[at] = 255;
+        continue;
+      }
       int best = 0;
       for (const Tap& t : taps) {
+        if (t.weight * 255 <= best) break;  // no lighter tap can give more
         const int c = src.At(x - t.dx, y - t.dy) * t.weight;
         if (c > best) best = c;
+        if (best == kMost) break;
       }
-      out.v[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>(best >> 8);
+      out.v[at] = static_cast<std::uint8_t>(best >> 8);
     }
   }
   return out;

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIImage.h"
 #include "platform/engine/ui/UiSystem.h"
 
 namespace engine {
@@ -21,10 +22,67 @@ Uint8 Byte(float v) {
 }  // namespace
 
 void UiRenderPass::Draw(Engine& engine, RenderContext& context) {
-  list_.Rebuild(engine);
+  if (!listReady_) {
+    list_.Rebuild(engine);
+    firstShown_ = 0;
+  }
+  listReady_ = false;
   const float ppu = Canvas::ScaleFor(engine.screen());
-  for (const UiDrawItem& item : list_.items()) DrawItem(item, context, ppu);
+  const auto& items = list_.items();
+  for (std::size_t i = firstShown_; i < items.size(); ++i) DrawItem(items[i], context, ppu);
   ReleaseUnused(context);
+}
+
+bool UiRenderPass::HidesEarlierPasses(Engine& engine, const RenderContext& context) {
+  list_.Rebuild(engine);
+  listReady_ = true;
+  firstShown_ = 0;
+  const float ppu = Canvas::ScaleFor(engine.screen());
+  const auto& items = list_.items();
+  for (std::size_t i = items.size(); i-- > 0;) {
+    // Only plain panels: a picture or a text may have see-through pixels.
+    const auto* image = dynamic_cast<const UIImage*>(items[i].graphic);
+    if (image == nullptr || image->sprite) continue;
+    mesh_.Clear();
+    items[i].graphic->Populate(mesh_, ui_, ppu);
+    if (CoversFrame(items[i], context)) {
+      firstShown_ = i;
+      mesh_.Clear();
+      return true;
+    }
+  }
+  mesh_.Clear();
+  return false;
+}
+
+bool UiRenderPass::CoversFrame(const UiDrawItem& item, const RenderContext& context) {
+  if (mesh_.texture || mesh_.vertices.empty() || item.feedbackScale != 1.0f || item.tint.a < 1.0f)
+    return false;
+  const Transform& t = item.graphic->transform();
+  float left = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  float top = 0.0f;
+  bool first = true;
+  for (const UiVertex& v : mesh_.vertices) {
+    if (v.color.a < 1.0f) return false;
+    const Vec2 p = t.TransformPoint(v.position);
+    left = first ? p.x : std::min(left, p.x);
+    right = first ? p.x : std::max(right, p.x);
+    bottom = first ? p.y : std::min(bottom, p.y);
+    top = first ? p.y : std::max(top, p.y);
+    first = false;
+  }
+  // One upright rectangle (a quad whose corners are the box's) over every pixel of the frame.
+  if (mesh_.vertices.size() != 4 || !mesh_.quadsOnly) return false;
+  unsigned corners = 0;
+  for (const UiVertex& v : mesh_.vertices) {
+    const Vec2 p = t.TransformPoint(v.position);
+    if ((p.x != left && p.x != right) || (p.y != bottom && p.y != top)) return false;
+    corners |= 1u << ((p.x == right ? 1 : 0) + (p.y == top ? 2 : 0));
+  }
+  return corners == 0xFu && left <= 0.0f && bottom <= 0.0f && right >= static_cast<float>(context.width) &&
+         top >= static_cast<float>(context.height);
 }
 
 void UiRenderPass::DrawItem(const UiDrawItem& item, RenderContext& context, float pixelsPerUnit) {

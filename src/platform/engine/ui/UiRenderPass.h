@@ -25,6 +25,9 @@ class UiRenderPass : public RenderPass {
   explicit UiRenderPass(UiSystem& ui) : ui_(ui) {}
   int order() const override { return kOrder; }
   void Draw(Engine& engine, RenderContext& context) override;
+  // True when a plain opaque panel covers the whole frame (the loading screen): what lies
+  // under it, in the world and in the interface, is not drawn.
+  bool HidesEarlierPasses(Engine& engine, const RenderContext& context) override;
 
  private:
   void DrawItem(const UiDrawItem& item, RenderContext& context, float pixelsPerUnit);
@@ -34,8 +37,14 @@ class UiRenderPass : public RenderPass {
   bool FillAxisAligned(RenderContext& context);
   void ReleaseUnused(RenderContext& context);
 
+  // Whether the mesh just populated fills the whole frame with one opaque colour and no
+  // picture (after the item's tint).
+  bool CoversFrame(const UiDrawItem& item, const RenderContext& context);
+
   UiSystem& ui_;
   UiDrawList list_;
+  bool listReady_ = false;      // HidesEarlierPasses rebuilt the list for this frame's Draw
+  std::size_t firstShown_ = 0;  // the items under the covering panel are not drawn
   UiMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::unordered_map<const Image*, std::shared_ptr<const Image>> uploaded_;
