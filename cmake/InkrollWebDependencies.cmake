@@ -52,6 +52,9 @@ inkroll_web_library(SDL2_ttf::SDL2_ttf libsdl2_ttf SDL2_ttf INCLUDE SDL2 LINK SD
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # A few places of the game catch what the standard library throws (a number that does not
-# parse in a saved array): exceptions are caught as on the desktop.
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# parse in a saved array): exceptions are caught as on the desktop, by WebAssembly's own
+# exception handling. (emscripten's default, catching in JavaScript, sends every call that
+# may throw out to JavaScript and back: the start-up took half as long again.) The
+# libraries of scripts/web-deps.sh are built without exceptions, which links with either.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

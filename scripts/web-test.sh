@@ -24,12 +24,17 @@ for pair in "${pairs[@]}"; do
   line=$(./build/release/inkroll --headless --autoplay --level "$level" --seed "$seed" 2>/dev/null)
   echo "$level $seed $line" >>"$native"
 done
-# The site as built, with the recordings beside the page (index.html?replay=NAME).
+# The site as built, with the recordings beside the page (index.html?replay=NAME), and one
+# more: a finished level whose save holds a skin array with an entry that is not a number,
+# which the game reads by catching the parse error (so a browser build that cannot catch
+# what the standard library throws stops there instead of finishing the level).
 site="$work/site"
 cp -r build/web "$site"
 cp -r tests/replays "$site/replays"
+sed '0,/^state /s//pref BallArray text 2%7Cx%7C1\nstate /' tests/replays/finished-level.replay \
+  >"$site/replays/damaged-skin-array.replay"
 replays="$work/replays.txt"
-for file in tests/replays/*.replay; do
+for file in "$site"/replays/*.replay; do
   name=$(basename "$file")
   ./build/release/inkroll --headless --replay "$file" 2>/dev/null | sed "s|^|$name |" >>"$replays"
 done

@@ -111,15 +111,23 @@
   // navigation began is kept for the benchmark (scripts/web-bench.sh).
   Module.inkrollFirstFrame = function () {
     Module.inkrollFirstFrameMs = performance.now();
+    mark('first frame');
     loading.style.display = 'none';
     message.textContent = '';
     canvas.focus();
   };
 
+  // Moments of the start-up on the page's timeline, read by the benchmark
+  // (scripts/web-bench.sh): where the time to the first frame goes.
+  function mark(name) {
+    if (window.performance && performance.mark) performance.mark('inkroll:' + name);
+  }
+
   // The whole download in one bar: the program and the packed assets, fetched here with
-  // their progress, inflated (the site keeps them gzip-compressed, so the download is as
-  // small from a host that compresses nothing) and handed to the loader the build made
-  // (game.js).
+  // their progress and inflated as they arrive (the site keeps them gzip-compressed, so the
+  // download is as small from a host that compresses nothing). The program is compiled
+  // while it downloads, at the same time as the assets come; the loader the build made
+  // (game.js) starts once the assets are in, and takes the compiled program.
   var files = ['game.wasm.gz', 'game.data.gz'];
   var loaded = {};
   var total = {};
@@ -128,53 +136,131 @@
     files.forEach(function (f) { l += loaded[f] || 0; t += Math.max(total[f] || 0, loaded[f] || 0); });
     if (t > 0) bar.style.width = Math.min(100, (100 * l) / t).toFixed(1) + '%';
   }
+  // The body of `name` as a stream, its bytes counted into the bar as they come.
   function download(name) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
       total[name] = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !response.body.getReader) return response.arrayBuffer();
-      var reader = response.body.getReader();
-      var chunks = [];
       loaded[name] = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) return;
-          chunks.push(step.value);
-          loaded[name] += step.value.length;
+      if (!response.body || typeof TransformStream === 'undefined') {
+        return response.arrayBuffer().then(function (b) {
+          loaded[name] = b.byteLength;
           showProgress();
-          return pump();
+          return new Response(b).body;
         });
       }
-      return pump().then(function () {
-        var all = new Uint8Array(loaded[name]);
-        var at = 0;
-        chunks.forEach(function (c) { all.set(c, at); at += c.length; });
-        return all.buffer;
-      });
+      return response.body.pipeThrough(new TransformStream({
+        transform: function (chunk, out) {
+          loaded[name] += chunk.length;
+          showProgress();
+          out.enqueue(chunk);
+        },
+      }));
     });
   }
   // A host that sends the file with its own gzip encoding has the browser inflate it
-  // already: only bytes that still start with gzip's mark are inflated here.
-  function inflate(buffer) {
-    var head = new Uint8Array(buffer, 0, Math.min(2, buffer.byteLength));
-    if (head.length < 2 || head[0] !== 0x1f || head[1] !== 0x8b) return Promise.resolve(buffer);
-    if (typeof DecompressionStream === 'undefined') {
-      return Promise.reject(new Error('this browser cannot inflate the game; a newer one can'));
-    }
-    var stream = new Blob([buffer]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer();
+  // already: only a stream that still starts with gzip's mark is inflated here.
+  function inflate(stream) {
+    var reader = stream.getReader();
+    return reader.read().then(function (first) {
+      var head = first.done ? new Uint8Array(0) : first.value;
+      var whole = new ReadableStream({
+        start: function (c) {
+          if (first.done) c.close(); else c.enqueue(first.value);
+        },
+        pull: function (c) {
+          return reader.read().then(function (step) {
+            if (step.done) c.close(); else c.enqueue(step.value);
+          });
+        },
+        cancel: function (why) { return reader.cancel(why); },
+      });
+      if (head.length < 2 || head[0] !== 0x1f || head[1] !== 0x8b) return whole;
+      if (typeof DecompressionStream === 'undefined') {
+        throw new Error('this browser cannot inflate the game; a newer one can');
+      }
+      return whole.pipeThrough(new DecompressionStream('gzip'));
+    });
   }
-  Promise.all(files.map(function (f) { return download(f).then(inflate); })).then(function (buffers) {
-    Module.wasmBinary = buffers[0];
-    Module.getPreloadedPackage = function () { return buffers[1]; };
+  var program = download('game.wasm.gz').then(inflate).then(function (stream) {
+    var wasm = new Response(stream, {headers: {'Content-Type': 'application/wasm'}});
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(wasm);
+    return wasm.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
+  }).then(function (compiled) {
+    mark('program compiled');
+    return compiled;
+  });
+  var assets = download('game.data.gz').then(inflate).then(function (stream) {
+    return new Response(stream).arrayBuffer();
+  }).then(function (buffer) {
+    mark('assets inflated');
+    return buffer;
+  });
+  // While the game downloads, two things of the page's own that take time: whether the
+  // browser draws its WebGL on the processor (headless Chromium's SwiftShader, a browser
+  // without a usable GPU), in which case the game shows its frames on a 2D canvas instead
+  // (src/app/web/WindowSurface.web.cpp), and the audio context of the game's sound, which
+  // SDL takes (Module.SDL2.audioContext) when the game opens its sound. Browsers keep that
+  // context suspended until the first touch, click or key, which resumes it.
+  if (!headless || params.has('show')) {
+    Module.inkrollWebGlInSoftware = webGlInSoftware();
+    var Context = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (Context) Module.SDL2 = {audioContext: new Context()};
+    } catch (e) {
+      console.warn('inkroll: no sound: ' + e);
+    }
+    if (Module.SDL2) {
+      var resume = function () {
+        var context = Module.SDL2.audioContext;
+        if (context.state === 'suspended') context.resume();
+        ['keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+          document.removeEventListener(type, resume, true);
+        });
+      };
+      ['keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+        document.addEventListener(type, resume, true);
+      });
+    }
+  }
+  function webGlInSoftware() {
+    try {
+      // A context that would be slow (drawn in software) is refused outright by some
+      // browsers; others name their renderer.
+      var gl = document.createElement('canvas').getContext('webgl', {failIfMajorPerformanceCaveat: true});
+      if (!gl) return true;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return /swiftshader|llvmpipe|softpipe|software|basic render/i.test(name);
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function failedDownload(e) {
+    fail('The game could not be downloaded (' + e.message + '). Check the connection and reload.');
+  }
+  // Called by game.js with the imports of its program.
+  Module.instantiateWasm = function (imports, receiveInstance) {
+    program.then(function (compiled) {
+      return WebAssembly.instantiate(compiled, imports).then(function (instance) {
+        mark('program started');
+        receiveInstance(instance, compiled);
+      });
+    }).catch(failedDownload);
+    return {};
+  };
+  Module.onRuntimeInitialized = function () { mark('runtime'); };
+  assets.then(function (buffer) {
+    Module.getPreloadedPackage = function () { return buffer; };
     var script = document.createElement('script');
     script.src = 'game.js';
     script.onerror = function () { fail('The game could not be downloaded. Check the connection and reload.'); };
     document.body.appendChild(script);
-    registerOfflineCopy();
-  }).catch(function (e) {
-    fail('The game could not be downloaded (' + e.message + '). Check the connection and reload.');
-  });
+  }).catch(failedDownload);
+  Promise.all([program, assets]).then(registerOfflineCopy, function () {});
 
   // Offline after one visit: the service worker keeps the build. It is registered once the
   // page has the files, so that it copies them from the browser's cache instead of

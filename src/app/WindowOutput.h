@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "app/WindowSurface.h"
 #include "platform/engine/render/Letterbox.h"
 
 namespace engine {
@@ -14,8 +17,9 @@ namespace app {
 // Where a window's frames are drawn: on the window's GPU renderer when it has a real one,
 // else on the render system's own software surface, copied onto the window each frame.
 // A GPU driver that rasterises on the processor (Mesa's llvmpipe under a display without
-// a GPU) counts as none: it holds 60 fps only by keeping several cores busy, where the
-// software surface's fast path needs a fraction of one.
+// a GPU, a browser's WebGL drawn by SwiftShader) counts as none: it holds 60 fps only by
+// keeping several cores busy, where the software surface's fast path needs a fraction of
+// one. What differs between the desktop and the browser is in WindowSurface.h.
 class WindowOutput {
  public:
   explicit WindowOutput(SDL_Window* window);
@@ -26,7 +30,7 @@ class WindowOutput {
   // The GPU renderer to draw on, or nullptr: draw on a software surface of size().
   SDL_Renderer* gpu() const { return gpu_; }
   // False when the window has neither a renderer nor a surface to show frames on.
-  bool ok() const { return gpu_ != nullptr || software_; }
+  bool ok() const { return gpu_ != nullptr || surface_.has_value(); }
   // The window's size in pixels.
   void DrawableSize(int& width, int& height) const;
   // The largest frame the software surface must hold: the display's size, or the window's
@@ -40,13 +44,10 @@ class WindowOutput {
   void Present(engine::Engine& engine);
 
  private:
-  static bool HasGpuNode();
-  static bool RasterisesInSoftware(SDL_Renderer* renderer);
-
   SDL_Window* window_;
   SDL_Renderer* gpu_ = nullptr;
-  bool software_ = false;
-  engine::Letterbox shown_;  // where the picture shows in the window
+  std::optional<WindowSurface> surface_;  // frames drawn in software are shown here
+  engine::Letterbox shown_;               // where the picture shows in the window
 };
 
 }  // namespace app

@@ -58,6 +58,32 @@ async function tapButton(page, path, seconds, look) {
   }
 }
 
+// Where the element at `path` under the game's canvas has its pivot, in page pixels, once
+// it is shown (Module._inkroll_pivot); throws after `seconds`.
+async function pivotOf(page, path, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const at = await page.evaluate((p) => {
+      if (!window.Module || !Module.calledRun || !Module._inkroll_pivot) return null;
+      const bytes = new TextEncoder().encode(p + '\0');
+      const mem = Module._malloc(bytes.length);
+      Module.HEAPU8.set(bytes, mem);
+      const text = Module.UTF8ToString(Module._inkroll_pivot(mem));
+      Module._free(mem);
+      if (!text) return null;
+      const [fx, fy] = text.split(' ').map(Number);
+      const r = Module.canvas.getBoundingClientRect();
+      return {x: r.left + fx * r.width, y: r.top + fy * r.height};
+    }, path);
+    if (at) return at;
+    if (Date.now() > end) throw new Error(path + ' was never shown');
+    await sleep(100);
+  }
+}
+
+// The hint's hand in a run, its pivot at the fingertip (data/ui/hud.ui).
+const HINT_HAND = 'StrokeHint/Hint/Finger';
+
 // The canvas's place on the page.
 async function canvasBox(page) {
   return page.evaluate(() => {
@@ -76,17 +102,34 @@ async function stroke(page, from, to, steps) {
   await page.touchscreen.touchEnd();
 }
 
-// From the title: Start, the first touch that starts the run, and a road drawn a third of
-// the way down the screen, under the resting ball, left to right.
+// The hint's fingertip once it holds its height: the ball it follows has landed.
+async function restingHand(page, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let last = await pivotOf(page, HINT_HAND, seconds);
+  for (;;) {
+    await sleep(300);
+    const at = await pivotOf(page, HINT_HAND, seconds);
+    if (Math.abs(at.y - last.y) < 0.5) return at;
+    if (Date.now() > end) throw new Error('the hint\'s hand never held its height');
+    last = at;
+  }
+}
+
+// From the title: Start, the first touch that starts the run, and a road drawn as a person
+// does it, as the hint on the screen says ("Put your finger on the hand and slide right:
+// the road forms above it"): once the ball has landed, a finger at the height of the hint's
+// fingertip from the left edge to the right. (The road forms well above the finger, the
+// finger's height stretched; a stroke at the ball's own height, or one drawn while the ball
+// still falls from where the run starts it, makes a road above the ball.)
 async function startRunWithRoad(page) {
   await tapButton(page, 'Main/GameStart', 30);
   const map = await waitFor(page, 'a map', (s) => /^Map/.test(s.scene || '') && s.outcome === 'waiting', 30);
   const box = await canvasBox(page);
   await page.touchscreen.tap(box.left + box.width * 0.5, box.top + box.height * 0.5);
   await waitFor(page, 'the run', (s) => s.outcome === 'playing', 10);
-  const y = box.top + box.height * 0.36;
-  await stroke(page, {x: box.left + box.width * 0.1, y}, {x: box.left + box.width * 0.9, y: y + box.height * 0.02}, 40);
+  const hand = await restingHand(page, 10);
+  await stroke(page, {x: box.left + box.width * 0.05, y: hand.y}, {x: box.left + box.width * 0.95, y: hand.y}, 40);
   return map;
 }
 
-module.exports = {phone, sleep, state, waitFor, tapButton, canvasBox, stroke, startRunWithRoad};
+module.exports = {phone, sleep, state, waitFor, tapButton, pivotOf, canvasBox, stroke, startRunWithRoad};

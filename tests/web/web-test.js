@@ -189,6 +189,7 @@ function comparable(line) {
       p.on('console', (m) => {
         if (m.text().startsWith('{')) got.push(comparable(m.text()));
         if (m.text().includes('went another way')) replayErrors.push(m.text());
+        if (m.type() === 'error' && !browserNoise.test(m.text())) replayErrors.push(m.text());  // the game stopped
       });
       p.on('pageerror', (e) => replayErrors.push(String(e)));
       await p.goto(url.replace(/\/?$/, '/') + '?replay=' + encodeURIComponent(name));

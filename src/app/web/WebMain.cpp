@@ -178,14 +178,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 
 void Frame(void* arg) {
   WebGame& game = *static_cast<WebGame*>(arg);
-  int winW = 0;
-  int winH = 0;
-  int drawW = 0;
-  int drawH = 0;
-  SDL_GetWindowSize(game.window, &winW, &winH);
-  game.output->DrawableSize(drawW, drawH);
-  game.engine->screen() = {drawW, drawH};
-  game.pointer.SetSizes(winW, winH, drawW, drawH);
+  game.output->Fit(*game.engine, game.pointer);  // the canvas as it is now (after a resize too)
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) SetHidden(game, true);
@@ -200,8 +193,14 @@ void Frame(void* arg) {
   const float dt = static_cast<float>(static_cast<double>(now - game.last) / frequency);
   game.last = now;
   if (game.bot) game.bot->BeforeFrame();
+  const double start = emscripten_get_now();
   game.engine->Frame(dt);
+  const double drawn = emscripten_get_now();
+  if (!game.drawn) app::web::Mark("frame");
   game.output->Present(*game.engine);
+  app::web::FrameCost& cost = app::web::QueriedFrameCost();
+  cost.gameMs += drawn - start;
+  cost.showMs += emscripten_get_now() - drawn;
   if (!game.drawn) {
     game.drawn = true;
     app::web::ReportFirstFrame();
@@ -216,6 +215,7 @@ int RunGame(bool bot) {
       (!NumberParameter("level", 1, 1, level) || !NumberParameter<std::uint32_t>("seed", 1, 0, seed))) {
     return 2;
   }
+  app::web::Mark("main");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::Log::Error("APP", std::string("cannot start SDL video: ") + SDL_GetError());
     return 1;
@@ -233,7 +233,9 @@ int RunGame(bool bot) {
     engine::Log::Error("APP", std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
+  app::web::Mark("window");
   game.output = std::make_unique<app::WindowOutput>(game.window);
+  app::web::Mark("renderer");
   if (!game.output->ok()) {
     engine::Log::Error("APP", std::string("cannot create a renderer: ") + SDL_GetError());
     return 1;
@@ -248,14 +250,22 @@ int RunGame(bool bot) {
   services.render = true;
   services.sound = true;
   services.scratchSave = bot;
-  game.output->DrawableSize(services.width, services.height);
+  // Drawn in software (the browser's WebGL would be too), the frame is as large as the
+  // screen may make the canvas.
+  if (services.windowRenderer == nullptr) {
+    game.output->FrameCapacity(services.width, services.height);
+  } else {
+    game.output->DrawableSize(services.width, services.height);
+  }
   inkroll::scenes::InstallGameServices(*game.engine, paths, services);
+  app::web::Mark("services");
   game.keepsSaves = !bot;  // the bot's copy of the saves was never meant to be kept
   inkroll::scenes::RegisterGameScenes(*game.engine);
   game.engine->random().Seed(bot ? seed : static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
   if (bot) inkroll::Write(inkroll::Prefs(*game.engine), inkroll::PrefKeys::Level, level);
   game.engine->LoadScene(inkroll::scenes::OpeningScene());
   game.engine->ApplyPendingChanges();
+  app::web::Mark("scene");
   if (bot) game.bot = std::make_unique<inkroll::autoplay::MenuPlayer>(*game.engine);
   game.last = SDL_GetPerformanceCounter();
   app::web::SetQueriedEngine(game.engine.get());

@@ -27,6 +27,10 @@ EM_JS(void, PageFirstFrame, (), {
   if (Module['inkrollFirstFrame']) Module['inkrollFirstFrame']();
 });
 
+EM_JS(void, PageMark, (const char* name), {
+  if (typeof performance !== 'undefined' && performance.mark) performance.mark('inkroll:' + UTF8ToString(name));
+});
+
 // SDL keeps the audio context of its browser audio in Module.SDL2.
 EM_JS(void, PageSuspendSound, (int suspended), {
   var context = Module['SDL2'] && Module['SDL2'].audioContext;
@@ -64,6 +68,10 @@ bool StartSavesSync() {
 
 void ReportFirstFrame() {
   PageFirstFrame();
+}
+
+void Mark(const char* name) {
+  PageMark(name);
 }
 
 void SuspendSound(bool suspended) {

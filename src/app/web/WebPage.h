@@ -19,6 +19,9 @@ bool StartSavesSync();
 // Tells the page that the game has drawn its first frame (the page's own progress bar goes,
 // and the page notes the time: the benchmark's time to the first frame).
 void ReportFirstFrame();
+// Notes a moment of the start-up on the page's timeline (performance.mark("inkroll:" +
+// name)), where the benchmark reads where the time to the first frame goes.
+void Mark(const char* name);
 // Suspends the browser's audio context of the game's sound, or resumes it.
 void SuspendSound(bool suspended);
 // Whether the browser's audio context of the game's sound is running (false before the
