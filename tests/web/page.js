@@ -32,53 +32,41 @@ async function waitFor(page, what, test, seconds) {
   }
 }
 
-// Taps the button at `path` under the game's canvas once it can be pressed (or, with
-// `look`, only waits for it).
-async function tapButton(page, path, seconds, look) {
+// Where the game places the element at `path` under its canvas, asked of `query` (a page
+// query of src/app/web/PageQueries.cpp: "_inkroll_button", "_inkroll_pivot"), in page
+// pixels, as soon as it answers; throws `failure` after `seconds`.
+async function placeOf(page, query, path, seconds, failure) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const at = await page.evaluate((p) => {
-      if (!window.Module || !Module.calledRun || !Module._inkroll_button) return null;
+    const at = await page.evaluate((q, p) => {
+      if (!window.Module || !Module.calledRun || !Module[q]) return null;
       const bytes = new TextEncoder().encode(p + '\0');
       const mem = Module._malloc(bytes.length);
       Module.HEAPU8.set(bytes, mem);
-      const text = Module.UTF8ToString(Module._inkroll_button(mem));
+      const text = Module.UTF8ToString(Module[q](mem));
       Module._free(mem);
       if (!text) return null;
       const [fx, fy] = text.split(' ').map(Number);
       const r = Module.canvas.getBoundingClientRect();
       return {x: r.left + fx * r.width, y: r.top + fy * r.height};
-    }, path);
-    if (at) {
-      if (!look) await page.touchscreen.tap(at.x, at.y);
-      return;
-    }
-    if (Date.now() > end) throw new Error('the button ' + path + ' never became pressable');
+    }, query, path);
+    if (at) return at;
+    if (Date.now() > end) throw new Error(failure);
     await sleep(100);
   }
 }
 
+// Taps the button at `path` under the game's canvas once it can be pressed (or, with
+// `look`, only waits for it).
+async function tapButton(page, path, seconds, look) {
+  const at = await placeOf(page, '_inkroll_button', path, seconds, 'the button ' + path + ' never became pressable');
+  if (!look) await page.touchscreen.tap(at.x, at.y);
+}
+
 // Where the element at `path` under the game's canvas has its pivot, in page pixels, once
-// it is shown (Module._inkroll_pivot); throws after `seconds`.
+// it is shown.
 async function pivotOf(page, path, seconds) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const at = await page.evaluate((p) => {
-      if (!window.Module || !Module.calledRun || !Module._inkroll_pivot) return null;
-      const bytes = new TextEncoder().encode(p + '\0');
-      const mem = Module._malloc(bytes.length);
-      Module.HEAPU8.set(bytes, mem);
-      const text = Module.UTF8ToString(Module._inkroll_pivot(mem));
-      Module._free(mem);
-      if (!text) return null;
-      const [fx, fy] = text.split(' ').map(Number);
-      const r = Module.canvas.getBoundingClientRect();
-      return {x: r.left + fx * r.width, y: r.top + fy * r.height};
-    }, path);
-    if (at) return at;
-    if (Date.now() > end) throw new Error(path + ' was never shown');
-    await sleep(100);
-  }
+  return placeOf(page, '_inkroll_pivot', path, seconds, path + ' was never shown');
 }
 
 // The hint's hand in a run, its pivot at the fingertip (data/ui/hud.ui).

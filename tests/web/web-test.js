@@ -73,9 +73,11 @@ function comparable(line) {
     await tapButton(page, 'Main/DailyPanel/Win/Close', 30).catch(() => {});  // a new day opens it
     const map = await startRunWithRoad(page);
     check(true, 'Start opens ' + map.scene + ' on its start prompt');
-    const rolled = await waitFor(page, 'the ball to roll', (s) => (s.strokes || 0) >= 1 && s.furthest_distance > 1, 15);
-    check(rolled.strokes >= 1 && rolled.furthest_distance > 1,
-          'a stroke drawn by touch: the ball rolled to ' + rolled.furthest_distance);
+    // The ball lands 2 units into the level; carried by the road, it rolls on well past it.
+    const rolled = await waitFor(page, 'the ball to roll on the road', (s) => (s.strokes || 0) >= 1 && s.furthest_distance >= 8, 15)
+      .catch((e) => ({strokes: 0, furthest_distance: String(e)}));
+    check(rolled.strokes >= 1 && rolled.furthest_distance >= 8,
+          'a road drawn by touch carries the ball: it rolled to ' + rolled.furthest_distance);
     // A hidden tab: no frame runs and nothing is heard until it is shown again.
     const heard = await waitFor(page, 'the sound after the first touch', (s) => s.sound === 1, 10);
     const other = await browser.newPage();
