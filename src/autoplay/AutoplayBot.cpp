@@ -1,6 +1,8 @@
 #include "autoplay/AutoplayBot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/render/Camera.h"
@@ -15,6 +17,12 @@ namespace {
 
 // Keep the finger this many pixels inside the drawing area's edges.
 constexpr float kEdgeMargin = 6.0f;
+// The road stays this far under the highest height the finger reaches.
+constexpr float kReachMargin = 0.3f;
+// A flight that has not reached its catch by then is caught where the ball is.
+constexpr float kLongestFlight = 2.0f;
+// A ball this far under where its line would hold it has fallen past the line.
+constexpr float kUnderLine = 0.3f;
 
 }  // namespace
 
@@ -37,6 +45,21 @@ bool AutoplayBot::FingerFor(engine::Vec2 linePoint, engine::Vec2& screen) const 
   screen = {std::clamp(p.x, minX + kEdgeMargin, maxX - kEdgeMargin),
             std::clamp(p.y, minY + kEdgeMargin, maxY - kEdgeMargin)};
   return true;
+}
+
+float AutoplayBot::ReachableHeight() const {
+  const LineDrawer* drawer = LineDrawer::Instance(engine_);
+  const engine::RectTransform* cell = drawer != nullptr ? drawer->cell.Get() : nullptr;
+  LineDrawer::StrokeFrame frame;
+  if (cell == nullptr || !drawer->CurrentFrame(frame) || frame.pixelsPerUnit <= 0.0f)
+    return std::numeric_limits<float>::quiet_NaN();
+  float top = cell->ScreenCorners()[0].y;
+  for (const auto& c : cell->ScreenCorners()) top = std::max(top, c.y);
+  // The inverse of LineDrawer::ScreenPointFor's height at the finger's highest place.
+  const float fingerY =
+      (top - kEdgeMargin - static_cast<float>(engine_.screen().height) * 0.5f) / frame.pixelsPerUnit +
+      frame.y;
+  return LineDrawer::LineY(fingerY, frame.orthographicSize) + planner_.supportGap;
 }
 
 void AutoplayBot::Press(engine::Vec2 screen) {
@@ -71,6 +94,7 @@ void AutoplayBot::BeforeFrame() {
     planner_.Shift(dx);
     track_.Shift(dx);
     planX_ += dx;
+    catchX_ += dx;
     seenShift_ = shift;
   }
 
@@ -87,6 +111,9 @@ void AutoplayBot::BeforeFrame() {
     } else if (held_ && !promptTouch_) {
       Release();
     }
+    flying_ = false;
+    catching_ = false;
+    jump_ = {};
     return;
   }
   started_ = true;
@@ -101,6 +128,15 @@ void AutoplayBot::BeforeFrame() {
   state.position = ball->transform().position().xy();
   if (const auto* body = ball->GetComponent<engine::Rigidbody2D>()) state.velocity = body->velocity();
   engine::Vec2 screen;
+  if (flying_) {
+    // Off the line's end: catch the ball with a fresh stroke where the plan lands it.
+    track_.Update(engine_);
+    flightSeconds_ += engine_.time().deltaTime();
+    if (state.position.x < catchX_ && flightSeconds_ < kLongestFlight) return;
+    flying_ = false;
+    catching_ = true;
+    profile_.clear();
+  }
   if (!held_) {
     if (FingerFor(planner_.BeginStroke(state), screen)) {
       Press(screen);
@@ -108,26 +144,52 @@ void AutoplayBot::BeforeFrame() {
     }
     return;
   }
+  const auto* control = ball->GetComponent<PlayerControl>();
+  if (control != nullptr && control->isOnLine) catching_ = false;
+  // A ball under its line (it fell past the stroke that was to catch it) is never pushed
+  // again by it: begin afresh under the ball.
+  if (state.position.y < planner_.LineHeightAt(state.position.x) + planner_.supportGap - kUnderLine) {
+    Release();
+    catching_ = false;
+    profile_.clear();
+    return;
+  }
   // Steer the ball's height around what lies ahead.
   const bool spawned = track_.Update(engine_);
   if (NeedsPlan(spawned)) {
-    const auto* control = ball->GetComponent<PlayerControl>();
     const float push = control != nullptr ? control->speed : 0.0f;
     const auto* body = ball->GetComponent<engine::Rigidbody2D>();
     const float friction = body != nullptr ? body->sharedMaterial().friction : 0.0f;
-    const float climb = push > 0.0f ? std::min(planner_.maxClimbSlope, route_.SteepestClimb(push, friction))
-                                    : planner_.maxClimbSlope;
+    const float drag = body != nullptr ? body->linearDrag() : 0.0f;
+    const float climb = push > 0.0f
+                            ? std::min(planner_.maxClimbSlope,
+                                       route_.SteepestClimbAbove(kClimbFloorSpeed, push, friction, drag))
+                            : planner_.maxClimbSlope;
     const auto things = track_.Between(state.position.x - 2.0f, planner_.HeadX() + route_.horizon);
     route_.clockX = state.position.x;
-    profile_ = route_.Plan({planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(),
-                            state.velocity.x, climb, planner_.maxDropSlope, planner_.preferredHeight, push},
-                           things);
+    // Never above what the finger reaches through this stroke's frame.
+    const float reach = ReachableHeight() - kReachMargin;
+    route_.maxHeight = std::isnan(reach) ? kMaxHeight : std::min(kMaxHeight, reach);
+    profile_ =
+        route_.Plan({planner_.HeadX(), planner_.HeadBallHeight(), planner_.HeadSlope(), state.velocity.x,
+                     climb, planner_.maxDropSlope, planner_.preferredHeight, push, drag},
+                    things, &jump_);
     planX_ = planner_.HeadX();
     planSlope_ = planner_.HeadSlope();
     ++plans_;
   }
   // The head follows a smooth curve through the planned heights.
   const float nextX = state.position.x + planner_.lead;
+  if (jump_.planned() && nextX >= planX_ + static_cast<float>(jump_.from) * route_.columnWidth) {
+    // The line ends here: lift the finger and let the ball fly off its end.
+    catchX_ = planX_ + static_cast<float>(jump_.to) * route_.columnWidth;
+    jump_ = {};
+    flying_ = true;
+    flightSeconds_ = 0.0f;
+    ++jumps_;
+    Release();
+    return;
+  }
   if (nextX > planner_.HeadX()) {
     planner_.slope =
         (route_.SmoothHeightAt(profile_, planSlope_, nextX - planX_) - planner_.HeadBallHeight()) /
@@ -135,6 +197,9 @@ void AutoplayBot::BeforeFrame() {
   } else {
     planner_.slope = (profile_[1] - profile_[0]) / route_.columnWidth;
   }
+  // A stroke catching a flying ball runs no higher than level until the ball is on it: a
+  // climb begun under a falling ball would cut through it.
+  if (catching_) planner_.slope = std::min(planner_.slope, 0.0f);
   if (FingerFor(planner_.NextPoint(state), screen)) {
     engine_.input().FeedMove(screen);
     last_ = screen;

@@ -29,7 +29,7 @@ class LinePlanner {
   float strokeStartBack = 0.6f;  // a new stroke starts this far behind the ball
   float maxDropSlope = 0.4f;     // steepest descent, height per unit forward
   // Steepest climb; a weaker push climbs less steeply (RouteChooser::SteepestClimb).
-  float maxClimbSlope = 0.6f;
+  float maxClimbSlope = 1.0f;
 
   // Starts a new stroke: its first point, just behind and under the ball.
   engine::Vec2 BeginStroke(const BallState& ball);

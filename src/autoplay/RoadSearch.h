@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "autoplay/AutoplayBot.h"
 #include "autoplay/RouteChooser.h"
 
 namespace inkroll::autoplay {
@@ -12,10 +13,10 @@ namespace inkroll::autoplay {
 // steep as `drop`: lifting the finger lets the ball fall freely and a fresh stroke catches it
 // lower down (a jump), so no bend limit applies downward.
 struct RoadLimits {
-  float climb = 1.0f;                          // height per unit forward
-  float drop = 2.0f;                           // height per unit forward, falling
-  float minHeight = -1.0f;                     // the ball's lowest height
-  float maxHeight = RouteChooser::kMaxHeight;  // the highest the bot draws under the ball
+  float climb = 1.0f;                         // height per unit forward
+  float drop = 2.0f;                          // height per unit forward, falling
+  float minHeight = -1.0f;                    // the ball's lowest height
+  float maxHeight = AutoplayBot::kMaxHeight;  // the highest the bot rolls the ball
   float ballRadius = 0.32f;
   float column = 0.5f;
   float row = 0.05f;

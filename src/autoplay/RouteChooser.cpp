@@ -1,6 +1,7 @@
 #include "autoplay/RouteChooser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,15 +9,16 @@ namespace inkroll::autoplay {
 namespace {
 
 constexpr float kCollisionCost = 1000.0f;
-constexpr float kMinPlanSpeed = 3.0f;  // a slower ball is planned for as if it rolled this fast
-constexpr float kMaxBendUp = 0.3f;     // steepest bend upward, slope per unit forward per unit
-constexpr float kNearCost = 4.0f;      // per unit of clearance under kNearBand
-constexpr float kNearBand = 0.6f;      // clearance beyond the margin that still costs a little
-constexpr float kChangeCost = 0.05f;   // per unit of height change
-constexpr float kHeightCost = 0.3f;    // per unit away from the preferred height, per column
-constexpr float kPickupReward = 3.0f;  // for passing through a pickup
-constexpr float kClimbShare = 0.5f;    // of the slope on which the ball would stall
-constexpr float kHoldShare = 0.8f;     // of gravity left to hold the ball on a straight descent
+constexpr float kMinPlanSpeed = 3.0f;        // a slower ball is planned for as if it rolled this fast
+constexpr float kMaxBendUp = 0.3f;           // steepest bend upward, slope per unit forward per unit
+constexpr float kNearCost = 4.0f;            // per unit of clearance under kNearBand
+constexpr float kNearBand = 0.6f;            // clearance beyond the margin that still costs a little
+constexpr float kChangeCost = 0.05f;         // per unit of height change
+constexpr float kHeightCost = 0.3f;          // per unit away from the preferred height, per column
+constexpr float kPickupReward = 3.0f;        // for passing through a pickup
+constexpr float kClimbShare = 0.5f;          // of the slope on which the ball would stall
+constexpr float kHoldShare = 0.8f;           // of gravity left to hold the ball on a straight descent
+constexpr float kLongestFlightShare = 0.6f;  // of the furthest a flying ball gets (speed / drag)
 
 // The distance from p to the nearer of two crossed blades turned to `degrees` about `hub`,
 // each of length x width, centred on the hub.
@@ -91,6 +93,24 @@ float RouteChooser::SmoothHeightAt(const std::vector<float>& profile, float star
          (-2.0f * t3 + 3.0f * t2) * profile[static_cast<size_t>(i + 1)] + (t3 - t2) * h * slopeAt(i + 1);
 }
 
+float RouteChooser::FlightRise(float distance, float speed, float slope, float drag,
+                               float* slopeThere) const {
+  const float vy = speed * slope;
+  if (drag <= 0.0f) {
+    const float t = distance / speed;
+    if (slopeThere != nullptr) *slopeThere = slope - gravity * t / speed;
+    return vy * t - 0.5f * gravity * t * t;
+  }
+  // With linear drag c both speeds decay as e^(-ct): x(t) = v (1 - e^(-ct)) / c, so the ball
+  // never flies further than v / c, and vy(t) = (vy + g / c) e^(-ct) - g / c.
+  const float left = 1.0f - drag * distance / speed;  // e^(-ct) when it gets there
+  if (left <= 0.0f) return std::numeric_limits<float>::quiet_NaN();
+  const float t = -std::log(left) / drag;
+  const float settle = gravity / drag;  // the speed it would fall at in the end
+  if (slopeThere != nullptr) *slopeThere = ((vy + settle) * left - settle) / (speed * left);
+  return (vy + settle) * distance / speed - settle * t;
+}
+
 float RouteChooser::SteepestClimb(float push, float friction) const {
   // Along a line of slope s the ball gains push - g s - friction (g + push s), per unit of
   // the line's length over its cosine; that is zero at the slope below.
@@ -98,8 +118,14 @@ float RouteChooser::SteepestClimb(float push, float friction) const {
   return std::max(0.0f, kClimbShare * stall);
 }
 
-std::vector<float> RouteChooser::Plan(const RouteRequest& request,
-                                      const std::vector<TrackThing>& things) const {
+float RouteChooser::SteepestClimbAbove(float floorSpeed, float push, float friction, float drag) const {
+  // Settled where push - g s - friction (g + push s) = drag v.
+  return std::max(0.0f, (push - friction * gravity - drag * floorSpeed) / (gravity + friction * push));
+}
+
+std::vector<float> RouteChooser::Plan(const RouteRequest& request, const std::vector<TrackThing>& things,
+                                      PlannedJump* jump) const {
+  if (jump != nullptr) *jump = {};
   const float startX = request.startX;
   const float startHeight = request.startHeight;
   const float startSlope = request.startSlope;
@@ -203,6 +229,77 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
   std::vector<int> from(layer * static_cast<size_t>(columns), -1);
   std::vector<float> along(static_cast<size_t>((kParts - 1) * rows));
   cost[nodeAt(startRow, startK)] = 0.0f;
+
+  // Jumps: from a node on the line (level or dropping) the ball may fly off the line's end for
+  // one to maxJumpColumns columns and be caught by a fresh stroke at the height it has then,
+  // continuing at the flight's slope or the steepest drop the line allows. Flights that
+  // land at column c are kept in `arrival` until the search gets there.
+  constexpr int kJumped = -2;  // the `from` of a node reached by a jump (see `arrivalFrom`)
+  constexpr int kMostFlightColumns = 8;
+  const bool jumps = jump != nullptr && maxJumpColumns > 0;
+  std::vector<float> arrival(jumps ? layer * static_cast<size_t>(columns) : 0, kUnreached);
+  std::vector<int> arrivalFrom(arrival.size(), -1);
+  const float partRow = rowHeight / kParts;
+  auto flyFrom = [&](int c) {
+    for (int k = -down; k <= 0; ++k) {
+      const float s = static_cast<float>(k) * rowHeight / columnWidth;
+      for (int n = 1; n <= std::min(maxJumpColumns, kMostFlightColumns) && c + n < columns; ++n) {
+        // The flight's rise at every column and quarter point of it, the same for every row.
+        std::array<float, kParts * kMostFlightColumns> rise{};
+        float landSlope = s;
+        bool flies = true;
+        for (int m = 1; m <= n && flies; ++m) {
+          for (int j = 1; j <= kParts && flies; ++j) {
+            const float d = (static_cast<float>(m - 1) + static_cast<float>(j) / kParts) * columnWidth;
+            const float r = FlightRise(d, v, s, request.drag, m == n && j == kParts ? &landSlope : nullptr);
+            // Only flights over which the ball keeps most of its speed: near the end of its
+            // reach (speed / drag), where it comes down depends too much on the speed it
+            // leaves the line with.
+            flies = !std::isnan(r) && d * request.drag <= kLongestFlightShare * v;
+            rise[static_cast<size_t>((m - 1) * kParts + (j - 1))] = r;
+          }
+        }
+        if (!flies) break;
+        const int landK =
+            std::clamp(static_cast<int>(std::lround(landSlope * columnWidth / rowHeight)), -down, 0);
+        // A row's height plus the rise is a whole number of (quarter) rows away from it: the
+        // same offsets serve every row.
+        std::array<int, kParts * kMostFlightColumns> offset{};
+        int lowest = 0;
+        int highest = 0;
+        for (int m = 1; m <= n; ++m) {
+          for (int j = 1; j <= kParts; ++j) {
+            const size_t at = static_cast<size_t>((m - 1) * kParts + (j - 1));
+            const float unit = j == kParts ? rowHeight : partRow;
+            offset[at] = static_cast<int>(std::lround(rise[at] / unit));
+            const int rows0 = j == kParts ? offset[at] : (offset[at] - (kParts - 1)) / kParts;
+            lowest = std::min(lowest, rows0);
+            highest = std::max(highest, j == kParts ? offset[at] : (offset[at] + kParts - 1) / kParts);
+          }
+        }
+        const size_t landAt = static_cast<size_t>(n * kParts - 1);
+        const float change = kChangeCost * std::fabs(rise[landAt]);
+        // Rows from which the whole flight stays within the heights planned for.
+        for (int r = std::max(0, -lowest); r < std::min(rows, rows - highest); ++r) {
+          const float before = cost[nodeAt(r, k)];
+          if (!(before < kCollisionCost)) continue;
+          float total = before + jumpCost + change;
+          for (int m = 1; m <= n; ++m) {
+            const size_t base = static_cast<size_t>((m - 1) * kParts);
+            for (int j = 1; j < kParts; ++j)
+              total += partAt(c + m, j, kParts * r + offset[base + static_cast<size_t>(j - 1)]);
+            total += node[static_cast<size_t>((c + m) * rows + r + offset[base + kParts - 1])];
+          }
+          const size_t at = static_cast<size_t>(c + n) * layer + nodeAt(r + offset[landAt], landK);
+          if (total < arrival[at]) {
+            arrival[at] = total;
+            arrivalFrom[at] = static_cast<int>(static_cast<size_t>(c) * layer + nodeAt(r, k));
+          }
+        }
+      }
+    }
+  };
+  if (jumps) flyFrom(0);
   for (int c = 1; c < columns; ++c) {
     const float* here = &node[static_cast<size_t>(c * rows)];
     for (int k = -down; k <= up; ++k) {
@@ -241,7 +338,17 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
         }
       }
     }
+    if (jumps) {
+      for (size_t i = 0; i < layer; ++i) {
+        const size_t at = static_cast<size_t>(c) * layer + i;
+        if (arrival[at] < next[i]) {
+          next[i] = arrival[at];
+          from[at] = kJumped;
+        }
+      }
+    }
     cost.swap(next);
+    if (jumps) flyFrom(c);
   }
   // The cheapest end, the first of equal ones by row, then slope.
   size_t end = nodeAt(0, -down);
@@ -261,9 +368,26 @@ std::vector<float> RouteChooser::Plan(const RouteRequest& request,
     return profile;
   }
   int at = static_cast<int>(end);
-  for (int c = columns - 1; c >= 0; --c) {
+  for (int c = columns - 1; c >= 0;) {
     profile[static_cast<size_t>(c)] = heightOf(at % rows);
-    if (c > 0) at = from[static_cast<size_t>(c) * layer + static_cast<size_t>(at)];
+    if (c == 0) break;
+    const size_t here = static_cast<size_t>(c) * layer + static_cast<size_t>(at);
+    if (from[here] != kJumped) {
+      at = from[here];
+      --c;
+      continue;
+    }
+    // Back to where the flight began; the columns in between hold the flying ball's heights.
+    const int origin = arrivalFrom[here];
+    const int fromColumn = origin / static_cast<int>(layer);
+    at = origin % static_cast<int>(layer);
+    const float h = heightOf(at % rows);
+    const float s = static_cast<float>(at / rows - down) * rowHeight / columnWidth;
+    for (int m = fromColumn + 1; m < c; ++m)
+      profile[static_cast<size_t>(m)] =
+          h + FlightRise(static_cast<float>(m - fromColumn) * columnWidth, v, s, request.drag);
+    *jump = {fromColumn, c};  // going back, the earliest jump is written last
+    c = fromColumn;
   }
   profile[0] = startHeight;
   return profile;

@@ -33,6 +33,19 @@ struct RouteRequest {
   // The forward push the ball gets while it touches the line (0: not known). On a descent
   // it lifts the ball off the line: the steeper the drop, the less the line may bend down.
   float push = 0.0f;
+  // The ball's linear drag, which slows it in flight as on the line (see FlightRise).
+  float drag = 0.0f;
+};
+
+// A jump in a planned road: the finger lifts when the stroke's head reaches column `from`,
+// the ball rolls off the end of its line and flies, and a fresh stroke catches it at
+// column `to`. Free of the line, the ball is no longer held to the drops and the downward
+// bends the push allows: it falls further and turns down faster (at the cost of speed, since
+// nothing pushes it while it flies).
+struct PlannedJump {
+  int from = -1;
+  int to = -1;
+  bool planned() const { return from >= 0; }
 };
 
 // Plans the height the ball rolls at over the stretch ahead: a whole profile, one height
@@ -59,13 +72,8 @@ class RouteChooser {
   // as the whole disc they sweep (the ball's speed is not known that far ahead).
   float clockX = std::numeric_limits<float>::quiet_NaN();  // NaN: the plan's start
   float bladeTimeLimit = 1.2f;
-  // Above a height of 6 the lens grows with the ball (its half-height is the ball's y - 1.2),
-  // so the mapping y × 2.3 + the lens size puts a line under the ball with the finger at a
-  // fixed world height while the bottom of the view rises with the ball: past a height of
-  // about 10 the finger would have to go below the drawing area. The bot stays under this,
-  // and the survey's road search too (RoadLimits).
-  static constexpr float kMaxHeight = 9.0f;
-  float maxHeight = kMaxHeight;
+  // The highest road planned. A player sets its own (AutoplayBot::kMaxHeight).
+  float maxHeight = 9.0f;
   // Obstacle groups are placed relative to the ball's height when its progress passes
   // spawnFirst, spawnFirst + spawnInterval, ...: each unit above the floor there costs this.
   float spawnFirst = 7.7f;
@@ -76,10 +84,30 @@ class RouteChooser {
   // `friction` still gains speed with room to spare: the push must beat gravity along the
   // line and the friction of the ball pressed onto it (the push presses it too).
   float SteepestClimb(float push, float friction) const;
+  // The steepest climb on which the same ball, slowed as well by a linear drag `drag`, still
+  // rolls at `floorSpeed` or faster once its speed has settled: on a climb the push less
+  // gravity, friction and the drag settles the speed, however fast the ball came.
+  float SteepestClimbAbove(float floorSpeed, float push, float friction, float drag) const;
+
+  // A jump costs this much more than staying on the line, more than a road that only comes
+  // within the margin of an obstacle (1,000 to 1,200): the ball leaves its line only when
+  // every road on it runs into something. A new stroke must catch it, and it loses speed in
+  // flight, nothing pushing it. A flight lasts at most maxJumpColumns columns (and 8).
+  float jumpCost = 1500.0f;
+  int maxJumpColumns = 5;
 
   // The planned ball heights at startX, startX + columnWidth, ..., starting from the
-  // request's height and slope, for a ball rolling forward at its speed.
-  std::vector<float> Plan(const RouteRequest& request, const std::vector<TrackThing>& things) const;
+  // request's height and slope, for a ball rolling forward at its speed. With `jump`, the
+  // road may also leave the line and fly (the first such jump is written there; in the
+  // profile the columns in flight hold the flying ball's heights); without, it never does.
+  std::vector<float> Plan(const RouteRequest& request, const std::vector<TrackThing>& things,
+                          PlannedJump* jump = nullptr) const;
+
+  // The height gained (negative: fallen) by a ball that leaves a line of slope `slope` at
+  // forward speed `speed` once it has flown `distance` forward, under gravity and a linear
+  // drag `drag` slowing both its speeds; NaN when the drag stops it before it gets that far.
+  // `slopeThere` is set to its path's slope at that point.
+  float FlightRise(float distance, float speed, float slope, float drag, float* slopeThere = nullptr) const;
 
   // The height `dx` past the start of `profile` (heights every columnWidth) on a smooth
   // curve through them: it leaves the start with `startSlope` and crosses every later

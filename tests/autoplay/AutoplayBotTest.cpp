@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -238,6 +240,87 @@ TEST(Planner, TimesCrossedBladesByWhereTheyWillBe) {
   for (const Case c : {Case{0.0f, true}, Case{0.6f, false}, Case{-1.0f, true}, Case{1.8f, true}}) {
     EXPECT_EQ(route.PointCost(aboveTheHub, things, c.seconds) >= 1000.0f, c.blocked) << c.seconds;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Planner, AFlyingBallFallsAsGravityAndDragMoveIt) {
+  // The flight the planner reckons with, against the ball stepped through its flight in small
+  // steps: gravity pulls it down and the drag slows both its speeds.
+  inkroll::autoplay::RouteChooser route;
+  struct Case {
+    float speed;
+    float slope;
+    float drag;
+    float distance;
+  };
+  for (const Case c : {Case{8.0f, 0.0f, 0.0f, 4.0f}, Case{8.0f, 0.0f, 0.8f, 4.0f},
+                       Case{5.0f, -0.3f, 0.8f, 2.0f}, Case{10.0f, 0.2f, 0.8f, 5.0f}}) {
+    double x = 0.0;
+    double y = 0.0;
+    const auto drag = static_cast<double>(c.drag);
+    auto vx = static_cast<double>(c.speed);
+    double vy = static_cast<double>(c.speed) * static_cast<double>(c.slope);
+    constexpr double kStep = 1e-5;
+    while (x < static_cast<double>(c.distance)) {
+      vx -= drag * vx * kStep;
+      vy -= (static_cast<double>(route.gravity) + drag * vy) * kStep;
+      x += vx * kStep;
+      y += vy * kStep;
+    }
+    float slopeThere = 0.0f;
+    const float rise = route.FlightRise(c.distance, c.speed, c.slope, c.drag, &slopeThere);
+    EXPECT_NEAR(static_cast<double>(rise), y, 1e-3) << "speed " << c.speed << " drag " << c.drag;
+    EXPECT_NEAR(static_cast<double>(slopeThere), vy / vx, 1e-3) << "speed " << c.speed << " drag " << c.drag;
+  }
+  // The drag stops a ball thrown at 8 before it has flown 10 forward.
+  EXPECT_TRUE(std::isnan(route.FlightRise(10.0f, 8.0f, 0.0f, 0.8f)));
+}
+
+TEST(Planner, JumpsWhereOnlyAFlightDropsUnderWhatLiesAhead) {
+  // Dropping at the steepest slope the push lets the line fall (0.3 with a push of 8), the
+  // ball meets an obstacle 2 ahead just under its height: a line falls too slowly to pass
+  // under it and cannot climb over it in time, but off the line's end the ball falls freely
+  // and a fresh stroke catches it under the obstacle.
+  inkroll::autoplay::RouteChooser route;
+  constexpr float kSpeed = 5.0f;
+  constexpr float kSlope = -0.3f;
+  constexpr float kDrag = 0.8f;
+  const std::vector<inkroll::autoplay::TrackThing> things{{{2.0f, 4.1f}, 0.25f, true}};
+  const inkroll::autoplay::RouteRequest request{0.0f, 4.05f, kSlope, kSpeed, 0.32f, 0.4f, 0.8f, 8.0f, kDrag};
+
+  inkroll::autoplay::PlannedJump jump;
+  const auto flown = route.Plan(request, things, &jump);
+  ASSERT_TRUE(jump.planned());
+  EXPECT_EQ(jump.from, 0);
+  EXPECT_EQ(jump.to, 1);
+  for (int i = 1; i <= 20; ++i) {
+    const float d = route.columnWidth * static_cast<float>(i) / 20.0f;
+    const float y = 4.05f + route.FlightRise(d, kSpeed, kSlope, kDrag);
+    EXPECT_LT(route.PointCost({d, y}, things), 100.0f) << "in flight at " << d;
+  }
+  EXPECT_LT(flown[1], 3.3f);
+
+  // Without jumps every road on the line runs into it.
+  const auto rolled = route.Plan(request, things);
+  float worst = 0.0f;
+  for (int i = 1; i <= 20; ++i) {
+    const float f = static_cast<float>(i) / 20.0f;
+    worst = std::max(
+        worst, route.PointCost({route.columnWidth * f, rolled[0] + (rolled[1] - rolled[0]) * f}, things));
+  }
+  EXPECT_GE(worst, 1000.0f);
+}
+
+TEST(Planner, StaysOnTheLineWhenARoadOnItIsClear) {
+  // The same start with the obstacle high enough to pass under on the line: no jump.
+  inkroll::autoplay::RouteChooser route;
+  const std::vector<inkroll::autoplay::TrackThing> things{{{2.0f, 5.0f}, 0.25f, true}};
+  inkroll::autoplay::PlannedJump jump;
+  route.Plan({0.0f, 4.05f, -0.3f, 5.0f, 0.32f, 0.4f, 0.8f, 8.0f, 0.8f}, things, &jump);
+  EXPECT_FALSE(jump.planned());
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ class RoadSearchFields : public ::testing::TestWithParam<Field> {};
 
 TEST_P(RoadSearchFields, FindsARoadWhereverOneExists) {
   const Field& field = GetParam();
-  const auto answer = inkroll::autoplay::FindRoad(field.things, 0.0f, 30.0f);
+  inkroll::autoplay::RoadLimits limits;
+  limits.maxHeight = 9.0f;
+  const auto answer = inkroll::autoplay::FindRoad(field.things, 0.0f, 30.0f, limits);
   EXPECT_EQ(answer.exists, field.road);
   if (!field.road) {
     EXPECT_GT(answer.blockedAt, 5.0f);
@@ -33,8 +35,7 @@ TEST_P(RoadSearchFields, FindsARoadWhereverOneExists) {
   }
 }
 
-// The band the ball can use runs from -1 to 9 (its centre, the bot's own cap), the ball's
-// radius 0.32.
+// The band the ball can use runs from -1 to 9 here (its centre), the ball's radius 0.32.
 INSTANTIATE_TEST_SUITE_P(
     Fields, RoadSearchFields,
     ::testing::Values(Field{"Empty", {}, true},
@@ -50,6 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // A wall from the ground up to the top of the band.
                       Field{"AWallAcrossTheBand", {Disc(15, 4.0f, 6.0f)}, false}),
     [](const auto& field) { return std::string(field.param.name); });
+
+TEST(RoadSearch, SearchesUpToTheBotsOwnCap) {
+  // Everything from the ground to 9.5 is taken: only the bot's heights above it are left.
+  const std::vector<TrackThing> wall{Disc(15, 4.0f, 5.5f)};
+  EXPECT_TRUE(inkroll::autoplay::FindRoad(wall, 0.0f, 30.0f).exists);
+  inkroll::autoplay::RoadLimits lower;
+  lower.maxHeight = 9.0f;
+  EXPECT_FALSE(inkroll::autoplay::FindRoad(wall, 0.0f, 30.0f, lower).exists);
+}
 
 TEST(RoadSearch, TurningBladesCountAsTheirHubOnly) {
   TrackThing windmill = Disc(15, 2.5f, 4.5f);  // its sweep would close the band
