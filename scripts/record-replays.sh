@@ -42,7 +42,7 @@ record_loop() {
 }
 
 record finished-level finished --level 1 --seed 3
-record died died --level 36 --seed 3
+record died died --level 46 --seed 12
 record_loop level-loop 3 finished --seed 1
 
 # A death with revives: a save with two lives at level 41, where the bot dies three times; the
@@ -52,4 +52,4 @@ trap 'rm -rf "$save"' EXIT
 sqlite3 "$save/inkroll-prefs.sqlite3" \
   "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
    INSERT INTO prefs VALUES ('Level', 41), ('Lives', 2);"
-record_loop died-after-revives 1 died --seed 8 --save-dir "$save"
+record_loop died-after-revives 1 died --seed 24 --save-dir "$save"
