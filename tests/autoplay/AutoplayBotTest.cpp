@@ -155,6 +155,9 @@ TEST(Planner, ClimbsOnlyAsSteeplyAsThePushCarriesTheBallUp) {
   };
   for (const Case& c : {Case{4.0f, 0.32f}, Case{8.0f, 0.60f}, Case{1.0f, 0.0f}})
     EXPECT_NEAR(route.SteepestClimb(c.push, 0.3f), c.climb, 0.01f) << "push " << c.push;
+  // Slowed by a drag of 0.8 as well, the ball settles at 2 units a second on these climbs.
+  for (const Case& c : {Case{4.0f, 0.30f}, Case{8.0f, 0.92f}, Case{2.0f, 0.0f}})
+    EXPECT_NEAR(route.SteepestClimbAbove(2.0f, c.push, 0.3f, 0.8f), c.climb, 0.01f) << "push " << c.push;
 }
 
 TEST(Planner, TheLineBendsAlongACurveThroughThePlannedHeights) {
