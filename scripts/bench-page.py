@@ -10,7 +10,7 @@ the committed code produced in that run, with the machine's load beside it:
                    the page being replaced; that script rewrites it in place)
   {{run}}          when the run was made, on how many cores
   {{EXE NAME FIELD UNIT}}
-                   one figure: FIELD (a counter, or `time`) of the benchmark NAME of the
+                   one figure: FIELD (a counter, `time` or `cpu`) of the benchmark NAME of the
                    executable EXE (its name without Google Benchmark's /iterations:,
                    /repeats: and /manual_time), as min / median / max of its repetitions, in
                    UNIT (us, ms, s or the counter's own: MB, x, fps), with the load while
@@ -43,6 +43,9 @@ COUNTERS = ["mean_frame_us", "mean_frame_cpu_us", "p99_frame_cpu_us", "worst_fra
             "minimal_ms", "game_over_minimal", "game_cpu_over_minimal", "fewest_frames", "seconds_under_59",
             "mean_fps", "cores", "over_floor", "mean_floor_us"]
 TIME_SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+# A benchmark's own times: `time` by the wall clock, `cpu` the thread's processor time (which
+# leaves out the waits for a core of a busy machine).
+TIMES = {"time": "real_time", "cpu": "cpu_time"}
 
 
 def fmt(v):
@@ -120,10 +123,10 @@ def error_of(group):
 
 def field_values(group, field, unit):
     """The values of `field` over a benchmark's repetitions, in `unit`; None when it has none."""
-    if field == "time":
-        if "real_time" not in group[0]: return None
+    if field in TIMES:
+        if TIMES[field] not in group[0]: return None
         scale = TIME_SCALE[group[0].get("time_unit", "ns")] / TIME_SCALE.get(unit, 1.0)
-        return [b["real_time"] * scale for b in group]
+        return [b[TIMES[field]] * scale for b in group]
     if field not in group[0]: return None
     scale = 1.0
     if field.endswith("_us") and unit in TIME_SCALE: scale = TIME_SCALE["us"] / TIME_SCALE[unit]
@@ -181,7 +184,7 @@ def value_of(measure):
     values = []
     for key, group in results.get(exe, {}).items():
         if not re.search(measure["match"], key) or error_of(group): continue
-        field = "real_time" if measure["of"] == "time" else measure["of"]
+        field = TIMES.get(measure["of"], measure["of"])
         if field not in group[0]: continue
         values.append(statistics.median(b[field] for b in group))
     if not values: return None, 0, missing(exe, "not run")
