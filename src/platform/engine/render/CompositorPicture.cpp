@@ -224,6 +224,13 @@ PicturePtr ScaledCopy(const CompositorPicture& source, int width, int height, SD
                       const CompositorPlacement& p) {
   PicturePtr made = NewPicture(window.w, window.h);
   if (!made) return made;
+  ScaleRowsInto(source, width, height, window, p, *made, 0, window.h);
+  ClassifyRows(*made);
+  return made;
+}
+
+void ScaleRowsInto(const CompositorPicture& source, int width, int height, SDL_Rect window,
+                   const CompositorPlacement& p, CompositorPicture& into, int firstRow, int rows) {
   pixman_image_t* from = source.image;
   const Affine map =
       Affine::Translate(window.x, window.y).Then(ScaleMap(source.width, source.height, width, height, p));
@@ -232,11 +239,11 @@ PicturePtr ScaledCopy(const CompositorPicture& source, int width, int height, SD
   const bool scaled = width != source.width || height != source.height;
   pixman_image_set_filter(from, scaled ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
   pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);
-  pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, made->image, 0, 0, 0, 0, 0, 0, window.w, window.h);
+  // The same map for every row: a band lands exactly where the whole copy would put it.
+  pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, into.image, 0, firstRow, 0, 0, 0, firstRow, window.w,
+                           rows);
   pixman_image_set_transform(from, nullptr);
   pixman_image_set_repeat(from, PIXMAN_REPEAT_NONE);
-  ClassifyRows(*made);
-  return made;
 }
 
 PicturePtr TurnedCopy(const CompositorPicture& picture, const TurnedBounds& b) {

@@ -99,6 +99,10 @@ PicturePtr VariantCopy(const CompositorPicture& source, SDL_Rect part, std::uint
 // picture; none when pixman cannot make it.
 PicturePtr ScaledCopy(const CompositorPicture& source, int width, int height, SDL_Rect window,
                       const CompositorPlacement& p);
+// Rows [firstRow, firstRow + rows) of what ScaledCopy(source, width, height, window, p) holds,
+// written into `into`, a picture of the window's size (its rows are not classified).
+void ScaleRowsInto(const CompositorPicture& source, int width, int height, SDL_Rect window,
+                   const CompositorPlacement& p, CompositorPicture& into, int firstRow, int rows);
 // `picture` turned into the bounds `b`; none when pixman cannot make it.
 PicturePtr TurnedCopy(const CompositorPicture& picture, const TurnedBounds& b);
 

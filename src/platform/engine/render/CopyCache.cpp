@@ -127,21 +127,53 @@ CopyCache::Found CopyCache::CopyOf(const Image& image, const CompositorPicture& 
     window = {x0, y0, std::min(showX1 + marginX, width) - x0, std::min(showY1 + marginY, height) - y0};
     if (window.w <= 0 || window.h <= 0) return {};
   }
+  if (copy.making) {
+    // A copy being made band by band goes on for its window while what shows stays inside.
+    const SDL_Rect& w = copy.makingWindow;
+    if (showX0 >= w.x && showY0 >= w.y && showX1 <= w.x + w.w && showY1 <= w.y + w.h) window = w;
+  }
   const std::size_t pixels = static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h);
   const std::size_t held = copy.picture ? copy.picture->pixelCount() : 0;
-  if (pixels > kMaxWholeCopyPixels * 2 || !MakeRoom(pixels, held)) return {};
-  // A picture larger than what one frame makes gets its copy in a frame that makes no other.
-  if (!firstFrame_ && madeThisFrame_ + pixels > kCopyPixelsPerFrame &&
-      (madeThisFrame_ > 0 || copy.streak < kSettledFrames))
-    return {};
+  const std::size_t making = copy.making ? copy.making->pixelCount() : 0;
+  if (pixels > kMaxWholeCopyPixels * 2 || !MakeRoom(pixels, held + making)) return {};
+  // A picture larger than what one frame makes gets its copy band by band once its size has
+  // settled, in frames that make little else.
+  const bool banded = !firstFrame_ && pixels > kCopyPixelsPerFrame;
+  if (!firstFrame_ && !banded && madeThisFrame_ + pixels > kCopyPixelsPerFrame) return {};
+  if (banded && (copy.streak < kSettledFrames || madeThisFrame_ >= kCopyPixelsPerFrame)) return {};
   const CompositorPicture* from = VariantOf(image, source, p);
   if (from == nullptr) return {};
   CompositorPlacement untinted = p;
   untinted.tint = Color::White();
   untinted.source = {};
-  PicturePtr made = ScaledCopy(*from, width, height, window, untinted);
-  if (!made) return {};
-  madeThisFrame_ += pixels;
+  PicturePtr made(nullptr, nullptr);
+  if (banded) {
+    if (copy.making && !SDL_RectEquals(&copy.makingWindow, &window)) {
+      copy.making.reset();
+      makingPixels_ = 0;
+    }
+    if (!copy.making) {
+      if (makingPixels_ > 0) return {};  // another copy is being made
+      copy.making = NewPicture(window.w, window.h);
+      if (!copy.making) return {};
+      copy.makingWindow = window;
+      copy.madeRows = 0;
+      makingPixels_ = pixels;
+    }
+    const int rows = std::clamp(static_cast<int>(kBandPixelsPerFrame / static_cast<std::size_t>(window.w)), 1,
+                                window.h - copy.madeRows);
+    ScaleRowsInto(*from, width, height, window, untinted, *copy.making, copy.madeRows, rows);
+    copy.madeRows += rows;
+    madeThisFrame_ += static_cast<std::size_t>(rows) * static_cast<std::size_t>(window.w);
+    if (copy.madeRows < window.h) return {};
+    ClassifyRows(*copy.making);
+    made = std::move(copy.making);
+    makingPixels_ = 0;
+  } else {
+    made = ScaledCopy(*from, width, height, window, untinted);
+    if (!made) return {};
+    madeThisFrame_ += pixels;
+  }
   copyPixels_ = copyPixels_ - held + pixels;
   if (copy.picture) DropTurnedOf(copy.picture.get());
   copy.picture = std::move(made);
@@ -176,7 +208,9 @@ CopyCache::Found CopyCache::TurnedOf(const CompositorPicture& picture, const Com
 }
 
 bool CopyCache::MakeRoom(std::size_t pixels, std::size_t replaced) {
-  auto fits = [&] { return copyPixels_ + turnedPixels_ - replaced + pixels <= kMaxKeptPixels; };
+  auto fits = [&] {
+    return copyPixels_ + turnedPixels_ + makingPixels_ - replaced + pixels <= kMaxKeptPixels;
+  };
   if (fits()) return true;
   std::vector<std::pair<std::uint64_t, TurnKey>> idle;
   for (const auto& [key, turned] : turned_) {
@@ -215,6 +249,7 @@ void CopyCache::EndFrame() {
       DropTurnedOf(item.second.picture.get());
       copyPixels_ -= item.second.picture->pixelCount();
     }
+    if (item.second.making) makingPixels_ = 0;
     return true;
   });
   EndFrameTurned();
@@ -286,6 +321,7 @@ void CopyCache::DropCopiesOf(const Image* image) {
       DropTurnedOf(item.second.picture.get());
       copyPixels_ -= item.second.picture->pixelCount();
     }
+    if (item.second.making) makingPixels_ = 0;
     return true;
   });
 }
@@ -295,6 +331,7 @@ void CopyCache::Clear() {
   DropTurnedOf(nullptr);
   copies_.clear();
   copyPixels_ = 0;
+  makingPixels_ = 0;
   madeThisFrame_ = 0;
   variants_.clear();
   sources_.clear();

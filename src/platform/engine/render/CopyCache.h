@@ -44,6 +44,11 @@ class CopyCache {
   // A copy larger than that is made only for a picture drawn at the same size this many
   // frames in a row (the zoom has settled), in a frame that makes no other.
   static constexpr int kSettledFrames = 30;
+  // Such a copy is made over the frames that follow, this many of its pixels a frame (about
+  // a quarter of a 1080 x 1920 screen), one such copy at a time; until it is whole the
+  // picture is scaled as drawn. Made whole in one frame, the scenery's 4.7 million pixels
+  // took that frame to 25-30 ms.
+  static constexpr std::size_t kBandPixelsPerFrame = 512u << 10;
   // A turned picture asked for twice is kept per half degree, turned around its pivot, while
   // it is drawn at least once in this many frames (and room is left for it).
   static constexpr std::uint64_t kTurnedFrames = 120;
@@ -67,6 +72,11 @@ class CopyCache {
     int x = 0;
     int y = 0;
     int streak = 1;  // frames in a row it was asked for, this one included
+    // A copy larger than a frame's share, made band by band: its rows made so far, and the
+    // window of the whole scaled picture it is made for.
+    PicturePtr making{nullptr, nullptr};
+    int madeRows = 0;
+    SDL_Rect makingWindow{0, 0, 0, 0};
   };
   // A picture to draw, with its top left at (x, y) from where the caller places it.
   struct Found {
@@ -176,6 +186,7 @@ class CopyCache {
   std::size_t maxSourcePixels_ = kMaxSourcePixels;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
   std::size_t copyPixels_ = 0;
+  std::size_t makingPixels_ = 0;   // of the copy being made band by band
   std::size_t madeThisFrame_ = 0;  // pixels of the copies made this frame
   // Tinted and cut sources, by image, part and colour (the key's size is the part's).
   struct VariantSource {

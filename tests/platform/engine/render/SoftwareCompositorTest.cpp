@@ -150,6 +150,32 @@ TEST(SoftwareCompositor, ATranslucentTintBlendsAndAnOpaquePictureReplaces) {
   EXPECT_NEAR(static_cast<int>(px & 0xff), 0x80 / 2, 1);
 }
 
+// A copy larger than a frame's share is made band by band once the picture's size has
+// settled, never more than a band's pixels in one frame; the picture shows the same while
+// it is scaled as drawn and once it is drawn from the finished copy.
+TEST(SoftwareCompositor, ALargeCopyIsMadeBandByBandAndShowsTheSameThroughout) {
+  const Image image = Pattern(16, 12);
+  const SoftwareCompositor::Placement p = At(-900.0f, -700.0f, 2000.0f, 1500.0f);  // 3 million pixels
+  Target target;
+  SoftwareCompositor compositor(target.surface());
+  compositor.EndFrame();  // past the scene's first frame, which makes copies at once
+  std::vector<std::uint32_t> first;
+  int madeAt = -1;
+  for (int frame = 0; frame < 60 && madeAt < 0; ++frame) {
+    target.Clear();
+    ASSERT_TRUE(compositor.Draw(image, p));
+    if (first.empty()) first = target.Pixels();
+    EXPECT_TRUE(target.Pixels() == first) << "frame " << frame;
+    if (compositor.copyCount() == 1) madeAt = frame;
+    compositor.EndFrame();
+  }
+  // Settled after 30 frames, then 3,000,000 / (512 Ki / 2,000 = 262 rows) = 6 bands.
+  EXPECT_EQ(madeAt, 34);
+  target.Clear();
+  ASSERT_TRUE(compositor.Draw(image, p));
+  EXPECT_TRUE(target.Pixels() == first) << "from the finished copy";
+}
+
 // A picture whose rows are each of one colour (the sky's vertical gradient) is filled row
 // by row from one column of what its scaled copy would be, and keeps no copy: tinted, mirrored upside down,
 // reaching past the target's edges and clipped to what shows, it must give the copy's pixels exactly.
