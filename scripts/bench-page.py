@@ -84,7 +84,7 @@ def load_of(exe):
     except (OSError, ValueError):
         return ""
     if not values: return ""
-    values = [fmt(v) for v in values]
+    values = [f"{v:.1f}" for v in values]
     return values[0] if len(set(values)) == 1 else f"{values[0]}–{values[-1]}"
 
 
@@ -146,17 +146,21 @@ def figure(exe, name, field, unit):
     else:
         groups = [runs[name]] if name in runs else []
     if not groups: return missing(exe)
-    for g in groups:
-        if error_of(g): return f"not measured: {error_of(g)}"
+    # A benchmark that stopped with an error may still give what it measured (a window run
+    # that did not reach the flag gives its seconds so far): the figure, and why it stopped.
+    errors = sorted({error_of(g) for g in groups if error_of(g)})
     if len(groups) == 1:
         values = field_values(groups[0], field, unit)
     else:
         values = [statistics.median(v) for v in (field_values(g, field, unit) for g in groups) if v]
-    if not values: return missing(exe, f"not measured: no `{field}` in `{name}`")
+    if not values:
+        if errors: return f"not measured: {'; '.join(errors)}"
+        return missing(exe, f"not measured: no `{field}` in `{name}`")
     text = spread(values)
-    if not unit: return text  # a count, the same at any load
+    if unit: text += " " + unit.replace("us", "µs")
     load = load_of(exe)
-    return text + " " + unit.replace("us", "µs") + (f" (load {load})" if load else "")
+    notes = ([f"load {load}"] if unit and load else []) + errors  # a count is the same at any load
+    return text + (f" ({'; '.join(notes)})" if notes else "")
 
 
 def benchmark_rows():
@@ -182,14 +186,17 @@ def value_of(measure):
     repetitions), combined over the matches; None and why when this run has none."""
     exe = measure["bench"]
     values = []
+    errors = set()
     for key, group in results.get(exe, {}).items():
-        if not re.search(measure["match"], key) or error_of(group): continue
+        if not re.search(measure["match"], key): continue
         field = TIMES.get(measure["of"], measure["of"])
+        if error_of(group): errors.add(error_of(group))
         if field not in group[0]: continue
         values.append(statistics.median(b[field] for b in group))
-    if not values: return None, 0, missing(exe, "not run")
+    why = "; ".join(sorted(errors))
+    if not values: return None, 0, (f"not measured: {why}" if why else missing(exe, "not run"))
     over = {"max": max, "min": min, "median": statistics.median}[measure.get("over", "max")]
-    return over(values), len(values), ""
+    return over(values), len(values), why
 
 
 def goal_rows():
@@ -198,7 +205,8 @@ def goal_rows():
     for g in goals:
         value, count, why = value_of(g["value"])
         if value is not None and "divide_by" in g:
-            below, _, why = value_of(g["divide_by"])
+            below, _, why_below = value_of(g["divide_by"])
+            why = "; ".join(w for w in (why, why_below) if w)
             value = value / below if below else None
         unit = g.get("unit", "")
         limit = g.get("at_most", g.get("at_least"))
@@ -207,8 +215,10 @@ def goal_rows():
             out.append(f"| {g['subject']} | {goal} | {why or 'not run'} | | |")
             continue
         value *= g.get("scale", 1.0)
-        met = value <= limit if "at_most" in g else value >= limit
+        # A figure from a run that stopped with an error counts as not met.
+        met = not why and (value <= limit if "at_most" in g else value >= limit)
         shown = f"{fmt(value)} {unit}".strip() + (f" (worst of {count})" if count > 1 else "")
+        if why: shown += f" ({why})"
         out.append(f"| {g['subject']} | {goal} | {shown} | {load_of(g['value']['bench'])} | "
                    f"{'**yes**' if met else '**no**'} |")
     return out
