@@ -12,6 +12,8 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="${BENCH_JOBS:-6}"
 bash scripts/web.sh --build -j "$jobs" >/dev/null
+# The machine's load (1, 5 and 15 minutes) before the measurements, and after them below.
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 cmake --build --preset release -j "$jobs" --target bench_rendered_level >/dev/null
 # One core for both sides: the machine's last.
 core=$(($(nproc) - 1))
@@ -25,8 +27,9 @@ INKROLL_ASSETS="$root/build/release/assets" SDL_AUDIODRIVER=dummy env -u DISPLAY
 echo "web-bench: the browser (core $core for the frame rate and the frame times)"
 NODE_PATH="$root/tests/web/node_modules" node tests/web/web-bench.js "$url" "$work/sent.log" "$work/web.json" "$core"
 
+LOAD_BEFORE="$load_before" LOAD_AFTER="$(cut -d' ' -f1-3 /proc/loadavg)" \
 python3 - "$work/web.json" "$work/native.json" "$root/docs/performance.md" <<'PY'
-import json, statistics, sys, datetime
+import json, os, statistics, sys, datetime
 data, page = json.load(open(sys.argv[1])), sys.argv[3]
 native = next(b for b in json.load(open(sys.argv[2]))["benchmarks"] if b.get("run_type") != "aggregate")
 MB = 1e6
@@ -70,10 +73,25 @@ rows.append(("a frame of level 50 drawn in software at 1080 × 1920 (the protect
              "yes" if ratio <= WASM_RATIO_GOAL else "no"))
 lines = ["<!-- web-bench:begin (written by scripts/web-bench.sh; do not edit by hand) -->",
          f"Run of {datetime.date.today().isoformat()}: the release web build in Debian's Chromium, headless, "
-         "as a phone of 360 × 640 CSS pixels at ratio 3 (1080 × 1920).", "",
+         "as a phone of 360 × 640 CSS pixels at ratio 3 (1080 × 1920); the machine's load (1, 5, 15 minutes) "
+         f"{os.environ['LOAD_BEFORE']} before and {os.environ['LOAD_AFTER']} after "
+         f"on {os.cpu_count()} cores.", "",
          "| measure | goal | figure | met? |", "| --- | --- | --- | --- |"]
 for measure, goal, figure, met in rows:
     lines.append(f"| {measure} | {goal} | {figure} | {met} |")
+# Where the time to the first frame goes: each moment of the start-up the page and the game
+# mark on the page's timeline, the median over the visits.
+marks = data.get("first_frame_marks", [])
+if marks:
+    names = sorted(marks[0], key=lambda n: marks[0][n])
+    moments = ", ".join(f"{n} {statistics.median(m.get(n, 0.0) for m in marks):.0f}" for n in names)
+    lines += ["", f"The start-up's moments, ms after the navigation (median of the {len(marks)} visits): {moments}."]
+frame_ms = 1000.0 / run["fps"]
+game_ms, show_ms = run["game_ms_per_frame"], run["show_ms_per_frame"]
+lines += ["", f"A frame of level 50 on one core, {frame_ms:.1f} ms at {run['fps']:.1f} fps: the game's own frame "
+          f"(its update and software drawing) {game_ms:.1f} ms, showing it on the canvas {show_ms:.1f} ms, the rest "
+          f"{frame_ms - game_ms - show_ms:.1f} ms (the browser compositing the canvas and its other work on the same core, "
+          "and waiting for the next animation frame)."]
 lines.append("<!-- web-bench:end -->")
 text = open(page).read()
 begin, end = text.find("<!-- web-bench:begin"), text.find("<!-- web-bench:end -->")

@@ -7,9 +7,11 @@
 // - the download of a first visit: every byte the server sent (SERVER_LOG, its "path status
 //   bytes" lines), the service worker's copy included;
 // - the time from the navigation to the game's first frame (its loading screen), each visit
-//   in a new browser, so with an empty cache;
+//   in a new browser, so with an empty cache, and the moments of the start-up on the page's
+//   timeline (its "inkroll:" marks);
 // - the frame rate of level 50 played by the bot on the canvas from its start prompt to its
-//   end, with the whole browser held to one processor core (CORE, by taskset);
+//   end, with the whole browser held to one processor core (CORE, by taskset), and how
+//   much of each frame the game's own frame and its showing on the canvas took;
 // - each frame's time of level 50 played by the protected bot and drawn in software at
 //   1080 x 1920 (?frame-times), the figures the desktop's bench_rendered_level gives.
 // Writes the figures to OUT_JSON.
@@ -52,7 +54,7 @@ async function levelFrameRate() {
     for (;;) {
       const s = await state(page);
       const t = Date.now();
-      if (s.outcome === 'playing') samples.push({t, frames: s.frames});
+      if (s.outcome === 'playing') samples.push({t, frames: s.frames, game: s.game_ms, show: s.show_ms});
       if (samples.length > 0 && s.outcome !== 'playing') {
         const first = samples[0];
         const last = samples[samples.length - 1];
@@ -63,7 +65,9 @@ async function levelFrameRate() {
             slowest = Math.min(slowest, ((samples[j].frames - samples[i].frames) * 1000) / (samples[j].t - samples[i].t));
           }
         }
-        return {fps: ((last.frames - first.frames) * 1000) / (last.t - first.t), slowest_second_fps: slowest,
+        const frames = last.frames - first.frames;
+        return {fps: (frames * 1000) / (last.t - first.t), slowest_second_fps: slowest,
+                game_ms_per_frame: (last.game - first.game) / frames, show_ms_per_frame: (last.show - first.show) / frames,
                 seconds: (last.t - first.t) / 1000, outcome: s.outcome, furthest_distance: s.furthest_distance,
                 track_length: s.track_length};
       }
@@ -128,10 +132,18 @@ function sentBytes() {
   await browser.close();
 
   out.first_frame_ms = [];
+  out.first_frame_marks = [];  // each visit's moments of the start-up (web/inkroll.js, WebMain.cpp)
   for (let i = 0; i < FIRST_FRAME_VISITS; ++i) {
     browser = await launch();
     const p = await visit(browser);
     out.first_frame_ms.push(await p.evaluate(() => Module.inkrollFirstFrameMs));
+    out.first_frame_marks.push(await p.evaluate(() => {
+      const marks = {};
+      for (const e of performance.getEntriesByType('mark')) {
+        if (e.name.startsWith('inkroll:')) marks[e.name.slice(8)] = e.startTime;
+      }
+      return marks;
+    }));
     await browser.close();
   }
   out.level50 = await levelFrameRate();
