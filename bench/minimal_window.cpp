@@ -3,6 +3,11 @@
 // into the window's own surface, shown once. It prints a line then, as the game does after
 // its first frame, and bench_startup times the game's window start against it.
 //
+// Like the game on a machine without a GPU, it asks for the window's surface without a GL
+// texture behind it: by default SDL shows a window surface through an OpenGL renderer, which
+// on a software rasteriser (Mesa's llvmpipe under Xvfb) costs several times the rest of the
+// program's start.
+//
 //   minimal_window [FONT]
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,6 +16,7 @@
 
 int main(int argc, char** argv) {
   const char* fontPath = argc > 1 ? argv[1] : INKROLL_BENCH_FONT;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "minimal_window: no video: %s\n", SDL_GetError());
     return 1;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/harness/TempFolder.h"
@@ -44,9 +45,15 @@ double ProcessCpuSeconds(pid_t pid) {
   return total;
 }
 
+// A pause before each start, untimed: the display finishes with a program that has left
+// (its window, its shared memory) after the program has gone, and a program that connects
+// meanwhile waits for it, so without the pause each start would pay for the one before.
+constexpr auto kSettle = std::chrono::milliseconds(300);
+
 // Starts `program` with these arguments and waits for its first line of output; false when
 // it printed none or failed.
 bool RunProgram(std::vector<std::string> args, Start& start) {
+  std::this_thread::sleep_for(kSettle);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
