@@ -223,7 +223,8 @@ LevelLoopSummary PlayLevels(const LevelLoopOptions& asked,
       } else {
         report();
       }
-    } else if (engine.time().time() - playStart > TimeLimit(run->distance)) {
+    } else if (engine.time().time() - playStart >
+               (options.playSeconds > 0.0f ? options.playSeconds : TimeLimit(run->distance))) {
       finish(Outcome::TimedOut);
       report();
       player.GoBackToTitle();

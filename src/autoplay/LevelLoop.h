@@ -20,6 +20,9 @@ struct LevelLoopOptions : SessionOptions {
   // spins without output: the title to show its start button, a map to give way after its
   // play ended, the game's time to move on during a run, and an ad past its length.
   float titleSeconds = 30.0f;
+  // The game seconds a play may last before it times out and the player goes back to the
+  // title; 0: TimeLimit of its track.
+  float playSeconds = 0.0f;
 };
 
 // One play of the loop: the run's outcome, and around a win the reward the level-complete

@@ -117,12 +117,24 @@ void MenuPlayer::BeforeFrame() {
   if (run != botScene_.Get()) {
     botScene_ = run;
     bot_ = run != nullptr ? std::make_unique<AutoplayBot>(engine_) : nullptr;
+    // The way back is over once the map it was asked on has gone.
+    backRequested_ = false;
   }
-  if (backRequested_ && run != nullptr) {
-    if (TapWhenReady(kCanvas, kBackButton)) backRequested_ = false;
+  const Screen now = screen();
+  // A panel over the map (the revive offer, a run-end window) covers the house button: it
+  // is answered first, as a person would, and the button pressed once the map is bare.
+  if (backRequested_ && now == Screen::Map) {
+    // The finger that draws the road may still be down: a press while it is would only
+    // slide it onto the button, so it is lifted first. Then the button is pressed, and
+    // pressed again while the map stays on.
+    if (engine_.input().RawButton()) {
+      engine_.input().FeedUp(engine_.input().mousePosition());
+      return;
+    }
+    TapWhenReady(kCanvas, kBackButton);
     return;
   }
-  switch (screen()) {
+  switch (now) {
     case Screen::Loading:
       return;
     case Screen::Title:

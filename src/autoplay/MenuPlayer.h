@@ -42,7 +42,8 @@ class MenuPlayer {
   // The bot of the current map scene; nullptr outside a map.
   const AutoplayBot* bot() const { return bot_.get(); }
 
-  // Presses the back button of the map's HUD at the next frame.
+  // Leaves the map for the title through the HUD's house button: the finger that draws is
+  // lifted, any panel over the map answered, and the button pressed until the title shows.
   void GoBackToTitle() { backRequested_ = true; }
   // With shopping on, the player goes to the title whenever a map's start prompt waits and
   // the coins afford a locked ball (and have changed since its last visit to the store),

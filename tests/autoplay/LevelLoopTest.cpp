@@ -207,3 +207,34 @@ TEST(LevelLoop, TheShopperBuysWhatAnyCoinTotalAffordsAndThenPlays) {
     EXPECT_NE(summary.skins.str().find(c.owned), std::string::npos) << summary.skins.str();
   }
 }
+
+// A play over its time is left through the HUD's house button while the bot's finger is
+// still down drawing the road. A press while the pointer is down only slides it, so the
+// player lifts the finger first and presses the button until the title shows; the next
+// play begins from the title's start button.
+TEST(LevelLoop, APlayOverItsTimeGoesBackToTheTitleWhileTheFingerDraws) {
+  inkroll::autoplay::LevelLoopOptions options;
+  options.levels = 2;
+  options.seed = 5;
+  options.playSeconds = 8.0f;  // level 1 takes the bot about 19 s
+  options.assets = inkroll::scenes::HeadlessGame::AssetsFromEnvironment();
+  bool held = false;  // the pointer after the last frame
+  options.afterFrame = [&](engine::Engine& e) {
+    held = e.input().RawButton();
+    return true;
+  };
+  std::vector<LoopPlay> plays;
+  std::vector<bool> heldAtTheEnd;
+  const auto summary = inkroll::autoplay::PlayLevels(options, [&](const LoopPlay& play) {
+    plays.push_back(play);
+    heldAtTheEnd.push_back(held);
+  });
+  EXPECT_EQ(summary.stuck, "");
+  ASSERT_EQ(plays.size(), 2u);
+  for (std::size_t i = 0; i < plays.size(); ++i) {
+    EXPECT_EQ(plays[i].run.outcome, Outcome::TimedOut) << plays[i].ToJson();
+    EXPECT_EQ(plays[i].run.level, 1) << plays[i].ToJson();
+    EXPECT_TRUE(heldAtTheEnd[i]) << "the finger should be down as the time runs out";
+  }
+  EXPECT_EQ(summary.level, 1);
+}

@@ -35,6 +35,7 @@ class Input {
   // The pointer as it is, covered or not.
   bool RawButtonDown() const { return pressedThisFrame_; }
   bool RawButtonUp() const { return releasedThisFrame_; }
+  bool RawButton() const { return held_; }
   // True when the current (or last) press began inside a covered area.
   bool pressCovered() const { return covered_; }
 
