@@ -1,50 +1,64 @@
 #!/usr/bin/env bash
-# The soak: the bot plays LEVELS (500) consecutive levels through the whole level loop
-# (`--levels`: the title, the run, the run-end panels, the next map) with the shopper and
-# every rewarded ad (`--shop --watch-ads`), once on each ad network (network A under English,
-# network B under Chinese), each in one process of the sanitizer build; the two run side by
-# side. Each process's resident memory is sampled every 50 plays. A run fails on a sanitizer
-# report, on an exit code other than 0, on fewer plays than asked, or when memory grows by
-# 10 % or more from the sample at play 50 to the last one. The result is written to
-# docs/soak.md.
+# The soak: the bot plays consecutive levels through the whole level loop (`--levels`: the
+# title, the run, the run-end panels, the next map) with the shopper and every rewarded ad
+# (`--shop --watch-ads`), on each ad network (network A under English, network B under
+# Chinese), in two builds: LEVELS (500) plays in the release build, the build players run,
+# and SOAK_SANITIZER_LEVELS (150) in the sanitizer build (address and undefined-behaviour
+# sanitizers, leak check at exit). The sanitizer build plays fewer because a play above
+# level 50 (3,060 units and more) takes it about 20 s against about 1.3 s in the release
+# build: 500 plays would take it about 2.5 hours. The four processes run side by side, each
+# on one thread, niced. Each process's resident memory is sampled every SOAK_EVERY (50)
+# plays. A run fails on a sanitizer report, on an exit code other than 0, on fewer plays than
+# asked, or when memory grows by 10 % or more from the sample at play 50 to the last one.
+# The result is written to docs/soak.md.
 #   scripts/soak.sh [LEVELS] [SEED]
+# SOAK_RELEASE and SOAK_BUILD name a release and a sanitizer build folder to take the game
+# from (already built, e.g. copies, so that the tree can be rebuilt while the soak runs);
+# unset, build/release and build/asan are built here. SOAK_COMMIT names the commit they were
+# built from (default: this tree's HEAD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-500}"
 seed="${2:-1}"
+sanitizer_levels="${SOAK_SANITIZER_LEVELS:-150}"
 every="${SOAK_EVERY:-50}"
-# SOAK_BUILD names another sanitizer build folder to take the game from (already built).
-build="${SOAK_BUILD:-build/asan}"
-if [ -z "${SOAK_BUILD:-}" ]; then
-  bash scripts/setup.sh
-  cmake --preset asan >/dev/null
-  cmake --build --preset asan -j "$(nproc)" --target inkroll inkroll_assets >/dev/null
-fi
+release="${SOAK_RELEASE:-build/release}"
+sanitizer="${SOAK_BUILD:-build/asan}"
+commit="${SOAK_COMMIT:-$(git rev-parse --short HEAD)}"
+if [ -z "${SOAK_RELEASE:-}" ] || [ -z "${SOAK_BUILD:-}" ]; then bash scripts/setup.sh; fi
+for preset in release asan; do
+  if [ "$preset" = release ] && [ -n "${SOAK_RELEASE:-}" ]; then continue; fi
+  if [ "$preset" = asan ] && [ -n "${SOAK_BUILD:-}" ]; then continue; fi
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)" --target inkroll inkroll_assets >/dev/null
+done
 
 # A small quarantine: freed memory is held back for use-after-free checks, and the default
 # 256 MiB of it would read as growth while it fills.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-networks=("A English" "B Chinese")
+# build name, its folder, its plays; network, language.
+runs=("release $release $levels A English" "release $release $levels B Chinese"
+  "sanitizer $sanitizer $sanitizer_levels A English" "sanitizer $sanitizer $sanitizer_levels B Chinese")
 
-# One network's soak: its plays into $out/plays.jsonl, then its exit code and seconds.
+# One run: its plays into $out/plays.jsonl, then its exit code and seconds into $out/status.
 soak() {
-  local out="$1" language="$2"
+  local out="$1" game="$2" plays="$3" language="$4"
   rm -rf "$out"
   mkdir -p "$out"
   local start code
   start=$(date +%s)
   set +e
-  "$build/inkroll" --headless --autoplay --levels "$levels" --seed "$seed" --shop --watch-ads \
+  nice "$game/inkroll" --headless --autoplay --levels "$plays" --seed "$seed" --shop --watch-ads \
     --language "$language" --save-dir "$out/save" >"$out/plays.jsonl" 2>"$out/stderr.log"
   code=$?
   set -e
   echo "$code $(($(date +%s) - start))" >"$out/status"
 }
 
-for n in "${networks[@]}"; do
-  set -- $n
-  soak "build/soak-${levels}-${seed}-$1" "$2" &
+for r in "${runs[@]}"; do
+  set -- $r
+  soak "build/soak-$1-$3-${seed}-$4" "$2" "$3" "$5" &
 done
 wait
 
@@ -52,10 +66,10 @@ verdict=passed
 tables=()
 # Every play's line carries the process's resident memory as that play ended ("resident_kib"),
 # so the samples come from the lines, the one after the last play included.
-for n in "${networks[@]}"; do
-  set -- $n
-  network=$1
-  out="build/soak-${levels}-${seed}-$network"
+for r in "${runs[@]}"; do
+  set -- $r
+  kind=$1 asked=$3 network=$4 language=$5
+  out="build/soak-$kind-$asked-${seed}-$network"
   read -r code seconds <"$out/status"
   plays=$(grep -c '"outcome"' "$out/plays.jsonl" || true)
   finished=$(grep -c '"outcome":"finished"' "$out/plays.jsonl" || true)
@@ -76,11 +90,11 @@ for n in "${networks[@]}"; do
   fi
   growth=$(awk -v a="$first" -v b="$last" 'BEGIN { if (a > 0) printf "%.1f", (b - a) * 100 / a; else print "n/a" }')
   result=passed
-  if [ "$code" -ne 0 ] || [ "$reports" -ne 0 ] || [ "$plays" -lt "$levels" ]; then result=failed; fi
+  if [ "$code" -ne 0 ] || [ "$reports" -ne 0 ] || [ "$plays" -lt "$asked" ]; then result=failed; fi
   if [ "$growth" = n/a ] || awk -v g="$growth" 'BEGIN { exit !(g >= 10) }'; then result=failed; fi
   [ "$result" = passed ] || verdict=failed
-  table="### Network $network ($2)"$'\n\n'
-  table+="$seconds s wall, exit code $code: **$result**. Last line: \`$summary\`"$'\n\n'
+  table="### The $kind build, network $network ($language)"$'\n\n'
+  table+="$asked plays asked, $seconds s wall, exit code $code: **$result**. Last line: \`$summary\`"$'\n\n'
   table+="| plays | finished | died | timed out | ads watched | sanitizer reports | growth from play $every |"$'\n'
   table+="|---|---|---|---|---|---|---|"$'\n'
   table+="| $plays | $finished | $died | $timed | $ads | $reports | $growth % |"$'\n\n'
@@ -96,14 +110,15 @@ done
 {
   echo "# Soak"
   echo
-  echo "\`scripts/soak.sh\` plays $levels consecutive levels through the whole level loop with the"
-  echo "shopper and every rewarded ad (\`--shop --watch-ads\`), once on each ad network, each in one"
-  echo "process of the sanitizer build (address and undefined-behaviour sanitizers, leak check at"
-  echo "exit, a 16 MiB quarantine), and samples its resident memory every $every plays. The goal:"
-  echo "no sanitizer report, every play played, and less than 10 % growth from play $every to the"
-  echo "last sample."
+  echo "\`scripts/soak.sh\` plays consecutive levels through the whole level loop with the shopper"
+  echo "and every rewarded ad (\`--shop --watch-ads\`), on each ad network, in two builds: $levels"
+  echo "plays in the release build and $sanitizer_levels in the sanitizer build (address and"
+  echo "undefined-behaviour sanitizers, leak check at exit, a 16 MiB quarantine), four processes side"
+  echo "by side, each on one thread. It samples each process's resident memory every $every plays."
+  echo "The goal: no sanitizer report, every play played, and less than 10 % growth from play"
+  echo "$every to the last sample."
   echo
-  echo "Last run: $(date -u +%Y-%m-%d), seed $seed: **$verdict**."
+  echo "Last run: $(date -u +%Y-%m-%d), seed $seed, the game built from commit \`$commit\`: **$verdict**."
   echo
   for t in "${tables[@]}"; do printf '%s\n' "$t"; done
 } >docs/soak.md
