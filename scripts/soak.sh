@@ -3,32 +3,33 @@
 # title, the run, the run-end panels, the next map) with the shopper and every rewarded ad
 # (`--shop --watch-ads`), on each ad network (network A under English, network B under
 # Chinese), in two builds: LEVELS (500) plays in the release build, the build players run,
-# and SOAK_SANITIZER_LEVELS (150) in the sanitizer build (address and undefined-behaviour
-# sanitizers, leak check at exit). The sanitizer build plays fewer because a play above
-# level 50 (3,060 units and more) takes it about 20 s against about 1.3 s in the release
-# build: 500 plays would take it about 2.5 hours. The four processes run side by side, each
-# on one thread, niced. Each process's resident memory is sampled every SOAK_EVERY (50)
-# plays. A run fails on a sanitizer report, on an exit code other than 0, on fewer plays than
-# asked, or when memory grows by 10 % or more from the sample at play 50 to the last one.
-# The result is written to docs/soak.md.
+# and SOAK_SANITIZER_LEVELS (LEVELS) in the sanitizer build of the `soak` preset (the asan
+# preset's address and undefined-behaviour sanitizers on an optimised build, leak check at
+# exit: the asan preset's unoptimised build took 27 s over a play of level 37, 8,700 frames,
+# on a busy machine, and a play above level 50 runs about 40,000). The four processes run side by side, each on one thread, niced. Each
+# process's resident memory is sampled every SOAK_EVERY (50) plays. A run fails on a
+# sanitizer report, on an exit code other than 0, on fewer plays than asked, or when memory
+# grows by 10 % or more from the sample at play 50 to the last one. The result is written to
+# docs/soak.md.
 #   scripts/soak.sh [LEVELS] [SEED]
 # SOAK_RELEASE and SOAK_BUILD name a release and a sanitizer build folder to take the game
 # from (already built, e.g. copies, so that the tree can be rebuilt while the soak runs);
-# unset, build/release and build/asan are built here. SOAK_COMMIT names the commit they were
-# built from (default: this tree's HEAD).
+# unset, build/release and build/soak are built here. SOAK_COMMIT names the commit they were
+# built from (default: this tree's HEAD). SOAK_KEEP=1 keeps the runs an earlier soak of the
+# same settings finished (their folder holds its status) and plays only the others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-500}"
 seed="${2:-1}"
-sanitizer_levels="${SOAK_SANITIZER_LEVELS:-150}"
+sanitizer_levels="${SOAK_SANITIZER_LEVELS:-$levels}"
 every="${SOAK_EVERY:-50}"
 release="${SOAK_RELEASE:-build/release}"
-sanitizer="${SOAK_BUILD:-build/asan}"
+sanitizer="${SOAK_BUILD:-build/soak}"
 commit="${SOAK_COMMIT:-$(git rev-parse --short HEAD)}"
 if [ -z "${SOAK_RELEASE:-}" ] || [ -z "${SOAK_BUILD:-}" ]; then bash scripts/setup.sh; fi
-for preset in release asan; do
+for preset in release soak; do
   if [ "$preset" = release ] && [ -n "${SOAK_RELEASE:-}" ]; then continue; fi
-  if [ "$preset" = asan ] && [ -n "${SOAK_BUILD:-}" ]; then continue; fi
+  if [ "$preset" = soak ] && [ -n "${SOAK_BUILD:-}" ]; then continue; fi
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" --target inkroll inkroll_assets >/dev/null
 done
@@ -58,7 +59,9 @@ soak() {
 
 for r in "${runs[@]}"; do
   set -- $r
-  soak "build/soak-$1-$3-${seed}-$4" "$2" "$3" "$5" &
+  out="build/soak-$1-$3-${seed}-$4"
+  if [ "${SOAK_KEEP:-0}" = 1 ] && [ -f "$out/status" ]; then continue; fi
+  soak "$out" "$2" "$3" "$5" &
 done
 wait
 
@@ -112,9 +115,10 @@ done
   echo
   echo "\`scripts/soak.sh\` plays consecutive levels through the whole level loop with the shopper"
   echo "and every rewarded ad (\`--shop --watch-ads\`), on each ad network, in two builds: $levels"
-  echo "plays in the release build and $sanitizer_levels in the sanitizer build (address and"
-  echo "undefined-behaviour sanitizers, leak check at exit, a 16 MiB quarantine), four processes side"
-  echo "by side, each on one thread. It samples each process's resident memory every $every plays."
+  echo "plays in the release build and $sanitizer_levels in the sanitizer build (the \`soak\` preset: address"
+  echo "and undefined-behaviour sanitizers on an optimised build, leak check at exit, a 16 MiB"
+  echo "quarantine), four processes side by side, each on one thread. It samples each process's"
+  echo "resident memory every $every plays."
   echo "The goal: no sanitizer report, every play played, and less than 10 % growth from play"
   echo "$every to the last sample."
   echo
