@@ -303,9 +303,9 @@ void Engine::RunFixedSteps() {
 void Engine::Frame(float unscaledDt) {
   if (unscaledDt < 0.0f) unscaledDt = 0.0f;
   time_.unscaledDeltaTime_ = unscaledDt;
-  time_.unscaledTime_ += unscaledDt;
+  time_.unscaledTime_ += static_cast<double>(unscaledDt);
   time_.deltaTime_ = std::min(unscaledDt, Time::kMaximumDeltaTime) * time_.timeScale_;
-  time_.time_ += time_.deltaTime_;
+  time_.time_ += static_cast<double>(time_.deltaTime_);
   ++time_.frameCount_;
 
   RunPendingStarts();

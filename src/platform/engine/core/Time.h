@@ -13,8 +13,12 @@ class Time {
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float fixedDeltaTime() const { return kFixedDeltaTime; }
-  float time() const { return time_; }                  // scaled seconds since start
-  float unscaledTime() const { return unscaledTime_; }  // real seconds since start
+  // Seconds since start, scaled and real. They are summed in double precision: a float sum
+  // of 1/60 s frames stops moving at 2^19 s (six days of a game left running, or a long
+  // soak), when a frame is less than half the sum's last digit, and runs fast or slow for
+  // days before that. Read as a float, they keep a float's resolution (1/16 s after six days).
+  float time() const { return static_cast<float>(time_); }
+  float unscaledTime() const { return static_cast<float>(unscaledTime_); }
   std::uint64_t frameCount() const { return frameCount_; }
 
   // 0 stops physics steps and every scaled timer; 1 is real time.
@@ -33,8 +37,8 @@ class Time {
   friend class Engine;
   float deltaTime_ = 0.0f;
   float unscaledDeltaTime_ = 0.0f;
-  float time_ = 0.0f;
-  float unscaledTime_ = 0.0f;
+  double time_ = 0.0;
+  double unscaledTime_ = 0.0;
   float timeScale_ = 1.0f;
   double fixedAccumulator_ = 0.0;
   std::uint64_t frameCount_ = 0;

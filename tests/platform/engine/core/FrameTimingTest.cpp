@@ -56,6 +56,26 @@ TEST(FrameTiming, TimeScaleZeroStopsStepsAndScaledTimers) {
   EXPECT_EQ(delayed.fired, 1);
 }
 
+// A game left running for days keeps both clocks counting: after six days of play (2^19 s,
+// where a float sum of 1/60 s frames stops moving) ten more seconds of frames still count
+// ten seconds, real and scaled, to within the float reading's 1/16 s.
+TEST(FrameTiming, BothClocksKeepCountingAfterDaysOfFrames) {
+  engine::Engine e;
+  // Nearly seven days in one frame: real time counts a long frame in full, scaled time counts it as
+  // a third of a second, here times two million.
+  e.time().SetTimeScale(2'000'000.0f);
+  e.Frame(600'000.0f);
+  e.time().SetTimeScale(1.0f);
+  const float realBefore = e.time().unscaledTime();
+  const float scaledBefore = e.time().time();
+  ASSERT_GT(realBefore, 524'288.0f);
+  ASSERT_GT(scaledBefore, 524'288.0f);
+  engine::HeadlessRunner runner(e, 1.0f / 60.0f);
+  for (int frame = 0; frame < 600; ++frame) runner.Step();
+  EXPECT_NEAR(e.time().unscaledTime() - realBefore, 10.0f, 0.0625f);
+  EXPECT_NEAR(e.time().time() - scaledBefore, 10.0f, 0.0625f);
+}
+
 TEST(FrameTiming, LongFrameIsCappedInsteadOfCatchingUp) {
   engine::Engine e;
   auto& counter = e.CreateObject("C").AddComponent<StepCounter>();
