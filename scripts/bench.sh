@@ -36,6 +36,12 @@ targets=(inkroll inkroll_assets $(sed -n 's/^inkroll_bench(\(bench_[a-z_]*\).*/\
 # Everything that builds is built (ninja keeps going past a target that does not); a
 # benchmark that does not build is reported below, not run.
 cmake --build --preset release -j "${BENCH_JOBS:-8}" --target "${targets[@]}" -- -k 0 || true
+# Which of them did build, asked now, before anything runs: a build asked for later would
+# build whatever the tree holds by then.
+unbuilt=" "
+for name in "${targets[@]}"; do
+  cmake --build --preset release --target "$name" >/dev/null 2>&1 || unbuilt+="$name "
+done
 
 out="$(mktemp -d)"
 xvfb_pid=""
@@ -78,7 +84,7 @@ for name in "${targets[@]}"; do
   if [ -n "$only" ] && [[ "$name" != *"$only"* ]]; then continue; fi
   echo "bench: $name"
   cut -d' ' -f1 /proc/loadavg > "$out/$name.load"
-  if ! cmake --build --preset release --target "$name" >/dev/null 2>&1; then
+  if [[ "$unbuilt" == *" $name "* ]]; then
     echo "failed: not built" > "$out/$name.failed"
     echo "bench: $name failed: not built" >&2
     failures=$((failures + 1))
