@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/NumberText.h"
+#include "platform/prefs/DeviceRoom.h"
 #include "platform/prefs/PrivateFiles.h"
 #include "platform/prefs/SaveFileRescue.h"
 #include "platform/prefs/SqliteDatabase.h"
@@ -42,16 +44,6 @@ bool Writable(const std::filesystem::path& path) {
   return access(path.c_str(), W_OK) == 0;
 }
 
-// Below this much room for the save folder a failing write counts as a full device (SQLite
-// does not always say so: a journal's index that cannot grow reads as an I/O error).
-constexpr std::uintmax_t kLowRoomBytes = 1u << 20;
-
-bool LowOnRoom(const std::filesystem::path& dir) {
-  std::error_code ec;
-  const auto room = std::filesystem::space(dir, ec);
-  return !ec && room.available < kLowRoomBytes;
-}
-
 // The number a stored value says, if it says one: an int or a float as it is, a text that
 // is a decimal number as a whole (a hand edit: "500"); never infinity or NaN.
 std::optional<double> NumberIn(const PrefValue& value) {
@@ -75,7 +67,11 @@ const char* KindName(const PrefValue& value) {
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
-PreferenceStore::~PreferenceStore() = default;
+
+PreferenceStore::~PreferenceStore() {
+  // A last try for what is still waiting: there may be room by now.
+  if (!unsaved_.empty() && openTransactions_ == 0) Flush();
+}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
   return std::unique_ptr<PreferenceStore>(new PreferenceStore());
@@ -86,9 +82,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::ReadCopy(const std::filesystem
   const std::filesystem::path file = saveDir / kFileName;
   std::error_code ec;
   if (saveDir.empty() || !std::filesystem::is_regular_file(file, ec)) return store;
+  store->filePath_ = file;
   auto reader = SqliteDatabase::OpenReadOnly(file);
   std::string error = reader.error;
-  if (reader.outcome == SqliteDatabase::Outcome::Ok) error = store->LoadFrom(*reader.db);
+  if (reader.outcome == SqliteDatabase::Outcome::Ok) {
+    error = store->LoadFrom(*reader.db);
+    if (error.empty()) store->CarryPending(reader.db->pendingSaved());
+    store->unsaved_.clear();  // a copy writes nothing
+  }
   if (!error.empty()) {
     store->values_.clear();
     engine::Log::Error(kLog, "cannot read saved data " + file.string() + " (" + error +
@@ -158,7 +159,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
   }
   std::map<std::string, PrefValue, std::less<>> salvaged;
-  if (opened.outcome == SqliteDatabase::Outcome::Corrupt) {
+  std::uint32_t pendingSaved = 0;  // the last pending record a damaged file held
+  const bool damaged = opened.outcome == SqliteDatabase::Outcome::Corrupt;
+  if (damaged) {
     // Every value of ours that still reads is carried over; the file keeps everything.
     std::vector<std::string> kept;
     std::vector<std::string> unreadable;
@@ -169,7 +172,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
             kept.push_back(key);
             salvaged.insert_or_assign(key, std::move(value));
           },
-          unreadable);
+          unreadable, pendingSaved);
     }
     std::string moveError;
     const auto aside = SaveFileRescue::MoveAside(file, moveError);
@@ -207,14 +210,20 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   if (opened.outcome == SqliteDatabase::Outcome::Ok) {
     MakeFilePrivate(file);
     store->notKept_ = false;
+    if (!damaged) pendingSaved = opened.db->pendingSaved();
     store->db_ = std::move(opened.db);
     if (!note.empty()) engine::Log::Error(kLog, note);
-    if (!salvaged.empty()) {
-      // The carried-over values reach the fresh file together.
-      for (const auto& entry : salvaged) store->unsaved_.insert(entry.first);
-      store->values_ = std::move(salvaged);
-      store->Flush();
+    // The carried-over values, and the changes that were pending, reach the file together.
+    for (const auto& entry : salvaged) store->unsaved_.insert(entry.first);
+    if (!salvaged.empty()) store->values_ = std::move(salvaged);
+    if (const std::size_t carried = store->CarryPending(pendingSaved); carried > 0) {
+      engine::Log::Info(kLog, "carried " + std::to_string(carried) +
+                                  " change(s) that an earlier session could not save (the device was "
+                                  "full) from " +
+                                  PendingChanges::PathFor(file).filename().string() + " into the save");
     }
+    store->PreparePending();
+    store->Flush();
     return store;
   }
   // The fresh file cannot be made either: what was carried over lasts for this run.
@@ -225,17 +234,32 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   // change is kept for the file, and each one tries the file again.
   store->reconnect_ = Writable(saveDir) && (!std::filesystem::exists(file, ec) || Writable(file));
   store->notKept_ = !store->reconnect_;
-  store->noRoom_ = opened.noRoom || LowOnRoom(saveDir);
+  store->noRoom_ = opened.noRoom || ShortOfRoom(saveDir);
   std::string readNote = "nothing could be read from it";
+  std::uint32_t saved = 0;
+  bool read = false;
   if (std::filesystem::exists(file, ec)) {
     auto reader = SqliteDatabase::OpenReadOnly(file);
     if (reader.outcome == SqliteDatabase::Outcome::Ok && store->LoadFrom(*reader.db).empty()) {
+      read = true;
+      saved = reader.db->pendingSaved();
       readNote =
           reader.warning.empty() ? "its values are in use" : "its values are in use but " + reader.warning;
     }
   } else {
+    read = true;
     readNote = "there was no saved data";
   }
+  // What an earlier session kept beside the file is in use too, and waits for the file with
+  // this session's changes.
+  if (read) {
+    if (const std::size_t carried = store->CarryPending(saved); carried > 0) {
+      readNote += ", with ";
+      readNote += std::to_string(carried);
+      readNote += " change(s) an earlier session kept beside it";
+    }
+  }
+  if (store->reconnect_) store->PreparePending();
   const char* outlook = store->reconnect_
                             ? ", changes are kept and written once the file can be written again"
                             : ", changes last until the game closes and the file is left untouched";
@@ -358,36 +382,149 @@ PreferenceStore::Transaction::~Transaction() {
 void PreferenceStore::Persist(const std::string& key) {
   if (db_ != nullptr || reconnect_) {
     unsaved_.insert(key);
+    pendingCurrent_ = false;
     if (openTransactions_ == 0) Flush();
   }
   if (observer_.changed) observer_.changed(key);
 }
 
+void PreferenceStore::RetryWhenDue() {
+  if (unsaved_.empty() || openTransactions_ > 0) return;
+  if (std::chrono::steady_clock::now() - lastTry_ < kRetryInterval) return;
+  Flush();
+}
+
 void PreferenceStore::Flush() {
   if (unsaved_.empty()) return;
-  if (db_ == nullptr && (!reconnect_ || !Reconnect())) return;
+  lastTry_ = std::chrono::steady_clock::now();
+  std::string why;
+  if (db_ == nullptr && (!reconnect_ || !Reconnect())) {
+    // Said at start; the changes wait beside the file as well as in memory.
+    const bool hadPending = pending_ != nullptr;
+    if (reconnect_ && !KeepPending(why) && hadPending) {
+      engine::Log::Warning(kLog, "cannot keep the changes beside the saved data (" + why +
+                                     "); they last until the game closes unless there is room before");
+    }
+    return;
+  }
   // Keys whose earlier write failed go out again with this one, so a bad spell (a full
   // disk) loses nothing once writing works again; all of them in one transaction, so that
   // changes made together never reach the file one without the other.
   std::string error;
-  bool written = db_->Begin(error);
-  for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it) written = WriteToDisk(*it, error);
-  if (written) written = db_->Commit(error);
+  bool written = WriteUnsaved(error);
+  const std::filesystem::path dir = filePath_.parent_path();
+  if (!written && db_->writeAhead() && (db_->failedForRoom() || ShortOfRoom(dir)) &&
+      db_->UseRollbackJournal()) {
+    // The device filled while the game runs: the write-ahead journal's room goes back to it.
+    engine::Log::Info(kLog,
+                      "the device is nearly full; the saved data now keeps a rollback journal, "
+                      "which takes no room of its own between changes");
+    written = WriteUnsaved(error);
+  }
   if (!written) {
-    db_->Rollback();
-    noRoom_ = db_->failedForRoom() || LowOnRoom(filePath_.parent_path());
+    noRoom_ = db_->failedForRoom() || ShortOfRoom(dir);
+    const bool hadPending = pending_ != nullptr;
+    const bool kept = KeepPending(why);
     if (!failing_) {
-      engine::Log::Error(kLog, "cannot write saved data " + filePath_.string() + " (" + error +
-                                   "); the game goes on and retries with the next change");
+      std::string line = "cannot write saved data " + filePath_.string() + " (" + error + "); ";
+      if (kept) {
+        line += "changes are kept beside it in ";
+        line += PendingChanges::PathFor(filePath_).filename().string();
+        line += " and reach it once there is room, at a later launch if need be";
+      } else {
+        line += "changes last until the game closes (they cannot be kept beside it: ";
+        line += why;
+        line += ')';
+      }
+      engine::Log::Error(kLog, line + "; the game goes on and retries");
       failing_ = true;
+    } else if (!kept && hadPending) {
+      engine::Log::Warning(kLog, "cannot keep the changes beside the saved data (" + why +
+                                     "); they last until the game closes unless there is room before");
     }
     return;
   }
   unsaved_.clear();
+  pendingSequence_ = 0;
   if (failing_) {
     failing_ = false;
     engine::Log::Info(kLog, "saved data is written again; nothing was lost");
   }
+}
+
+bool PreferenceStore::WriteUnsaved(std::string& error) {
+  bool written = db_->Begin(error);
+  for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it) written = WriteToDisk(*it, error);
+  // The pending record these changes come from is saved with them, so that a later launch
+  // never applies it over them again.
+  if (written && pendingSequence_ > 0) written = db_->SetPendingSaved(pendingSequence_, error);
+  if (written) written = db_->Commit(error);
+  if (!written) db_->Rollback();
+  return written;
+}
+
+bool PreferenceStore::KeepPending(std::string& why) {
+  if (pendingCurrent_) return true;
+  if (pending_ == nullptr) {
+    why = "there is no room for the file that keeps them";
+    return false;
+  }
+  if (lastSequence_ >= PendingChanges::kMaxSequence) {
+    why = "its records are used up";
+    return false;
+  }
+  PendingChanges::Record record;
+  record.sequence = lastSequence_ + 1;
+  for (const std::string& key : unsaved_) {
+    const auto it = values_.find(key);
+    record.changes.emplace_back(key,
+                                it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second));
+  }
+  if (!pending_->Write(record, why)) {
+    pending_.reset();  // tried once: a file that cannot be written is given up for this run
+    return false;
+  }
+  lastSequence_ = pendingSequence_ = record.sequence;
+  pendingCurrent_ = true;
+  return true;
+}
+
+std::size_t PreferenceStore::CarryPending(std::uint32_t saved) {
+  std::string problem;
+  auto record = PendingChanges::Read(filePath_, problem);
+  if (!problem.empty()) {
+    // Where the save can be written the file is made anew; where it cannot (a full device)
+    // its room is kept, and a record written over it reads again.
+    std::string line = "the changes kept beside the saved data in " +
+                       PendingChanges::PathFor(filePath_).string() + " cannot be read (" + problem +
+                       "); they are ignored";
+    if (db_ != nullptr) {
+      std::error_code ec;
+      std::filesystem::remove(PendingChanges::PathFor(filePath_), ec);
+      line += " and the file is made anew";
+    }
+    engine::Log::Warning(kLog, line);
+  }
+  lastSequence_ = std::max(lastSequence_, saved);
+  if (!record || record->sequence <= saved) return 0;
+  lastSequence_ = std::max(lastSequence_, record->sequence);
+  const bool onlyThese = unsaved_.empty();
+  for (auto& [key, value] : record->changes) {
+    if (value) {
+      values_.insert_or_assign(key, std::move(*value));
+    } else {
+      values_.erase(key);
+    }
+    unsaved_.insert(key);
+  }
+  pendingSequence_ = record->sequence;
+  pendingCurrent_ = onlyThese;  // the record on disk holds every change that waits
+  return record->changes.size();
+}
+
+void PreferenceStore::PreparePending() {
+  std::string error;
+  pending_ = PendingChanges::Prepare(filePath_, error);
 }
 
 bool PreferenceStore::Reconnect() {

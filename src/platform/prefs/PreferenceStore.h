@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/prefs/KnownKey.h"
+#include "platform/prefs/PendingChanges.h"
 #include "platform/prefs/PrefValue.h"
 
 namespace prefs {
@@ -26,9 +29,12 @@ class SqliteDatabase;
 //
 // Failures never reach the caller. A file that cannot be opened or written leaves the
 // store running on its memory values with one log line; a write that failed is retried
-// with the next write, so nothing set during a bad spell (a full disk) is lost once the
-// disk recovers. A corrupt file is moved aside, never deleted; a file in a read-only
-// directory is read but never modified.
+// with the next write and every few seconds, so nothing set during a bad spell (a full disk)
+// is lost once the disk recovers. Meanwhile the changes not in the file are also kept in the
+// pending-changes file beside it (PendingChanges.h), which needs no new room, so they reach
+// the file at the next launch with room even when the game closed before there was any.
+// A corrupt file is moved aside, never deleted; a file in a read-only directory is read but
+// never modified.
 class PreferenceStore {
  public:
   // The database file inside the save directory.
@@ -43,7 +49,8 @@ class PreferenceStore {
                                                const std::vector<KnownKey>& known = {});
   // A store that keeps nothing beyond the process (tests, and the fallback above).
   static std::unique_ptr<PreferenceStore> InMemory();
-  // A store in memory that starts with the values saved in `saveDir`, read without
+  // A store in memory that starts with the values saved in `saveDir` (with the changes
+  // pending beside them), read without
   // changing anything there (no folder or file is made, the file is neither repaired nor
   // switched to another journal): what a developer session plays on (the bot on one
   // level), so that the player's save is never written. A file that cannot be read gives
@@ -98,6 +105,13 @@ class PreferenceStore {
   void Set(std::string_view key, const PrefValue& value) { Put(key, value); }
   void DeleteKey(std::string_view key);
 
+  // How long the store waits between two tries of writes that failed, when no change comes.
+  static constexpr std::chrono::seconds kRetryInterval{2};
+  // Tries the writes that failed again once kRetryInterval has passed since the last try, so
+  // that a session writes what it holds as soon as there is room, also while nothing changes
+  // (the prefs system calls it every frame). Nothing when nothing waits.
+  void RetryWhenDue();
+
   // True while changes reach the database file: false for an in-memory store, a store
   // that fell back to memory, and while writes are failing.
   bool persistent() const;
@@ -118,8 +132,17 @@ class PreferenceStore {
   PreferenceStore();
   void Put(std::string_view key, PrefValue value);
   void Persist(const std::string& key);
-  // Writes every key waiting for the file in one committed transaction.
+  // Writes every key waiting for the file in one committed transaction; when that fails,
+  // keeps them in the pending-changes file.
   void Flush();
+  bool WriteUnsaved(std::string& error);
+  // Writes the changes not in the file as a new pending record, when one is needed; false,
+  // with why, when they cannot be kept there.
+  bool KeepPending(std::string& why);
+  // Applies the pending record beside the file when it is newer than `saved`, the last one
+  // the file holds, marking its keys for the file; returns how many changes it held.
+  std::size_t CarryPending(std::uint32_t saved);
+  void PreparePending();
   bool WriteToDisk(const std::string& key, std::string& error);
   // Adds every readable row; returns why the file could not be read, empty on success.
   std::string LoadFrom(SqliteDatabase& db);
@@ -138,6 +161,11 @@ class PreferenceStore {
   mutable std::set<std::string, std::less<>> reported_;  // keys logged as unreadable
   int openTransactions_ = 0;                             // Transactions alive
   Observer observer_;
+  std::unique_ptr<PendingChanges> pending_;  // where changes wait when the file cannot take them
+  std::uint32_t lastSequence_ = 0;           // the newest pending record written or read
+  std::uint32_t pendingSequence_ = 0;        // the pending record the next write saves; 0 none
+  bool pendingCurrent_ = false;              // the last pending record holds every change
+  std::chrono::steady_clock::time_point lastTry_{};
 };
 
 }  // namespace prefs

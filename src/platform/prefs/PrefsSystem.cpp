@@ -12,6 +12,10 @@ PrefsSystem::PrefsSystem(std::unique_ptr<PreferenceStore> store)
   assert(store_ != nullptr && "PrefsSystem needs a store");
 }
 
+void PrefsSystem::Update(engine::Engine& /*engine*/, float /*dt*/) {
+  store_->RetryWhenDue();
+}
+
 PreferenceStore& InstallPrefs(engine::Engine& engine, const std::filesystem::path& saveDir,
                               const std::vector<KnownKey>& known) {
   assert(engine.GetSystem<PrefsSystem>() == nullptr &&

@@ -14,11 +14,14 @@ class Engine;
 namespace prefs {
 
 // Holds the game's preference store for the engine's lifetime, so game code and the
-// platform libraries that keep values of their own (the clock, localisation) share it.
+// platform libraries that keep values of their own (the clock, localisation) share it. Each
+// frame it lets the store retry writes that failed (PreferenceStore::RetryWhenDue), so a
+// session writes what it holds as soon as the device has room again.
 class PrefsSystem : public engine::EngineSystem {
  public:
   explicit PrefsSystem(std::unique_ptr<PreferenceStore> store);
   PreferenceStore& store() { return *store_; }
+  void Update(engine::Engine& engine, float dt) override;
 
  private:
   std::unique_ptr<PreferenceStore> store_;

@@ -6,7 +6,7 @@
 namespace prefs {
 namespace {
 
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 std::string Stamp() {
   const std::time_t now = std::time(nullptr);

@@ -10,7 +10,7 @@ namespace prefs {
 // afresh while the old bytes stay on disk for whoever wants to recover them.
 class SaveFileRescue {
  public:
-  // Renames `file` (and its "-wal" and "-shm" companions, when present) to
+  // Renames `file` (and its journal companions "-wal", "-shm" and "-journal", when present) to
   // "<file>.<why>-YYYYMMDD-HHMMSS[-N]" beside it ("damaged", or "not-ours" for another
   // program's database). A link is renamed itself; what it points to is never touched.
   // Returns the new name of the main file, or an empty path with `error` set when the

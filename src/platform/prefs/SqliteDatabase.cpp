@@ -1,11 +1,14 @@
 #include "platform/prefs/SqliteDatabase.h"
 
+#include "platform/prefs/DeviceRoom.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -22,16 +25,23 @@ namespace {
 // before it counts as failed. Short, because the wait stalls a frame.
 constexpr int kBusyTimeoutMs = 50;
 
-// Synchronous NORMAL in WAL mode: a commit is in the operating system's hands when the
-// write returns, so killing the game never loses it; a power cut may roll back the last
-// few commits but never corrupts the file. FULL would add an fsync (about 7 times the cost
-// of a write) to guard against power cuts only.
-//
-// The journal is folded back into the file every 64 pages (one write adds about one page)
-// and kept at most 256 KiB on disk, instead of SQLite's default of about 4 MiB: the store
-// itself is a few KiB, and the fold costs one sync every few dozen writes.
-constexpr const char* kPragmas =
-    "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=64; PRAGMA journal_size_limit=262144;";
+// Synchronous NORMAL: a commit is in the operating system's hands when the write returns,
+// so killing the game never loses it; a power cut may roll back the last few commits but
+// never corrupts the file. FULL would add an fsync (about 7 times the cost of a write) to
+// guard against power cuts only.
+constexpr const char* kSynchronous = "PRAGMA synchronous=NORMAL;";
+// The write-ahead journal, where the device has room: the fastest commit, and readers never
+// wait. It is folded back into the file every 64 pages (one write adds about one page) and
+// cut back to nothing each time it starts over after a fold, so between folds it holds at
+// most about 256 KiB and never keeps room it no longer needs.
+constexpr const char* kWriteAheadPragmas = "PRAGMA wal_autocheckpoint=64; PRAGMA journal_size_limit=0;";
+// The rollback journal, on a device short of room: it holds the original pages of the change
+// being written (a few KiB: the game's table fits in a page or two) and is kept, emptied,
+// between changes instead of being deleted, so the next change reuses its room. It is still
+// crash-safe: a kill in the middle of a change leaves a journal that rolls the change back at
+// the next open. Never more than 64 KiB is kept.
+constexpr const char* kRollbackPragmas = "PRAGMA journal_size_limit=65536;";
+constexpr const char* kRollbackMode = "persist";
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
@@ -210,7 +220,8 @@ std::string SqliteDatabase::ForeignDatabase(const std::filesystem::path& file) {
 
 void SqliteDatabase::Salvage(const std::filesystem::path& file, const std::vector<KnownKey>& known,
                              const std::function<void(const std::string&, PrefValue)>& kept,
-                             std::vector<std::string>& unreadable) {
+                             std::vector<std::string>& unreadable, std::uint32_t& pendingSaved) {
+  pendingSaved = 0;
   // With its journal where SQLite can read it, else the main file alone.
   OpenResult opened = Open(UriPath(file) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   sqlite3_stmt* statement = nullptr;
@@ -221,6 +232,7 @@ void SqliteDatabase::Salvage(const std::filesystem::path& file, const std::vecto
       sqlite3_prepare_v2(opened.db->db_, kSelectOne, -1, &statement, nullptr);
   }
   if (statement == nullptr) return;
+  pendingSaved = opened.db->pendingSaved();
   for (const KnownKey& key : known) {
     sqlite3_bind_text(statement, 1, key.name.data(), static_cast<int>(key.name.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(statement);
@@ -341,15 +353,30 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenForWritingAsIs(const std::filesys
     }
   }
 
+  // A write-ahead journal where there is room for it, else (or where SQLite cannot keep one)
+  // the rollback journal.
   std::string mode;
-  rc = ExecFirst(db, "PRAGMA journal_mode=WAL;", &mode);
-  if (rc != SQLITE_OK) return Fail(db, rc, "cannot use the file");
-  if (mode != "wal") {
-    OpenResult result;
-    result.error = "cannot keep a write-ahead journal beside the file";
-    return result;
+  if (!ShortOfRoom(file.parent_path())) {
+    rc = ExecFirst(db, "PRAGMA journal_mode=WAL;", &mode);
+    if (rc != SQLITE_OK) return Fail(db, rc, "cannot use the file");
   }
-  rc = sqlite3_exec(db, kPragmas, nullptr, nullptr, nullptr);
+  opened.db->writeAhead_ = mode == "wal";
+  if (!opened.db->writeAhead_) {
+    std::string pragma = "PRAGMA journal_mode=";
+    pragma += kRollbackMode;
+    pragma += ';';
+    rc = ExecFirst(db, pragma.c_str(), &mode);
+    if (rc != SQLITE_OK) return Fail(db, rc, "cannot use the file");
+    if (mode != kRollbackMode) {
+      OpenResult result;
+      result.error = "cannot keep a journal beside the file";
+      return result;
+    }
+  }
+  rc = sqlite3_exec(db, kSynchronous, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db, opened.db->writeAhead_ ? kWriteAheadPragmas : kRollbackPragmas, nullptr, nullptr,
+                      nullptr);
   if (rc == SQLITE_OK && !hasTable) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
   // Marked as ours, also a save of an earlier version that had no mark yet.
   std::string id;
@@ -525,6 +552,38 @@ bool SqliteDatabase::Begin(std::string& error) {
 
 bool SqliteDatabase::Commit(std::string& error) {
   const int rc = sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK || Failed(rc, error);
+}
+
+bool SqliteDatabase::UseRollbackJournal() {
+  if (!writeAhead_ || sqlite3_get_autocommit(db_) == 0) return false;
+  // The fold writes the journal's pages into the file and cuts the journal to nothing; the
+  // change of journal then removes it and its index.
+  sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr);
+  std::string pragma = "PRAGMA journal_mode=";
+  pragma += kRollbackMode;
+  pragma += ';';
+  std::string mode;
+  if (ExecFirst(db_, pragma.c_str(), &mode) != SQLITE_OK || mode != kRollbackMode) return false;
+  writeAhead_ = false;
+  sqlite3_exec(db_, kRollbackPragmas, nullptr, nullptr, nullptr);
+  return true;
+}
+
+std::uint32_t SqliteDatabase::pendingSaved() {
+  std::string text;
+  if (ExecFirst(db_, "PRAGMA user_version;", &text) != SQLITE_OK) return 0;
+  std::uint32_t sequence = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), sequence);
+  return ec == std::errc() && end == text.data() + text.size() ? sequence : 0;
+}
+
+bool SqliteDatabase::SetPendingSaved(std::uint32_t sequence, std::string& error) {
+  // A number of our own: digits only.
+  std::string pragma = "PRAGMA user_version=";
+  pragma += std::to_string(sequence);
+  pragma += ';';
+  const int rc = sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
   return rc == SQLITE_OK || Failed(rc, error);
 }
 

@@ -55,12 +55,15 @@ class SqliteDatabase {
   // partly damaged), without changing it: `kept` gets every key whose value is there and of
   // the kind its readers expect, `unreadable` every key that is there but could not be read
   // as that. A key that is absent is neither.
+  // `pendingSaved` gets the file's pendingSaved() (0 when it cannot be read).
   static void Salvage(const std::filesystem::path& file, const std::vector<KnownKey>& known,
                       const std::function<void(const std::string& key, PrefValue value)>& kept,
-                      std::vector<std::string>& unreadable);
+                      std::vector<std::string>& unreadable, std::uint32_t& pendingSaved);
 
-  // Opens (creating when absent) the file for reading and writing in WAL mode and checks
-  // its integrity.
+  // Opens (creating when absent) the file for reading and writing and checks its integrity.
+  // The journal is a write-ahead one where the device has room (kLowRoomBytes, DeviceRoom.h),
+  // else a rollback journal that keeps its few KiB between changes, so that a change needs
+  // no new room once one has been written.
   static OpenResult OpenForWriting(const std::filesystem::path& file);
   // Opens an existing file for reading only, without changing it (nor creating anything
   // beside it where the folder is read-only).
@@ -83,6 +86,17 @@ class SqliteDatabase {
   void Rollback();
   // Whether the last write, Begin or Commit that failed found the device full.
   bool failedForRoom() const { return failedForRoom_; }
+  // True while the journal is the write-ahead kind (see OpenForWriting).
+  bool writeAhead() const { return writeAhead_; }
+  // Folds the write-ahead journal into the file, gives its room and its index's back to the
+  // device and goes on with the rollback journal; false when the journal is already that
+  // kind or cannot be changed now. What the store does when the device fills while it runs.
+  bool UseRollbackJournal();
+  // The sequence number of the last record of pending changes (PendingChanges.h) this file
+  // holds, kept in SQLite's user_version; 0 for none. Set inside the transaction that writes
+  // the record's changes, so the two are saved together.
+  std::uint32_t pendingSaved();
+  bool SetPendingSaved(std::uint32_t sequence, std::string& error);
 
  private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
@@ -102,6 +116,7 @@ class SqliteDatabase {
   sqlite3_stmt* erase_ = nullptr;
   std::unique_ptr<ScratchCopy> scratch_;  // the copy this connection reads, if any
   bool failedForRoom_ = false;
+  bool writeAhead_ = false;
 };
 
 }  // namespace prefs

@@ -10,7 +10,7 @@ class Engine;
 // their places, whatever order they were installed in (docs/architecture.md, "The frame").
 // Where two systems act in the same phase, the order is the reason given here.
 enum class SystemPlace : int {
-  kPreferences,     // the save; nothing per frame
+  kPreferences,     // Update: the save retries writes that failed (a full disk), every few seconds
   kClock,           // the trusted clock; nothing per frame
   kHaptics,         // Update: ends vibrations whose time is up
   kAudio,           // Update: the sources' playback, after every behaviour asked for its sounds
