@@ -24,15 +24,23 @@ void UISaveNotice::Check() {
   const prefs::PreferenceStore* store = Prefs(engine());
   if (store == nullptr) return;
   const Keeping keeping = store->keeping();
+  // A trouble that passed (the device has room again, writes work again) takes its notice
+  // with it: progress is saved again.
+  if (keeping == Keeping::Saved) {
+    if (showing_) Close();
+    return;
+  }
   const unsigned bit = 1u << static_cast<unsigned>(keeping);
-  if (keeping == Keeping::Saved || (told & bit) != 0) return;
+  if ((told & bit) != 0) return;
   told |= bit;
   if (engine::Text* t = text.Get()) t->translationKey = std::string(TextKey(keeping));
   if (engine::GameObject* strip = notice.Get()) strip->SetActive(true);
+  showing_ = true;
 }
 
 void UISaveNotice::Close() {
   if (engine::GameObject* strip = notice.Get()) strip->SetActive(false);
+  showing_ = false;
 }
 
 }  // namespace inkroll

@@ -14,7 +14,8 @@ namespace inkroll {
 // used, the platform keeps no storage, the device is full or writes fail. It watches the
 // preference store's `keeping()` while the title is shown and opens the notice, in the
 // player's language, the first time in the process that each kind of trouble is seen; a
-// tap closes it. Later visits of the title stay quiet about a trouble already told.
+// tap closes it, and so does the trouble passing (the device has room again). Later visits
+// of the title stay quiet about a trouble already told.
 class UISaveNotice : public engine::Component {
  public:
   engine::Ref<engine::GameObject> notice;  // the strip, built hidden
@@ -35,6 +36,7 @@ class UISaveNotice : public engine::Component {
 
  private:
   void Check();
+  bool showing_ = false;  // the notice is open
 };
 
 }  // namespace inkroll

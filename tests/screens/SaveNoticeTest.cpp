@@ -15,6 +15,7 @@
 #include "screens/UILoading.h"
 #include "screens/UISaveNotice.h"
 #include "support/Screenshot.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 namespace inkroll {
@@ -57,6 +58,39 @@ TEST_F(SaveNotice, ProgressThatIsNotKeptIsToldOnceAndATapClosesIt) {
   // A later visit of the title in the same session stays quiet.
   UIBegin& again = OpenTitle();
   EXPECT_FALSE(Shown(again));
+}
+
+// The device filling up while the title shows (another program took the room): the player is
+// told in their language, and the notice goes once there is room again and progress is saved.
+TEST(SaveNoticeOnAFullDevice, ShowsWhileThereIsNoRoomAndGoesOnceProgressIsSavedAgain) {
+  const int result = testing_support::SmallDisk::Run(4u << 20, [](testing_support::SmallDisk& disk) {
+    scenes::HeadlessGameOptions options;
+    options.assets = scenes::HeadlessGame::AssetsFromEnvironment();
+    options.saveDir = disk.path() / "save";
+    scenes::HeadlessGame game(options);
+    engine::Engine& engine = game.engine();
+    engine::HeadlessRunner& runner = game.runner();
+    Write(Prefs(engine), PrefKeys::LastTime, FormatLastTime(clockservice::ClockOf(engine)->Today()));
+    if (!runner.LoadScene("Main")) return 10;
+    runner.StepSeconds(UILoading::kLoadingSeconds + UIBegin::kStartAt + UIBegin::kStartSeconds + 0.1f);
+    UISaveNotice& notice = *UIBegin::Instance(engine)->gameObject().GetComponent<UISaveNotice>();
+    if (notice.notice->activeInHierarchy()) return 11;
+    disk.LeaveFree(0);
+    Write(Prefs(engine), PrefKeys::TotalCoin, 500);
+    runner.Step();
+    if (!notice.notice->activeInHierarchy()) return 12;
+    if (notice.text->text() != "The device is full: progress is not saved\nuntil there is room again")
+      return 13;
+    disk.Free();
+    Write(Prefs(engine), PrefKeys::TotalCoin, 520);
+    runner.Step();
+    if (notice.notice->activeInHierarchy()) return 14;
+    return 0;
+  });
+  if (result == testing_support::SmallDisk::kRefused)
+    GTEST_SKIP() << "this system does not let the test mount";
+  EXPECT_EQ(result, 0) << "10 no title, 11 told with room, 12 not told, 13 another text, 14 still told with "
+                          "room again";
 }
 
 // The notice over the title in each language, drawn headless at 1080 x 1920 into

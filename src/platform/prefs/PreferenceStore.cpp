@@ -260,9 +260,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
   }
   if (store->reconnect_) store->PreparePending();
-  const char* outlook = store->reconnect_
-                            ? ", changes are kept and written once the file can be written again"
-                            : ", changes last until the game closes and the file is left untouched";
+  const char* outlook = !store->reconnect_
+                            ? ", changes last until the game closes and the file is left untouched"
+                        : store->pending_ != nullptr
+                            ? ", changes are kept (also beside it, in its -pending file) and written once "
+                              "the file can be written again, at a later launch if need be"
+                            : ", changes are kept and written once the file can be written again (they "
+                              "last until the game closes: there is no room to keep them beside it)";
   engine::Log::Error(kLog, (note.empty() ? "" : note + "; then ") + "cannot write saved data " +
                                file.string() + " (" + opened.error + "); " + readNote + outlook);
   return store;
