@@ -1,7 +1,5 @@
 // The pending-changes file beside the save, of arbitrary bytes: reading it never fails toward
 // the game, and a record it reads is written back and read again as the same record.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,27 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFolder.h"
 #include "platform/prefs/PendingChanges.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for the whole run, removed at exit.
-struct Folder {
-  Folder() {
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "inkroll-fuzz-pending-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -41,7 +24,7 @@ std::string Bytes(const fs::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Folder folder;
+  static const FuzzFolder folder("pending");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string problem;
   (void)prefs::PendingChanges::Parse(input, problem);
@@ -51,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto record = prefs::PendingChanges::Parse(whole, problem);
   if (!record) return 0;
 
-  const fs::path save = folder.path / "save";
+  const fs::path save = folder.path() / "save";
   std::error_code ec;
   fs::remove(prefs::PendingChanges::PathFor(save), ec);
   std::string error;

@@ -1,7 +1,5 @@
 // The preference store opening a save file of arbitrary bytes: it never fails toward the
 // game, ends up with a store that takes writes, and keeps what it is given afterwards.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFolder.h"
 #include "platform/engine/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -17,31 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A save folder of its own for the whole run, removed at exit.
-struct Folder {
-  Folder() {
-    // Quiet, unless INKROLL_FUZZ_LOG asks for the store's lines (to see why an input fails).
+// The save folder of the whole run; quiet, unless INKROLL_FUZZ_LOG asks for the store's lines
+// (to see why an input fails).
+struct Folder : FuzzFolder {
+  Folder() : FuzzFolder("prefs") {
     if (std::getenv("INKROLL_FUZZ_LOG") == nullptr)
       engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
-    // In memory where the machine has it: each input syncs the file a few times.
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "inkroll-fuzz-prefs-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
   }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Folder folder;
-  const fs::path& dir = folder.path;
+  const fs::path& dir = folder.path();
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove_all(entry.path(), ec);
   std::ofstream(dir / prefs::PreferenceStore::kFileName, std::ios::binary)

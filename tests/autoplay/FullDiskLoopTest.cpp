@@ -3,13 +3,14 @@
 // whether the device had 64 KiB free all along or was full to the last byte until after the
 // session closed. scripts/full-disk.sh plays the same with the game's executable.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "autoplay/LevelLoop.h"
+#include "platform/prefs/PendingChanges.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/HeadlessGame.h"
 #include "support/SmallDisk.h"
@@ -31,22 +32,12 @@ inkroll::autoplay::LevelLoopSummary Loop(const fs::path& save, int levels, std::
   return inkroll::autoplay::PlayLevels(options, [](const inkroll::autoplay::LoopPlay&) {});
 }
 
-// The file's own value of `key`, read with SQLite as another program would.
-std::optional<long long> IntInFile(const fs::path& save, const char* key) {
-  const fs::path file = save / PreferenceStore::kFileName;
-  sqlite3* db = nullptr;
-  std::optional<long long> value;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1;", -1, &statement, nullptr) ==
-        SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
-      if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
+// The values the save file itself holds, without the changes pending beside it.
+std::pair<int, int> CoinsAndLevelInFile(const fs::path& save) {
+  std::error_code ec;
+  fs::remove(prefs::PendingChanges::PathFor(save / PreferenceStore::kFileName), ec);
+  auto file = PreferenceStore::ReadCopy(save);
+  return {file->GetInt("TotalCoin"), file->GetInt("Level", 1)};
 }
 
 TEST(FullDiskLoop, SixtyFourKiBFreeKeepsEveryPlayInTheFile) {
@@ -56,7 +47,7 @@ TEST(FullDiskLoop, SixtyFourKiBFreeKeepsEveryPlayInTheFile) {
     disk.LeaveFree(64u << 10);
     const auto summary = Loop(save, 8, 1);
     if (summary.plays != 8 || summary.level < 5) return 10;
-    if (IntInFile(save, "TotalCoin") != summary.coins || IntInFile(save, "Level") != summary.level) return 11;
+    if (CoinsAndLevelInFile(save) != std::pair(summary.coins, summary.level)) return 11;
     return 0;
   });
   if (result == SmallDisk::kRefused) GTEST_SKIP() << "this system does not let the test mount a small disk";
@@ -74,7 +65,8 @@ TEST(FullDiskLoop, ASessionOnAFullDeviceIsKeptAtTheNextLaunchWithRoom) {
     disk.Free();  // only after the session closed
     auto next = PreferenceStore::Open(save);
     if (next->GetInt("TotalCoin") != full.coins || next->GetInt("Level", 1) != full.level) return 21;
-    if (IntInFile(save, "TotalCoin") != full.coins) return 22;
+    next.reset();
+    if (CoinsAndLevelInFile(save) != std::pair(full.coins, full.level)) return 22;
     return 0;
   });
   if (result == SmallDisk::kRefused) GTEST_SKIP() << "this system does not let the test mount a small disk";

@@ -53,9 +53,10 @@ std::optional<long long> IntInFile(const fs::path& file, const char* key) {
   return value;
 }
 
-#define SKIP_WITHOUT_SMALL_DISK(result)                                                                   \
-  if ((result) == SmallDisk::kRefused) GTEST_SKIP() << "this system does not let the test mount a small " \
-                                                       "disk"
+#define SKIP_WITHOUT_SMALL_DISK(result)                              \
+  if ((result) == SmallDisk::kRefused)                               \
+  GTEST_SKIP() << "this system does not let the test mount a small " \
+                  "disk"
 
 // Opened with 64 KiB free, the store's own journal must not take the room its data needs:
 // every play reaches the file and nothing of the write-ahead journal is left taking room.
