@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -83,6 +85,60 @@ TEST(FullDisk, ANearlyFullDeviceKeepsEveryPlayInTheFile) {
   SKIP_WITHOUT_SMALL_DISK(result);
   EXPECT_EQ(result, 0) << "10 a write failed, 11 logged a failure, 12 the file lacks the plays, 13 a "
                           "write-ahead journal is left, 14 the journal kept the room";
+}
+
+// The rollback journal a device short of room gets is as crash-safe as the write-ahead one:
+// a writer killed at random moments, most of them in the middle of a change, leaves a save
+// that opens with every play it finished and each play whole.
+TEST(FullDisk, TheRollbackJournalSurvivesKillsInTheMiddleOfAChange) {
+  const int result = SmallDisk::Run(kDisk, [](SmallDisk& disk) {
+    const fs::path save = disk.path() / "save";
+    fs::create_directory(save);
+    disk.LeaveFree(256u << 10);
+    // The plays the writer finished, told through memory it shares with this process.
+    auto* finished = static_cast<volatile int*>(
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (finished == MAP_FAILED) return 50;
+    std::mt19937 random(26);
+    std::uniform_int_distribution<int> delayUs(0, 20'000);
+    int play = 0;
+    for (int kill = 0; kill < 60; ++kill) {
+      *finished = play;
+      prefs_test::ChildProcess writer([&](prefs_test::ChildProcess& self) {
+        auto store = PreferenceStore::Open(save);
+        self.SignalReady();
+        for (int next = play + 1;; ++next) {
+          {
+            // With a text spread over several pages, so that a change is more than one write.
+            PreferenceStore::Transaction together(store.get());
+            Play(*store, next);
+            store->SetString("Spread", std::string(6000, static_cast<char>('a' + next % 26)));
+          }
+          *finished = next;
+        }
+        return 0;
+      });
+      if (!writer.WaitReady()) return 51;
+      usleep(static_cast<useconds_t>(delayUs(random)));
+      writer.Kill();
+      auto store = PreferenceStore::Open(save);
+      const int level = store->GetInt("Level", 1);
+      // The play being written when the kill came may be there or not, never half of it.
+      if (!store->persistent() || level - 1 < *finished || level - 1 > *finished + 1) return 52;
+      if (store->GetInt("TotalCoin") != (level - 1) * 200) return 53;
+      if (level > 1 &&
+          store->GetString("Spread") != std::string(6000, static_cast<char>('a' + (level - 1) % 26)))
+        return 53;
+      play = level - 1;
+    }
+    const fs::path file = save / PreferenceStore::kFileName;
+    if (fs::exists(file.string() + "-wal")) return 54;
+    return play > 20 ? 0 : 55;
+  });
+  SKIP_WITHOUT_SMALL_DISK(result);
+  EXPECT_EQ(result, 0)
+      << "50 no shared memory, 51 the writer did not start, 52 a finished play lost or the save "
+         "does not open, 53 half a play, 54 not the rollback journal, 55 too few plays written";
 }
 
 // The device fills while the game runs (another program takes every byte): the player is told,
